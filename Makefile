@@ -1,0 +1,32 @@
+# Set-up, build, run and test in one place. Every target installs what is missing first.
+BUILD_DIR ?= build
+SAMPLES_DIR ?= $(HOME)/.cache/tessamorph/samples
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@bash scripts/make-samples.sh "$(SAMPLES_DIR)"
+	$(BUILD_DIR)/tessamorph $$(ls "$(SAMPLES_DIR)"/*.mp4 "$(SAMPLES_DIR)"/*.webm 2>/dev/null)
+
+test: build
+	@bash scripts/run-tests.sh $(BUILD_DIR)
+
+bench: build
+	@bash scripts/run-bench.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Generates a few short sample clips (moving test pattern and a tone) once, into the given folder.
+set -euo pipefail
+out=${1:?output folder}
+mkdir -p "$out"
+gen() {
+  local file=$1; shift
+  [ -s "$out/$file" ] && return 0
+  ffmpeg -loglevel error -y "$@" "$out/$file.part.${file##*.}" && mv "$out/$file.part.${file##*.}" "$out/$file"
+}
+gen testsrc.mp4 -f lavfi -i testsrc2=size=640x360:rate=30 -f lavfi -i sine=frequency=440 \
+  -t 20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest
+gen mandelbrot.mp4 -f lavfi -i mandelbrot=size=640x360:rate=25 -f lavfi -i sine=frequency=660 \
+  -t 20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest
+gen smpte.webm -f lavfi -i smptebars=size=640x360:rate=30 -f lavfi -i sine=frequency=330 \
+  -t 20 -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -c:a libopus -shortest

@@ -1,0 +1,72 @@
+#include "main/app_init.h"
+
+#include "params/env.h"
+#include "params/identity.h"
+#include "settings/settings.h"
+#include "utils/logging.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QScreen>
+#include <QTranslator>
+
+void init_app_env_id() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(identity::APP_NAME));
+  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(identity::APP_DISPLAY_NAME));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(identity::APP_AUTHOR_NAME));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(identity::APP_VERSION));
+}
+
+void init_app_env() {
+  init_app_env_id();
+  QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+  QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+bool is_dark_mode() { return QPalette().color(QPalette::Window).lightness() < 128; }
+
+void switch_icon_theme() { QIcon::setThemeName(is_dark_mode() ? QStringLiteral("dark") : QStringLiteral("light")); }
+
+void init_icon(QApplication& app) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const bool plain_density = screen && screen->devicePixelRatio() == 1.0;
+  app.setWindowIcon(QIcon(plain_density ? QStringLiteral(":/icons/main_ico_48.png")
+                                        : QStringLiteral(":/icons/main_ico_svg.svg")));
+}
+
+void init_resources() {
+  Q_INIT_RESOURCE(tessamorph);
+  const QDir fonts(QStringLiteral(":/fonts"));
+  for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(fonts.filePath(name));
+}
+
+void init_translator(QApplication& app) {
+  const QString lang = Settings::instance().value<QString>("player/language");
+  if (lang == QLatin1String("en_US")) return;
+  const Logger logger(QStringLiteral("init_translator"));
+  logger.debug(QStringLiteral("Loading translation for %1").arg(lang));
+
+  const QString qt_path = (env().IS_WINDOWS && env().IS_PACKAGED)
+                              ? QDir(env().BUNDLE_ROOT).filePath(QStringLiteral("translations"))
+                              : QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+  logger.debug(QStringLiteral("QT translations path: %1").arg(qt_path));
+
+  auto* qt_translator = new QTranslator(&app);
+  if (qt_translator->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"), qt_path))
+    QCoreApplication::installTranslator(qt_translator);
+  else
+    logger.warning(QStringLiteral("Failed to load QT translation for %1").arg(lang));
+
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral(":/translations/%1.qm").arg(lang)))
+    QCoreApplication::installTranslator(translator);
+  else
+    logger.warning(QStringLiteral("Failed to load translation for %1").arg(lang));
+}

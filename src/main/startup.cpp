@@ -1,0 +1,91 @@
+#include "main/startup.h"
+
+#include "dialogs/custom_message_box.h"
+#include "main/app_init.h"
+#include "main/application.h"
+#include "main/crash_hook.h"
+#include "params/constants.h"
+#include "params/env.h"
+#include "params/identity.h"
+#include "params/metatypes.h"
+#include "player/player.h"
+#include "utils/log_setup.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
+#include "vlc_player/libvlc_api.h"
+#include "vlc_player/vlc_discovery.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleHints>
+
+#include <cstdio>
+
+namespace {
+
+void show_vlc_required() {
+  const QString text =
+      QStringLiteral("<p>%1</p><p>%2</p>")
+          .arg(translate("Error", "VLC player is required!"),
+               translate("Error", "Please visit <a href=\"{VLC_URL}\">VLC official site</a> for instructions on how "
+                                  "to install it.")
+                   .replace(QStringLiteral("{VLC_URL}"), QString::fromLatin1(identity::VLC_DOWNLOAD_URL)));
+  QCustomMessageBox::critical(nullptr, translate("Dialog", "Error"), text);
+}
+
+}  // namespace
+
+QApplication* init_app(int& argc, char** argv) {
+  auto* app = new Application(argc, argv);
+  init_resources();
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QCoreApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+  QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+  switch_icon_theme();
+  init_icon(*app);
+  QApplication::setFont(QFont(QStringLiteral("Hack"), constants::FONT_SIZE_MAIN));
+  init_translator(*app);
+  return app;
+}
+
+int run_app(int& argc, char** argv) {
+  QApplication* app = init_app(argc, argv);
+  try {
+    const QString version = init_vlc();
+    env().VLC_VERSION = version;
+    env().VLC_BINDING_VERSION = libvlc_binding_version();
+  } catch (const VLCNotFoundError& error) {
+    Logger(QStringLiteral("run_app")).error(QStringLiteral("libVLC not found: %1").arg(error.what()));
+    show_vlc_required();
+    return 1;
+  }
+
+  auto* player = new Player;
+  player->show();
+  app->installEventFilter(player);
+
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+  if (!arguments.isEmpty()) player->process_arguments(arguments);
+  return QApplication::exec();
+}
+
+int start(int& argc, char** argv) {
+  register_metatypes();
+  init_app_env();
+  try {
+    init_log();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  install_crash_hook();
+  // Single-instance delegation joins here, between the crash hook and the environment report.
+  try {
+    log_environment();
+    return run_app(argc, argv);
+  } catch (...) {
+    excepthook(exception_report(std::current_exception()));
+  }
+}

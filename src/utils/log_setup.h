@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Start-up step: the log file in the data folder, level and rotation from the settings, and the
+// handler that routes Qt's own messages into the log.
+void init_log();
+
+bool is_qt_log_ignored(const QString& message);
+void QtLogHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+// The start-up banner, and at debug level a description of the environment.
+void log_environment();

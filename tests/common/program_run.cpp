@@ -1,0 +1,45 @@
+#include "program_run.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+ProgramRun::ProgramRun() : environment_(QProcessEnvironment::systemEnvironment()) {
+  environment_.insert("XDG_DATA_HOME", home_.path());
+  environment_.insert("XDG_CONFIG_HOME", home_.path());
+  environment_.insert("QT_QPA_PLATFORM", has_display() ? "xcb" : "offscreen");
+  QDir().mkpath(data_dir());
+}
+
+ProgramRun::~ProgramRun() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+void ProgramRun::write_settings(const QByteArray& ini) {
+  QFile file(QDir(data_dir()).filePath("settings.ini"));
+  if (file.open(QIODevice::WriteOnly)) file.write(ini);
+}
+
+void ProgramRun::start(const QStringList& arguments) {
+  process_.setProcessEnvironment(environment_);
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_.start(QStringLiteral(TESSAMORPH_BINARY), arguments);
+  process_.waitForStarted(10000);
+}
+
+QString ProgramRun::log_text() const {
+  QFile file(QDir(data_dir()).filePath("tessamorph.log"));
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool ProgramRun::wait_for_log(const std::function<bool(const QString&)>& done, int timeout_ms) const {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < timeout_ms) {
+    if (done(log_text())) return true;
+    QThread::msleep(50);
+  }
+  return done(log_text());
+}

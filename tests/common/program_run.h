@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <functional>
+
+// Runs the real program with a data folder of its own, on the X display when there is one.
+class ProgramRun {
+ public:
+  ProgramRun();
+  ~ProgramRun();
+
+  // Writes settings.ini before the start; text in Qt's INI form.
+  void write_settings(const QByteArray& ini);
+  void start(const QStringList& arguments = {});
+  QString data_dir() const { return QDir(home_.path()).filePath("orvandel/Tessamorph"); }
+  QString log_text() const;
+  // Polls the log until the predicate holds or the time runs out.
+  bool wait_for_log(const std::function<bool(const QString&)>& done, int timeout_ms = 15000) const;
+  bool wait_for_log(const QString& piece, int timeout_ms = 15000) const {
+    return wait_for_log([&](const QString& text) { return text.contains(piece); }, timeout_ms);
+  }
+
+  QProcess& process() { return process_; }
+  QProcessEnvironment& environment() { return environment_; }
+  bool has_display() const { return !qEnvironmentVariableIsEmpty("DISPLAY"); }
+
+ private:
+  QTemporaryDir home_;
+  QProcess process_;
+  QProcessEnvironment environment_;
+};
