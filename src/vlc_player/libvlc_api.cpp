@@ -28,6 +28,7 @@ bool load_libvlc(const QString& file, QString* error) {
   table.fn = reinterpret_cast<decltype(table.fn)>(::dlsym(handle, #fn));        \
   if (!table.fn) {                                                              \
     *error = QStringLiteral("Missing libVLC function %1").arg(QLatin1String(#fn)); \
+    ::dlclose(handle);                                                          \
     return false;                                                               \
   }
   TESSAMORPH_LIBVLC_FUNCTIONS(TESSAMORPH_LIBVLC_RESOLVE)

@@ -20,8 +20,11 @@ class ThrowingWidget : public QWidget {
 
 TEST(CrashHookDeathTest, EscapedExceptionIsLoggedShownAndEndsWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The death test re-runs this body in a fresh process, which must find the parent's log path.
   QTemporaryDir dir;
-  const QString log_path = QDir(dir.path()).filePath("crash.log");
+  if (!qEnvironmentVariableIsSet("TESSAMORPH_CRASH_TEST_LOG"))
+    qputenv("TESSAMORPH_CRASH_TEST_LOG", QDir(dir.path()).filePath("crash.log").toUtf8());
+  const QString log_path = qEnvironmentVariable("TESSAMORPH_CRASH_TEST_LOG");
   EXPECT_EXIT(
       {
         config_log(log_path, 10);
@@ -34,6 +37,7 @@ TEST(CrashHookDeathTest, EscapedExceptionIsLoggedShownAndEndsWithStatusZero) {
         QApplication::exec();
       },
       ::testing::ExitedWithCode(0), "");
+  qunsetenv("TESSAMORPH_CRASH_TEST_LOG");
   QFile file(log_path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());

@@ -14,7 +14,10 @@ TEST(Program, DebugLevelLogsBannerAndEnvironmentThenCtrlCEndsWithStatusZero) {
   ProgramRun run;
   run.write_settings("[logging]\nlog_level=10\n");
   run.start({"first.mp4", "second.mkv"});
-  ASSERT_TRUE(run.wait_for_log("| ENV | DEBUG | ========\n| ")) << run.log_text().toStdString();
+  // The report ends with the environment block and a closing rule.
+  const QRegularExpression report_end(R"(\| ENV \| DEBUG \| ENV\n[\s\S]*\| ENV \| DEBUG \| ========\n)");
+  ASSERT_TRUE(run.wait_for_log([&](const QString& text) { return report_end.match(text).hasMatch(); }))
+      << run.log_text().toStdString();
   ASSERT_TRUE(run.wait_for_log("VLC 3."));
   const QString text = run.log_text();
   const QRegularExpression banner(
@@ -51,13 +54,9 @@ TEST(Program, MissingLibVlcShowsTheBoxAndExitsWithStatusOne) {
   run.environment().insert("TESSAMORPH_LIBVLC_PATH", "/nonexistent/libvlc.so.5");
   run.start();
   ASSERT_TRUE(run.wait_for_log("libVLC not found"));
-  // Press Enter on the box once it is mapped.
-  bool answered = false;
-  for (int i = 0; i < 100 && !answered; ++i) {
-    QThread::msleep(100);
-    answered = QProcess::execute("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Error", "windowactivate",
-                                             "--sync", "key", "Return"}) == 0;
-  }
+  // Press Enter on the box once it is mapped (there is no window manager to activate it).
+  const QString press = "w=$(xdotool search --onlyvisible --name '^Error' | head -1); [ -n \"$w\" ] && xdotool key --window $w Return";
+  for (int i = 0; i < 100 && QProcess::execute("sh", {"-c", press}) != 0; ++i) QThread::msleep(100);
   ASSERT_TRUE(run.process().waitForFinished(15000)) << "the box never closed";
   EXPECT_EQ(run.process().exitCode(), 1);
 }

@@ -242,7 +242,7 @@ TEST_F(ResourcesTest, FlagsFillAFourByThreeArea) {
 }
 
 TEST_F(ResourcesTest, ScalableApplicationIconsRender) {
-  for (const QString path : {":/icons/main_ico_svg.svg", ":/icons/main_ico_big.svg"}) {
+  for (const QString& path : QStringList{":/icons/main_ico_svg.svg", ":/icons/main_ico_big.svg"}) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_GT(ink_of(render_svg(path, QSize(250, 250))).pixels, 250 * 250 / 2);
   }

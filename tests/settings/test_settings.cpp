@@ -111,15 +111,20 @@ TEST_F(SettingsTest, ValuesRoundTripThroughTheFileInTheirStoredForms) {
 }
 
 TEST_F(SettingsTest, RecentListsKeepNumericOrderDropInvalidItemsAndVanishWhenEmpty) {
+  // Video paths must name existing files.
+  const QByteArray videos = QFile::encodeName(dir.path());
   QByteArray text = "[recent_list_videos]\n";
-  for (int i = 11; i >= 0; --i) text += QByteArray::number(i) + "=/videos/" + QByteArray::number(i) + ".mp4\n";
+  for (int i = 11; i >= 0; --i) {
+    QFile(QString("%1/%2.mp4").arg(dir.path()).arg(i)).open(QIODevice::WriteOnly);
+    text += QByteArray::number(i) + "=" + videos + "/" + QByteArray::number(i) + ".mp4\n";
+  }
   text += "12=relative/path.mp4\n13=https://example.com/v\n";
   write_file(text);
   Settings settings(path);
   const QStringList uris = settings.value<RecentVideos>("recent_list_videos").uris;
   ASSERT_EQ(uris.size(), 13);
-  EXPECT_EQ(uris[9], "/videos/9.mp4");
-  EXPECT_EQ(uris[10], "/videos/10.mp4");
+  EXPECT_EQ(uris[9], dir.path() + "/9.mp4");
+  EXPECT_EQ(uris[10], dir.path() + "/10.mp4");
   EXPECT_EQ(uris[12], "https://example.com/v");
 
   settings.set("recent_list_playlists", QVariant::fromValue(RecentPlaylists{{"/a.tesl", "/b.tesl"}}));

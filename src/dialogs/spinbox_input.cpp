@@ -1,0 +1,26 @@
+#include "dialogs/spinbox_input.h"
+
+#include "dialogs/dialog_buttons.h"
+
+#include <QDialogButtonBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+QCustomSpinboxInput::QCustomSpinboxInput(QWidget* parent) : QDialog(parent), spin_box_(new QSpinBox(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  layout->addWidget(spin_box_);
+  layout->addWidget(make_ok_cancel_buttons(this));
+}
+
+int QCustomSpinboxInput::get_int(QWidget* parent, const QString& title, const std::optional<QString>& special_text,
+                                 int initial, int minimum, int maximum, int step) {
+  QCustomSpinboxInput dialog(parent);
+  dialog.setWindowTitle(title);
+  QSpinBox* spin_box = dialog.spin_box();
+  spin_box->setRange(minimum, maximum);
+  spin_box->setValue(initial);
+  spin_box->setSingleStep(step);
+  if (special_text) spin_box->setSpecialValueText(*special_text);
+  return dialog.exec() == QDialog::Accepted ? spin_box->value() : initial;
+}
