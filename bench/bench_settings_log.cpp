@@ -1,4 +1,5 @@
 // The settings store's reads and writes, and the log writer's formatting and output.
+#include "params/enums.h"
 #include "settings/settings.h"
 #include "utils/logging.h"
 

@@ -16,7 +16,6 @@ QMessageBox::StandardButton show_box(QMessageBox::Icon kind, QWidget* parent, co
 QCustomMessageBox::QCustomMessageBox(Icon kind, const QString& title, const QString& text, StandardButtons buttons,
                                      QWidget* parent)
     : QMessageBox(kind, title, text, buttons, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setTextFormat(Qt::RichText);
   setTextInteractionFlags(Qt::TextBrowserInteraction);
   for (QAbstractButton* button : this->buttons()) button->setIcon(QIcon());
   setIconPixmap(QIcon::fromTheme(theme_icon_name(kind)).pixmap(64, 64));

@@ -14,7 +14,7 @@ QCustomSpinboxInput::QCustomSpinboxInput(QWidget* parent) : QDialog(parent), spi
 }
 
 int QCustomSpinboxInput::get_int(QWidget* parent, const QString& title, const std::optional<QString>& special_text,
-                                 int initial, int minimum, int maximum, int step) {
+                                 int initial, int minimum, int maximum, int step, bool* accepted) {
   QCustomSpinboxInput dialog(parent);
   dialog.setWindowTitle(title);
   QSpinBox* spin_box = dialog.spin_box();
@@ -22,5 +22,7 @@ int QCustomSpinboxInput::get_int(QWidget* parent, const QString& title, const st
   spin_box->setValue(initial);
   spin_box->setSingleStep(step);
   if (special_text) spin_box->setSpecialValueText(*special_text);
-  return dialog.exec() == QDialog::Accepted ? spin_box->value() : initial;
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  if (accepted) *accepted = ok;
+  return ok ? spin_box->value() : initial;
 }

@@ -7,6 +7,7 @@
 #include "params/constants.h"
 #include "params/env.h"
 #include "params/identity.h"
+#include "models/playlist.h"
 #include "params/metatypes.h"
 #include "player/player.h"
 #include "utils/log_setup.h"
@@ -61,6 +62,8 @@ int run_app(int& argc, char** argv) {
     return 1;
   }
 
+  // Playlist defaults keep the settings the program started with.
+  playlist_startup_defaults();
   auto* player = new Player;
   player->show();
   app->installEventFilter(player);

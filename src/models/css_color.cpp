@@ -51,7 +51,10 @@ std::optional<QColor> from_hex(const QString& text) {
 std::optional<double> parse_number(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
   if (!number.match(text).hasMatch()) return std::nullopt;
-  return text.toDouble();
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 // A number, or a percentage of the given full scale.

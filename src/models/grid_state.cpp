@@ -24,8 +24,7 @@ std::optional<GridState> GridState::from_json(const QJsonValue& value, Validatio
   r.read("is_fit", state.is_fit);
   r.read("size", state.size);
   // A size beyond what the dialog offers would make the grid lay out millions of cells.
-  if (state.size < 0 || state.size > MAX_GRID_SIZE)
-    r.add_issue("size", "range", QStringLiteral("value must be from 0 to %1").arg(MAX_GRID_SIZE));
+  r.check_range("size", state.size, 0, MAX_GRID_SIZE);
   if (issues.size() != issues_before) return std::nullopt;
   return state;
 }

@@ -46,3 +46,5 @@ QString json_type_message(int) { return QStringLiteral("value is not a valid int
 QString json_type_message(qint64) { return QStringLiteral("value is not a valid integer"); }
 QString json_type_message(double) { return QStringLiteral("value is not a valid number"); }
 QString json_type_message(const QString&) { return QStringLiteral("value is not a valid string"); }
+
+QString range_message(double min, double max) { return QStringLiteral("value must be from %1 to %2").arg(min).arg(max); }

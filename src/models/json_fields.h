@@ -27,6 +27,9 @@ bool json_to(const QJsonValue& value, E& out) {
   return member.has_value();
 }
 
+// "value must be from MIN to MAX"
+QString range_message(double min, double max);
+
 QString json_type_message(bool);
 QString json_type_message(int);
 QString json_type_message(qint64);
@@ -50,6 +53,11 @@ class JsonFieldReader {
   QJsonValue value(const QString& key) const { return object_.value(key); }
   void add_issue(const QString& key, const QString& code, const QString& message) {
     issues_.append({key, code, message});
+  }
+
+  // Adds a range issue unless min <= value <= max (NaN included).
+  void check_range(const QString& key, double value, double min, double max) {
+    if (!(value >= min && value <= max)) add_issue(key, QStringLiteral("range"), range_message(min, max));
   }
 
   template <class T>

@@ -144,8 +144,8 @@ Playlist Playlist::parse(const QString& text) {
     try {
       playlist.videos.append(Video::from_json(object));
     } catch (const ValidationError& error) {
-      log.error(QStringLiteral("Failed to add video '%1'").arg(uri));
-      log.debug(error.text());
+      log.error(QStringLiteral("Failed to add video '%1'").arg(elide_for_message(uri)));
+      if (log.is_enabled_for(log_level::DEBUG)) log.debug(error.text());
     }
   }
   return playlist;

@@ -32,3 +32,8 @@ ValidationIssues nest_issues(const QString& parent, const ValidationIssues& issu
   }
   return nested;
 }
+
+QString elide_for_message(const QString& text, int max_length) {
+  if (text.size() <= max_length) return text;
+  return text.left(max_length) + QChar(0x2026);
+}

@@ -34,3 +34,7 @@ class ValidationError : public std::runtime_error {
 
 // The issues with their location placed under a parent: "" becomes parent, "x" becomes parent.x.
 ValidationIssues nest_issues(const QString& parent, const ValidationIssues& issues);
+
+// The text for a message: a damaged input can carry megabytes where a name is expected, so
+// anything beyond max_length characters is cut and marked with an ellipsis.
+QString elide_for_message(const QString& text, int max_length = 4096);

@@ -1,5 +1,7 @@
 #include "models/video.h"
 
+#include "models/json_fields.h"
+
 #include <QDir>
 
 Video Video::from_uri(const QString& text) { return Video(VideoURI::from_text(text)); }
@@ -9,10 +11,9 @@ ValidationIssues Video::check() const {
   if (id.version() != QUuid::Random || id.variant() != QUuid::DCE)
     issues.append({"id", "uuid", QStringLiteral("value is not a version-4 UUID")});
   if (uri.is_empty()) issues.append({"uri", "missing", QStringLiteral("field required")});
-  if (!(rate >= MIN_RATE && rate <= MAX_RATE))
-    issues.append({"rate", "range", QStringLiteral("value must be from %1 to %2").arg(MIN_RATE).arg(MAX_RATE)});
+  if (!(rate >= MIN_RATE && rate <= MAX_RATE)) issues.append({"rate", "range", range_message(MIN_RATE, MAX_RATE)});
   if (!(scale >= MIN_SCALE && scale <= MAX_SCALE))
-    issues.append({"scale", "range", QStringLiteral("value must be from %1 to %2").arg(MIN_SCALE).arg(MAX_SCALE)});
+    issues.append({"scale", "range", range_message(MIN_SCALE, MAX_SCALE)});
   return issues;
 }
 

@@ -123,10 +123,12 @@ Video Video::from_json(const QJsonObject& object) {
   r.read("repeat_mode", video.repeat_mode);
   r.read("is_start_random", video.is_start_random);
   r.read("rate", video.rate);
+  r.check_range("rate", video.rate, MIN_RATE, MAX_RATE);
   r.read("aspect_mode", video.aspect_mode);
   r.read("is_muted", video.is_muted);
   r.read("is_paused", video.is_paused);
   r.read("scale", video.scale);
+  r.check_range("scale", video.scale, MIN_SCALE, MAX_SCALE);
   r.read("volume", video.volume);
   r.read("transform", video.transform);
   r.read("stream_quality", video.stream_quality);
@@ -134,10 +136,6 @@ Video Video::from_json(const QJsonObject& object) {
   r.read("audio_track_id", video.audio_track_id);
   r.read("video_track_id", video.video_track_id);
   r.read("audio_channel_mode", video.audio_channel_mode);
-
-  // A value of the wrong type left its field at the default, which is in range.
-  for (const ValidationIssue& issue : video.check())
-    if (issue.code == QLatin1String("range")) issues.append(issue);
 
   if (!issues.isEmpty()) throw ValidationError(QStringLiteral("Video"), issues);
   return video;

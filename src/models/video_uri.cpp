@@ -102,9 +102,11 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
 
 std::optional<AbsoluteFilePath> AbsoluteFilePath::parse(const QString& text, ValidationIssues* issues) {
   // A NUL would cut the name short at the system call; a leading ':' would reach Qt's resources.
+  if (text.isEmpty() || text.size() > MAX_PATH_LENGTH || text.contains(QChar(0)) || text.startsWith(':') ||
+      !QFileInfo::exists(text))
+    return fail(issues, "path.not_exists",
+                QStringLiteral("file or directory at path \"%1\" does not exist").arg(elide_for_message(text)));
   const QFileInfo info(text);
-  if (text.isEmpty() || text.contains(QChar(0)) || text.startsWith(':') || !info.exists())
-    return fail(issues, "path.not_exists", QStringLiteral("file or directory at path \"%1\" does not exist").arg(text));
   if (!info.isFile())
     return fail(issues, "path.not_a_file", QStringLiteral("path \"%1\" does not point to a file").arg(text));
   if (!QDir::isAbsolutePath(text))

@@ -9,6 +9,8 @@
 #include <variant>
 
 inline constexpr int MAX_URL_LENGTH = 2083;
+// No file system takes longer paths; longer texts are refused before any file system call.
+inline constexpr int MAX_PATH_LENGTH = 32767;
 
 class VideoURI;
 

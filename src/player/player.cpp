@@ -2,7 +2,13 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/managers/dialogs_manager.h"
+#include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/playlist_manager.h"
+#include "player/managers/video_blocks_manager.h"
+#include "player/managers/video_driver_manager.h"
+#include "player/managers/window_state_manager.h"
 
 namespace {
 
@@ -20,7 +26,15 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   resize(constants::PLAYER_INITIAL_SIZE);
 
   // Creation order is fixed: a manager may read context entries of those made before it.
+  add_manager(QStringLiteral("video_driver"), make<VideoDriverManager>());
+  add_manager(QStringLiteral("window_state"), make<WindowStateManager>());
+  add_manager(QStringLiteral("video_blocks"), make<VideoBlocksManager>());
+  add_manager(QStringLiteral("grid"), make<GridManager>());
+  add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
+  add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
+
+  set_event_filters({QStringLiteral("window_state")});
 
   init_managers(this);
 }
@@ -29,4 +43,35 @@ void Player::process_arguments(const QStringList& arguments) { Q_EMIT arguments_
 
 bool Player::eventFilter(QObject* watched, QEvent* event) { return global_filter_event(watched, event); }
 
-void Player::connect_managers() {}
+void Player::connect_managers() {
+  auto* video_driver = manager_as<VideoDriverManager>(QStringLiteral("video_driver"));
+  auto* window_state = manager_as<WindowStateManager>(QStringLiteral("window_state"));
+  auto* video_blocks = manager_as<VideoBlocksManager>(QStringLiteral("video_blocks"));
+  auto* grid = manager_as<GridManager>(QStringLiteral("grid"));
+  auto* playlist = manager_as<PlaylistManager>(QStringLiteral("playlist"));
+  auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
+
+  // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
+  connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
+
+  connect(grid, &GridManager::minimum_size_changed, window_state, &WindowStateManager::set_minimum_size);
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, grid, &GridManager::reload_video_grid);
+  connect(video_blocks, &VideoBlocksManager::video_order_changed, grid, &GridManager::reload_video_grid);
+
+  connect(video_blocks, &VideoBlocksManager::reload_all_closed, video_driver, &VideoDriverManager::cleanup);
+
+  connect(this, &Player::arguments_received, playlist, &PlaylistManager::process_arguments);
+  connect(playlist, &PlaylistManager::playlist_closed, video_blocks, &VideoBlocksManager::close_all);
+  connect(playlist, &PlaylistManager::playlist_closed, window_state, &WindowStateManager::restore_to_minimum);
+  connect(playlist, &PlaylistManager::window_state_loaded, window_state, &WindowStateManager::restore_window_state);
+  connect(playlist, &PlaylistManager::grid_state_loaded, grid, &GridManager::set_grid_state);
+  connect(playlist, &PlaylistManager::seek_sync_mode_loaded, video_blocks, &VideoBlocksManager::set_seek_sync_mode);
+  connect(playlist, &PlaylistManager::shuffle_on_load_loaded, video_blocks, &VideoBlocksManager::set_shuffle_on_load);
+  connect(playlist, &PlaylistManager::disable_click_pause_loaded, video_blocks,
+          &VideoBlocksManager::set_disable_click_pause);
+  connect(playlist, &PlaylistManager::disable_wheel_seek_loaded, video_blocks,
+          &VideoBlocksManager::set_disable_wheel_seek);
+  connect(playlist, &PlaylistManager::videos_loaded, video_blocks, &VideoBlocksManager::add_videos);
+  connect(playlist, &PlaylistManager::alert, window_state, &WindowStateManager::activate_window);
+  connect(playlist, &PlaylistManager::error, dialogs, &DialogsManager::error);
+}

@@ -1,6 +1,6 @@
 #include "dialogs/spinbox_input.h"
 #include "dialogs/time_input.h"
-#include "modal_helper.h"
+#include "common/modal_helper.h"
 
 #include <QDialogButtonBox>
 #include <QLayout>

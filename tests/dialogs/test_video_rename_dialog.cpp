@@ -1,6 +1,6 @@
 #include "dialogs/color_palette.h"
 #include "dialogs/video_rename_dialog.h"
-#include "modal_helper.h"
+#include "common/modal_helper.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,0 +1,229 @@
+#include "player/managers/video_blocks_manager.h"
+
+#include "dialogs/spinbox_input.h"
+#include "dialogs/time_input.h"
+#include "player/context.h"
+#include "player/managers/video_driver_manager.h"
+#include "settings/settings.h"
+#include "utils/qt_helpers.h"
+#include "widgets/video_block.h"
+
+#include <QMetaMethod>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
+  Settings& settings = Settings::instance();
+  ctx.set(QStringLiteral("video_blocks"), QVariant::fromValue(&blocks_));
+  ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(settings.value<SeekSyncMode>("playlist/seek_sync_mode")));
+  ctx.set(QStringLiteral("is_shuffle_on_load"), settings.value<bool>("playlist/shuffle_on_load"));
+  ctx.set(QStringLiteral("is_disable_click_pause"), settings.value<bool>("playlist/disable_click_pause"));
+  ctx.set(QStringLiteral("is_disable_wheel_seek"), settings.value<bool>("playlist/disable_wheel_seek"));
+}
+
+QWidget* VideoBlocksManager::window() const { return qobject_cast<QWidget*>(parent()); }
+
+bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
+
+void VideoBlocksManager::set_flag(const char* name, bool on) { ctx.set(QLatin1String(name), on); }
+
+CommandMap VideoBlocksManager::commands() {
+  const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
+  const auto test = [](auto f) { return [f](const QVariantList&) -> QVariant { return f(); }; };
+  return {
+      {"all", [this](const QVariantList& a) { cmd_all(a.value(0).toString(), a.mid(1)); return QVariant(); }},
+      {"all_play_pause", call([this] { cmd_all_play_pause(); })},
+      {"all_play", call([this] { cmd_all_play(); })},
+      {"all_pause", call([this] { cmd_all_pause(); })},
+      {"all_seek_timecode", call([this] { cmd_all_seek_timecode(); })},
+      {"all_set_auto_reload_timer", call([this] { cmd_all_set_auto_reload_timer(); })},
+      {"is_videos", test([this] { return !blocks_.isEmpty(); })},
+      {"is_any_videos_initialized", test([this] { return any_initialized([](VideoBlock*) { return true; }); })},
+      {"is_any_videos_seekable", test([this] { return any_initialized([](VideoBlock* b) { return !b->is_live(); }); })},
+      {"is_any_videos_local_file",
+       test([this] { return any_initialized([](VideoBlock* b) { return b->is_local_file(); }); })},
+      {"is_any_videos_live", test([this] { return any_initialized([](VideoBlock* b) { return b->is_live(); }); })},
+      {"is_any_videos_have_audio",
+       test([this] { return any_initialized([](VideoBlock* b) { return !b->audio_tracks().is_empty(); }); })},
+      {"is_any_videos_have_video",
+       test([this] { return any_initialized([](VideoBlock* b) { return !b->video_tracks().is_empty(); }); })},
+      {"is_seek_sync_mode_set_to",
+       [this](const QVariantList& a) -> QVariant {
+         return ctx.get_as<SeekSyncMode>("seek_sync_mode") == a.value(0).value<SeekSyncMode>();
+       }},
+      {"set_seek_sync_mode",
+       [this](const QVariantList& a) { set_seek_sync_mode(a.value(0).value<SeekSyncMode>()); return QVariant(); }},
+      {"reload_all", call([this] { reload_videos(); })},
+      {"shuffle_video_blocks", call([this] {
+         blocks_.shuffle();
+         Q_EMIT video_order_changed();
+       })},
+      {"is_shuffle_on_load", test([this] { return flag("is_shuffle_on_load"); })},
+      {"set_shuffle_on_load", [this](const QVariantList& a) { set_shuffle_on_load(a.value(0).toBool()); return QVariant(); }},
+      {"toggle_shuffle_on_load", call([this] { set_shuffle_on_load(!flag("is_shuffle_on_load")); })},
+      {"is_disable_click_pause", test([this] { return flag("is_disable_click_pause"); })},
+      {"set_disable_click_pause",
+       [this](const QVariantList& a) { set_disable_click_pause(a.value(0).toBool()); return QVariant(); }},
+      {"toggle_disable_click_pause", call([this] { set_disable_click_pause(!flag("is_disable_click_pause")); })},
+      {"is_disable_wheel_seek", test([this] { return flag("is_disable_wheel_seek"); })},
+      {"set_disable_wheel_seek",
+       [this](const QVariantList& a) { set_disable_wheel_seek(a.value(0).toBool()); return QVariant(); }},
+      {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!flag("is_disable_wheel_seek")); })},
+  };
+}
+
+void VideoBlocksManager::cmd_all(const QString& word, const QVariantList& args) {
+  const QByteArray name = "all_" + word.toLatin1();
+  for (int i = metaObject()->methodOffset(); i < metaObject()->methodCount(); ++i) {
+    const QMetaMethod method = metaObject()->method(i);
+    if (method.methodType() != QMetaMethod::Signal || method.name() != name) continue;
+    if (method.parameterCount() != args.size()) break;
+    // Each argument is converted to the signal's parameter type before the emission.
+    QVariantList converted = args;
+    QGenericArgument generic[3];
+    for (int p = 0; p < method.parameterCount() && p < 3; ++p) {
+      if (!converted[p].convert(method.parameterType(p))) break;
+      generic[p] = QGenericArgument(method.parameterTypes().at(p).constData(), converted[p].constData());
+    }
+    method.invoke(this, Qt::DirectConnection, generic[0], generic[1], generic[2]);
+    return;
+  }
+  throw CommandError(QStringLiteral("No broadcast all_%1 with %2 arguments").arg(word).arg(args.size()).toStdString());
+}
+
+void VideoBlocksManager::cmd_all_play_pause() { Q_EMIT set_pause(!blocks_.unpaused().isEmpty()); }
+void VideoBlocksManager::cmd_all_play() { Q_EMIT set_pause(false); }
+void VideoBlocksManager::cmd_all_pause() { Q_EMIT set_pause(true); }
+
+void VideoBlocksManager::cmd_all_seek_timecode() {
+  const std::optional<int> time_ms = QCustomSpinboxTimeInput::get_time_ms_int(
+      window(), translate("Dialog - Enter timecode", "Enter timecode", "Header"));
+  if (time_ms) Q_EMIT all_seek(*time_ms);
+}
+
+void VideoBlocksManager::cmd_all_set_auto_reload_timer() {
+  bool accepted = false;
+  const int minutes = QCustomSpinboxInput::get_int(
+      window(), translate("Dialog - Set auto reload timer", "Set auto reload timer", "Header"),
+      translate("Auto Reload Timer", "Disabled"), 0, 0, 1000, 1, &accepted);
+  if (accepted) Q_EMIT all_set_auto_reload_timer(minutes);
+}
+
+bool VideoBlocksManager::any_initialized(const std::function<bool(VideoBlock*)>& test) const {
+  const QList<VideoBlock*> loaded = blocks_.initialized();
+  return std::any_of(loaded.begin(), loaded.end(), test);
+}
+
+void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode) {
+  ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(mode));
+}
+void VideoBlocksManager::set_shuffle_on_load(bool on) { set_flag("is_shuffle_on_load", on); }
+void VideoBlocksManager::set_disable_click_pause(bool on) { set_flag("is_disable_click_pause", on); }
+void VideoBlocksManager::set_disable_wheel_seek(bool on) { set_flag("is_disable_wheel_seek", on); }
+
+void VideoBlocksManager::add_videos(const QList<Video>& videos) {
+  QList<Video> ordered = videos;
+  if (flag("is_shuffle_on_load")) std::shuffle(ordered.begin(), ordered.end(), *QRandomGenerator::global());
+  for (const Video& video : ordered) {
+    ++live_blocks_;
+    auto* block = new VideoBlock(ctx, window());
+    block->setAttribute(Qt::WA_DeleteOnClose);
+    connect_block(block);
+    block->set_video(video);
+    blocks_.append(block);
+  }
+  Q_EMIT video_count_changed(blocks_.size());
+}
+
+void VideoBlocksManager::connect_block(VideoBlock* block) {
+  connect(block, &VideoBlock::about_to_close, this, &VideoBlocksManager::close_single);
+  connect(block, &VideoBlock::is_paused_change, this, &VideoBlocksManager::playing_count_change);
+  connect(block, &VideoBlock::sync_percent, this, &VideoBlocksManager::seek_sync_percent);
+  connect(block, &VideoBlock::sync_time, this, &VideoBlocksManager::seek_sync_timecode);
+  connect(block, &VideoBlock::sync_percent_single, this, &VideoBlocksManager::all_seek_percent);
+  connect(block, &VideoBlock::sync_time_single, this, &VideoBlocksManager::all_seek);
+  connect(block, &VideoBlock::sync_paused, this, &VideoBlocksManager::set_pause);
+  connect(block, &QObject::destroyed, this, &VideoBlocksManager::block_destroyed);
+
+  connect(this, &VideoBlocksManager::set_pause, block, &VideoBlock::set_pause);
+  connect(this, &VideoBlocksManager::all_seek_shift_percent, block, &VideoBlock::seek_shift_percent);
+  connect(this, &VideoBlocksManager::all_seek_shift_ms, block, &VideoBlock::seek_shift_ms);
+  connect(this, &VideoBlocksManager::all_seek_percent, block, &VideoBlock::seek_percent);
+  connect(this, &VideoBlocksManager::all_seek, block, &VideoBlock::seek);
+  connect(this, &VideoBlocksManager::all_set_repeat_mode, block, &VideoBlock::set_repeat_mode);
+  connect(this, &VideoBlocksManager::all_set_aspect, block, &VideoBlock::set_aspect);
+  connect(this, &VideoBlocksManager::all_set_transform, block, &VideoBlock::set_transform);
+  connect(this, &VideoBlocksManager::all_set_auto_reload_timer, block, &VideoBlock::set_auto_reload_timer);
+  connect(this, &VideoBlocksManager::all_set_audio_channel_mode, block, &VideoBlock::set_audio_channel_mode);
+  connect(this, &VideoBlocksManager::all_set_muted, block, &VideoBlock::set_muted);
+  connect(this, &VideoBlocksManager::all_previous_video, block, &VideoBlock::previous_video);
+  connect(this, &VideoBlocksManager::all_next_video, block, &VideoBlock::next_video);
+  connect(this, &VideoBlocksManager::all_seek_random, block, &VideoBlock::seek_random);
+  connect(this, &VideoBlocksManager::all_next_frame, block, &VideoBlock::next_frame);
+  connect(this, &VideoBlocksManager::all_previous_frame, block, &VideoBlock::previous_frame);
+  connect(this, &VideoBlocksManager::all_toggle_loop_random, block, &VideoBlock::toggle_loop_random);
+  connect(this, &VideoBlocksManager::all_set_loop_start, block, &VideoBlock::set_loop_start);
+  connect(this, &VideoBlocksManager::all_set_loop_end, block, &VideoBlock::set_loop_end);
+  connect(this, &VideoBlocksManager::all_reset_loop, block, &VideoBlock::reset_loop);
+  connect(this, &VideoBlocksManager::all_rate_increase, block, &VideoBlock::rate_increase);
+  connect(this, &VideoBlocksManager::all_rate_decrease, block, &VideoBlock::rate_decrease);
+  connect(this, &VideoBlocksManager::all_rate_reset, block, &VideoBlock::rate_reset);
+  connect(this, &VideoBlocksManager::all_scale_increase, block, &VideoBlock::scale_increase);
+  connect(this, &VideoBlocksManager::all_scale_decrease, block, &VideoBlock::scale_decrease);
+  connect(this, &VideoBlocksManager::all_scale_reset, block, &VideoBlock::scale_reset);
+  connect(this, &VideoBlocksManager::all_volume_increase, block, &VideoBlock::volume_increase);
+  connect(this, &VideoBlocksManager::all_volume_decrease, block, &VideoBlock::volume_decrease);
+  connect(this, &VideoBlocksManager::close_all_signal, block, &VideoBlock::close_silently);
+}
+
+void VideoBlocksManager::close_single(const QString& block_id) {
+  if (VideoBlock* block = blocks_.by_id(block_id)) blocks_.remove(block);
+  Q_EMIT video_count_changed(blocks_.size());
+}
+
+void VideoBlocksManager::close_all() {
+  Q_EMIT close_all_signal();
+  log().debug(QStringLiteral("Clearing video blocks array"));
+  blocks_.clear();
+  Q_EMIT video_count_changed(0);
+}
+
+void VideoBlocksManager::block_destroyed() {
+  --live_blocks_;
+  if (live_blocks_ > 0) return;
+  log().debug(QStringLiteral("No more live video blocks"));
+  if (reload_list_) finish_reload();
+}
+
+void VideoBlocksManager::reload_videos() {
+  if (reload_list_) {
+    log().warning(QStringLiteral("Reload: operation in progress"));
+    return;
+  }
+  reload_list_ = blocks_.videos();
+  log().debug(QStringLiteral("Reload: closing all"));
+  if (live_blocks_ == 0)
+    finish_reload();
+  else
+    close_all();
+}
+
+void VideoBlocksManager::finish_reload() {
+  log().debug(QStringLiteral("Reload: terminating driver"));
+  Q_EMIT reload_all_closed();
+  log().debug(QStringLiteral("Reload: adding videos back"));
+  const QList<Video> videos = *reload_list_;
+  reload_list_.reset();
+  if (!videos.isEmpty()) add_videos(videos);
+}
+
+void VideoBlocksManager::playing_count_change() { Q_EMIT playings_videos_count_changed(blocks_.unpaused().size()); }
+
+void VideoBlocksManager::seek_sync_percent(double fraction) {
+  if (ctx.get_as<SeekSyncMode>("seek_sync_mode") == SeekSyncMode::PERCENT) Q_EMIT all_seek_percent(fraction);
+}
+
+void VideoBlocksManager::seek_sync_timecode(qint64 time_ms) {
+  if (ctx.get_as<SeekSyncMode>("seek_sync_mode") == SeekSyncMode::TIMECODE) Q_EMIT all_seek(time_ms);
+}

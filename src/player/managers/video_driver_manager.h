@@ -1,0 +1,33 @@
+#pragma once
+
+#include "player/manager_base.h"
+
+#include <QMetaType>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class VideoFrameVLC;
+
+// Builds the frame widget of the back-end that the settings select.
+using VideoFrameFactory = std::function<VideoFrameVLC*(const QStringList& vlc_options, QWidget* parent)>;
+Q_DECLARE_METATYPE(VideoFrameFactory)
+
+// Decides which frame widget renders each new video block; the one place where the
+// "player/video_driver" setting takes effect and where a player crash becomes fatal.
+class VideoDriverManager : public ManagerBase {
+  Q_OBJECT
+ public:
+  VideoDriverManager(Context& ctx, QObject* parent);
+
+  // The factory for the back-end currently chosen in the settings.
+  VideoFrameFactory video_driver();
+
+ public Q_SLOTS:
+  void cleanup();
+  void set_log_level(int level);
+  void set_log_level_vlc(int level);
+  // A worker or player died: ends the program through the crash hook.
+  void crash(const QString& traceback_txt);
+};

@@ -1,0 +1,66 @@
+#include "player/video_blocks.h"
+
+#include "models/video.h"
+#include "widgets/video_block.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+void VideoBlocks::swap(const VideoBlock* a, const VideoBlock* b) {
+  const int i = index_of(a), j = index_of(b);
+  if (i >= 0 && j >= 0) blocks_.swapItemsAt(i, j);
+}
+
+void VideoBlocks::shuffle() { std::shuffle(blocks_.begin(), blocks_.end(), *QRandomGenerator::global()); }
+
+void VideoBlocks::reorder_by_video_ids(const QList<QUuid>& video_ids) {
+  if (video_ids.size() != blocks_.size())
+    throw std::invalid_argument("Order list must be the same length as the blocks list");
+  QList<VideoBlock*> ordered;
+  for (const QUuid& id : video_ids) {
+    VideoBlock* block = by_video_id(id);
+    if (!block)
+      throw std::invalid_argument(
+          QStringLiteral("Video with id %1 not found").arg(id.toString(QUuid::WithoutBraces)).toStdString());
+    ordered.append(block);
+  }
+  blocks_ = ordered;
+}
+
+QList<VideoBlock*> VideoBlocks::unpaused() const {
+  QList<VideoBlock*> result;
+  for (VideoBlock* block : blocks_)
+    if (block->video_params() && !block->video_params()->is_paused) result.append(block);
+  return result;
+}
+
+QList<VideoBlock*> VideoBlocks::initialized() const {
+  QList<VideoBlock*> result;
+  for (VideoBlock* block : blocks_)
+    if (block->is_video_initialized()) result.append(block);
+  return result;
+}
+
+bool VideoBlocks::is_all_initialized() const {
+  return std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
+}
+
+QList<Video> VideoBlocks::videos() const {
+  QList<Video> result;
+  for (VideoBlock* block : blocks_)
+    if (block->video_params()) result.append(*block->video_params());
+  return result;
+}
+
+VideoBlock* VideoBlocks::by_id(const QString& block_id) const {
+  for (VideoBlock* block : blocks_)
+    if (block->id() == block_id) return block;
+  return nullptr;
+}
+
+VideoBlock* VideoBlocks::by_video_id(const QUuid& video_id) const {
+  for (VideoBlock* block : blocks_)
+    if (block->video_params() && block->video_params()->id == video_id) return block;
+  return nullptr;
+}

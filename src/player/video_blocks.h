@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <stdexcept>
+
+class VideoBlock;
+struct Video;
+
+// The blocks of the grid in grid order.
+class VideoBlocks {
+ public:
+  using const_iterator = QList<VideoBlock*>::const_iterator;
+  const_iterator begin() const { return blocks_.begin(); }
+  const_iterator end() const { return blocks_.end(); }
+  int size() const { return blocks_.size(); }
+  bool isEmpty() const { return blocks_.isEmpty(); }
+  VideoBlock* at(int i) const { return blocks_.at(i); }
+  int index_of(const VideoBlock* block) const { return blocks_.indexOf(const_cast<VideoBlock*>(block)); }
+  void append(VideoBlock* block) { blocks_.append(block); }
+  void remove(const VideoBlock* block) { blocks_.removeAll(const_cast<VideoBlock*>(block)); }
+  void clear() { blocks_.clear(); }
+
+  void swap(const VideoBlock* a, const VideoBlock* b);
+  void shuffle();
+  // Throws std::invalid_argument when the ids do not match the blocks one to one.
+  void reorder_by_video_ids(const QList<QUuid>& video_ids);
+
+  QList<VideoBlock*> unpaused() const;
+  QList<VideoBlock*> initialized() const;
+  bool is_all_initialized() const;
+  QList<Video> videos() const;
+  VideoBlock* by_id(const QString& block_id) const;
+  VideoBlock* by_video_id(const QUuid& video_id) const;
+
+ private:
+  QList<VideoBlock*> blocks_;
+};
+
+Q_DECLARE_METATYPE(VideoBlocks*)

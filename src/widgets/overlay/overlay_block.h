@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QGraphicsOpacityEffect;
+class OverlayBorder;
+class OverlayExitButton;
+class OverlayLabel;
+class OverlayPlayPauseButton;
+class OverlayProgressBar;
+class OverlayShortLabel;
+class OverlayShortLabelFloating;
+class OverlayVolumeBar;
+class OverlayVolumeButton;
+class OverlayWidget;
+
+// The controls drawn over a video: title and close button, information line, volume bar, and a
+// bottom bar with play/pause, time, progress and mute. Its signals carry what the user chose; its
+// slots show what the player reports.
+class OverlayBlock : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr double OPACITY = 0.5;
+  static constexpr int MARGIN = 10;
+  static constexpr int INFO_LABEL_MS = 2000;
+  // At this width or narrower the time label gives its room to the progress bar.
+  static constexpr int NARROW_WIDTH = 250;
+
+  explicit OverlayBlock(QWidget* parent = nullptr);
+
+  // Takes the rectangle the block's layout gives the overlay; the floating kinds place their
+  // window over the block instead.
+  virtual void set_layout_geometry(const QRect& rect);
+
+  OverlayLabel* title_label() const { return title_label_; }
+  OverlayShortLabel* info_label() const { return info_label_; }
+  OverlayShortLabel* time_label() const { return time_label_; }
+  OverlayShortLabelFloating* hover_tip() const { return hover_tip_; }
+  OverlayProgressBar* progress_bar() const { return progress_bar_; }
+  QWidget* placeholder() const { return placeholder_; }
+  OverlayVolumeBar* volume_bar() const { return volume_bar_; }
+  OverlayBorder* border() const { return border_; }
+  OverlayPlayPauseButton* play_pause_button() const { return play_pause_button_; }
+  OverlayExitButton* exit_button() const { return exit_button_; }
+  OverlayVolumeButton* volume_button() const { return volume_button_; }
+  // Every control that paints itself, in one list.
+  const std::array<OverlayWidget*, 10>& painted_controls() const { return painted_controls_; }
+
+ Q_SIGNALS:
+  void set_vid_pos(double fraction);
+  void set_volume(double fraction);
+  void exit_clicked();
+  void play_pause_clicked();
+  void mute_unmute_clicked();
+
+ public Q_SLOTS:
+  // A length of -1 means a live stream: elapsed time only, no progress bar.
+  void set_position(qint64 time_ms, qint64 length_ms);
+  void set_loop_start(double fraction);
+  // 100 or more means no loop end.
+  void set_loop_end(double fraction);
+  void set_label(const QString& text);
+  // Any CSS colour text; an unreadable one is logged and ignored.
+  void set_color(const QString& color_text);
+  // Shown for INFO_LABEL_MS after the last text.
+  void set_info_label(const QString& text);
+  void set_is_in_progress();
+  void set_is_paused(bool is_paused);
+  void set_is_muted(bool is_muted);
+  void set_volume_position(double fraction);
+  void set_is_active(bool is_active);
+  void set_volume_button_visible(bool is_visible);
+
+ protected:
+  // Opaque kinds cannot blend, so they draw at full opacity.
+  void remove_opacity_effect();
+
+  void resizeEvent(QResizeEvent* event) override;
+  // Activity from a dragged bar goes on to the block, which keeps the overlay shown.
+  void customEvent(QEvent* event) override;
+
+ private:
+  QWidget* make_control_layer();
+  void connect_controls();
+  void update_time_label_visibility();
+
+  OverlayLabel* title_label_;
+  OverlayShortLabel* info_label_;
+  OverlayShortLabel* time_label_;
+  OverlayShortLabelFloating* hover_tip_;
+  OverlayProgressBar* progress_bar_;
+  QWidget* placeholder_;
+  OverlayVolumeBar* volume_bar_;
+  OverlayBorder* border_;
+  OverlayPlayPauseButton* play_pause_button_;
+  OverlayExitButton* exit_button_;
+  OverlayVolumeButton* volume_button_;
+  std::array<OverlayWidget*, 10> painted_controls_;
+  QGraphicsOpacityEffect* opacity_effect_;
+  QTimer info_timer_;
+};

@@ -1,0 +1,127 @@
+#include "common/modal_helper.h"
+#include "player_fixture.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
+
+namespace {
+
+struct PlaylistTest : PlayerFixture {
+  QSignalSpy* errors = nullptr;
+  PlaylistTest() {
+    errors = new QSignalSpy(playlist(), &PlaylistManager::error);
+    // Errors are checked on the signal; one test below answers the real box.
+    QObject::disconnect(playlist(), &PlaylistManager::error, player->manager("dialogs"), nullptr);
+  }
+  ~PlaylistTest() override { delete errors; }
+
+  QString write_playlist(const QString& name, const QList<Video>& list) {
+    Playlist p;
+    p.videos = list;
+    const QString path = QDir(media.path()).filePath(name);
+    p.save(path);
+    return path;
+  }
+  QString last_error() const { return errors->isEmpty() ? QString() : errors->last().at(0).toString(); }
+  // Saves through the real save dialog, typing the given file name.
+  void save_as(const QString& path) {
+    when_modal<QFileDialog>([path](QFileDialog* dialog) {
+      dialog->selectFile(path);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    command("save_playlist");
+  }
+};
+
+TEST_F(PlaylistTest, APlaylistArgumentWinsOverVideosInEitherOrder) {
+  const QString list_path = write_playlist("list.TESL", videos(2));
+  player->process_arguments({file("other.mp4"), list_path});
+  EXPECT_EQ(blocks().size(), 2);
+  EXPECT_TRUE(errors->isEmpty());
+
+  // A folder named like a playlist is not one.
+  QDir(media.path()).mkdir("folder.tesl");
+  player->process_arguments({QDir(media.path()).filePath("folder.tesl"), file("third.mp4")});
+  EXPECT_EQ(blocks().size(), 3);
+}
+
+TEST_F(PlaylistTest, BadArgumentsAndBadPlaylistsReportAndLeaveTheGridAlone) {
+  blocks_manager()->add_videos(videos(2));
+  player->process_arguments({"relative/missing.mp4", "not a uri"});
+  EXPECT_EQ(last_error(), "No supported files or URLs!");
+
+  const QString missing = QDir(media.path()).filePath("gone.tesl");
+  playlist()->load_playlist_file(missing);
+  EXPECT_EQ(last_error(), "File not found!\n\n" + missing);
+
+  QFile garbage(QDir(media.path()).filePath("garbage.tesl"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("#NOT A PLAYLIST\n");
+  garbage.close();
+  playlist()->load_playlist_file(garbage.fileName());
+  EXPECT_EQ(last_error(), "Invalid playlist format!\n\n" + garbage.fileName());
+
+  const QString empty = write_playlist("empty.tesl", {});
+  playlist()->load_playlist_file(empty);
+  EXPECT_EQ(last_error(), "Empty or invalid playlist!\n\n" + empty);
+
+  QDir(media.path()).mkdir("dir.tesl");
+  playlist()->load_playlist_file(QDir(media.path()).filePath("dir.tesl"));
+  EXPECT_EQ(errors->count(), 5);
+  EXPECT_EQ(blocks().size(), 2);
+}
+
+TEST_F(PlayerFixture, PlaylistErrorsReachTheErrorBox) {
+  when_modal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "No supported files or URLs!");
+    EXPECT_TRUE(box->windowTitle().startsWith("Error"));
+    box->button(QMessageBox::Ok)->click();
+  });
+  player->process_arguments({"nothing valid"});
+}
+
+TEST_F(PlaylistTest, LoadingIntoAChangedGridAsksAndCancelKeepsIt) {
+  blocks_manager()->add_videos(videos(1));
+  const QString other = write_playlist("other.tesl", videos(3));
+  when_modal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+    box->button(QMessageBox::Cancel)->click();
+  });
+  playlist()->load_playlist_file(other);
+  EXPECT_EQ(blocks().size(), 1);
+
+  when_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+  playlist()->load_playlist_file(other);
+  EXPECT_EQ(blocks().size(), 3);
+  // Just loaded: nothing changed, so closing does not ask.
+  EXPECT_TRUE(command("close_playlist").toBool());
+  EXPECT_TRUE(blocks().isEmpty());
+}
+
+TEST_F(PlaylistTest, SavingFixesTheExtensionAsksBeforeOverwritingAndTracksChanges) {
+  blocks_manager()->add_videos(videos(2));
+  const QString backup = QDir(media.path()).filePath("list.backup");
+  const QString tesl = QDir(media.path()).filePath("list.tesl");
+  save_as(backup);
+  EXPECT_TRUE(QFileInfo::exists(tesl));
+  EXPECT_FALSE(QFileInfo::exists(backup));
+  EXPECT_EQ(Playlist::read(tesl).videos.size(), 2);
+  EXPECT_FALSE(playlist()->is_playlist_changed());
+
+  blocks_manager()->add_videos(videos(1));
+  EXPECT_TRUE(playlist()->is_playlist_changed());
+  when_modal<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "Do you want to overwrite list.tesl?");
+    box->button(QMessageBox::No)->click();
+  });
+  save_as(backup);
+  EXPECT_EQ(Playlist::read(tesl).videos.size(), 2);
+
+  Settings::instance().set("playlist/track_changes", false);
+  EXPECT_TRUE(command("close_playlist").toBool());
+}
+
+}  // namespace

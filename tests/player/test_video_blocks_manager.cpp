@@ -1,0 +1,142 @@
+#include "player_fixture.h"
+#include "../utils/log_capture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using BlocksTest = PlayerFixture;
+
+TEST_F(BlocksTest, AddingEmitsTheCountOncePerCallEvenForNoVideos) {
+  QSignalSpy counts(blocks_manager(), &VideoBlocksManager::video_count_changed);
+  const QList<Video> three = videos(3);
+  blocks_manager()->add_videos({});
+  blocks_manager()->add_videos(three);
+  ASSERT_EQ(counts.count(), 2);
+  EXPECT_EQ(counts.at(0).at(0).toInt(), 0);
+  EXPECT_EQ(counts.at(1).at(0).toInt(), 3);
+  EXPECT_TRUE(command("is_videos").toBool());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(blocks().videos()[i].id, three[i].id);
+}
+
+TEST_F(BlocksTest, ShuffleOnLoadKeepsTheBlocksAlreadyThereInFront) {
+  const QList<Video> first = videos(2);
+  blocks_manager()->add_videos(first);
+  command("set_shuffle_on_load", {true});
+  QList<Video> more;
+  for (int i = 0; i < 8; ++i) more.append(Video::from_uri(file(QString("m%1.mp4").arg(i))));
+  blocks_manager()->add_videos(more);
+  const QList<Video> all = blocks().videos();
+  const auto ids = [](const QList<Video>& list) {
+    QList<QUuid> result;
+    for (const Video& v : list) result.append(v.id);
+    return result;
+  };
+  EXPECT_EQ(ids(all.mid(0, 2)), ids(first));
+  QList<QUuid> rest = ids(all.mid(2));
+  EXPECT_NE(rest, ids(more)) << "8 videos came back in their original order; shuffling does that 1 time in 40320";
+  QList<QUuid> expected = ids(more);
+  std::sort(rest.begin(), rest.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(rest, expected);
+}
+
+TEST_F(BlocksTest, PlayPauseAllPausesWhenAnyPlaysElsePlays) {
+  QList<Video> list = videos(6);
+  for (int i = 1; i < 6; ++i) list[i].is_paused = true;
+  list[0].is_paused = false;
+  blocks_manager()->add_videos(list);
+  QSignalSpy pauses(blocks_manager(), &VideoBlocksManager::set_pause);
+  command("all_play_pause");
+  ASSERT_EQ(pauses.count(), 1);
+  EXPECT_TRUE(pauses.at(0).at(0).toBool());
+  EXPECT_TRUE(blocks().unpaused().isEmpty());
+  command("all_play_pause");
+  EXPECT_FALSE(pauses.at(1).at(0).toBool());
+}
+
+TEST_F(BlocksTest, SeekSynchronisationFollowsTheMode) {
+  blocks_manager()->add_videos(videos(3));
+  QSignalSpy percent(blocks_manager(), &VideoBlocksManager::all_seek_percent);
+  QSignalSpy times(blocks_manager(), &VideoBlocksManager::all_seek);
+  VideoBlock* block = blocks().at(1);
+  Q_EMIT block->sync_percent(0.4);
+  Q_EMIT block->sync_time(4000);
+  EXPECT_EQ(percent.count() + times.count(), 0);
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PERCENT)});
+  Q_EMIT block->sync_percent(0.4);
+  Q_EMIT block->sync_time(4000);
+  ASSERT_EQ(percent.count(), 1);
+  EXPECT_DOUBLE_EQ(percent.at(0).at(0).toDouble(), 0.4);
+  EXPECT_EQ(times.count(), 0);
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::TIMECODE)});
+  Q_EMIT block->sync_percent(0.4);
+  Q_EMIT block->sync_time(4000);
+  EXPECT_EQ(percent.count(), 1);
+  ASSERT_EQ(times.count(), 1);
+  EXPECT_EQ(times.at(0).at(0).toLongLong(), 4000);
+  // A block asking the others to follow it is heard whatever the mode.
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
+  Q_EMIT block->sync_time_single(1234);
+  EXPECT_EQ(times.count(), 2);
+}
+
+TEST_F(BlocksTest, AllCommandEmitsTheNamedBroadcastWithConvertedArguments) {
+  QSignalSpy aspect(blocks_manager(), &VideoBlocksManager::all_set_aspect);
+  QSignalSpy shift(blocks_manager(), &VideoBlocksManager::all_seek_shift_ms);
+  QSignalSpy next(blocks_manager(), &VideoBlocksManager::all_next_video);
+  command("all", {"set_aspect", QVariant::fromValue(VideoAspect::STRETCH)});
+  command("all", {"seek_shift_ms", -5000});
+  command("all", {"next_video"});
+  ASSERT_EQ(aspect.count(), 1);
+  EXPECT_EQ(aspect.at(0).at(0).value<VideoAspect>(), VideoAspect::STRETCH);
+  ASSERT_EQ(shift.count(), 1);
+  EXPECT_EQ(shift.at(0).at(0).toLongLong(), -5000);
+  EXPECT_EQ(next.count(), 1);
+  EXPECT_THROW(command("all", {"no_such_thing"}), CommandError);
+}
+
+TEST_F(BlocksTest, ReloadRecreatesBlocksFromTheirRecordsAndRefusesASecondRequest) {
+  QSignalSpy closed(blocks_manager(), &VideoBlocksManager::reload_all_closed);
+  command("reload_all");
+  EXPECT_EQ(closed.count(), 1);  // nothing live: at once
+
+  QList<Video> list = videos(2);
+  list[1].title = QStringLiteral("kept title");
+  blocks_manager()->add_videos(list);
+  QStringList old_ids;
+  for (VideoBlock* block : blocks()) old_ids.append(block->id());
+  LogCapture log(30);
+  command("reload_all");
+  command("reload_all");
+  EXPECT_TRUE(log.text().contains("| VideoBlocksManager | WARNING | Reload: operation in progress"));
+  EXPECT_TRUE(blocks().isEmpty());  // closing all empties the collection at once
+  ASSERT_TRUE(QTest::qWaitFor([&] { return blocks().size() == 2; }, 5000));
+  EXPECT_EQ(closed.count(), 2);
+  EXPECT_FALSE(old_ids.contains(blocks().at(0)->id()));
+  EXPECT_EQ(blocks().videos()[0].id, list[0].id);
+  EXPECT_EQ(blocks().videos()[1].title, QString("kept title"));
+}
+
+TEST_F(BlocksTest, ReorderByVideoIdsChecksTheList) {
+  blocks_manager()->add_videos(videos(3));
+  VideoBlocks& collection = *player->context().get_as<VideoBlocks*>("video_blocks");
+  const QList<Video> before = collection.videos();
+  collection.reorder_by_video_ids({before[2].id, before[0].id, before[1].id});
+  EXPECT_EQ(collection.videos().first().id, before[2].id);
+  try {
+    collection.reorder_by_video_ids({before[0].id});
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Order list must be the same length as the blocks list");
+  }
+  const QUuid stranger = QUuid::createUuid();
+  try {
+    collection.reorder_by_video_ids({before[0].id, before[1].id, stranger});
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(QString(e.what()), "Video with id " + stranger.toString(QUuid::WithoutBraces) + " not found");
+  }
+}
+
+}  // namespace

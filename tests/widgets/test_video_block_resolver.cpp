@@ -1,0 +1,43 @@
+#include "video_block_fixture.h"
+
+namespace {
+
+TEST(VideoURLResolver, FailsEveryURLWithAStatusTextThenAnError) {
+  qRegisterMetaType<ResolvedVideo>();
+  VideoURLResolver resolver;
+  QStringList journal;
+  QObject::connect(&resolver, &VideoURLResolver::update_status, [&](const QString& text) { journal << text; });
+  QObject::connect(&resolver, &VideoURLResolver::error, [&] { journal << "error"; });
+  QObject::connect(&resolver, &VideoURLResolver::url_resolved, [&] { journal << "resolved"; });
+  resolver.resolve("https://example.com/watch?v=1");
+  resolver.resolve("http://example.com/v.mp4");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return journal.size() == 4; }, 5000));
+  EXPECT_EQ(journal, QStringList({"URL resolution is not available yet", "error",
+                                  "URL resolution is not available yet", "error"}));
+}
+
+TEST(VideoURLResolver, AfterCleanupRequestsAreDroppedAndCleanupMayRepeat) {
+  VideoURLResolver resolver;
+  resolver.cleanup();
+  QSignalSpy errors(&resolver, &VideoURLResolver::error);
+  resolver.resolve("https://example.com/");
+  resolver.cleanup();
+  QTest::qWait(50);
+  EXPECT_EQ(errors.count(), 0);
+}
+
+class VideoBlockResolver : public VideoBlockTest {};
+
+TEST_F(VideoBlockResolver, AWebURLEndsInTheNetworkErrorStateUntilResolutionExists) {
+  auto* block = new VideoBlock(ctx, &host);
+  block->set_video(url_video("https://example.com/watch?v=3"));
+  EXPECT_EQ(block->video_status()->icon(), "processing");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 5000));
+  EXPECT_EQ(block->video_status()->status_text(), "URL resolution is not available yet");
+  EXPECT_FALSE(block->is_video_initialized());
+  block->reload();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 5000))
+      << "a reload gets a fresh resolver";
+}
+
+}  // namespace
