@@ -3,11 +3,8 @@
 set -euo pipefail
 out=${1:?output folder}
 mkdir -p "$out"
-gen() {
-  local file=$1; shift
-  [ -s "$out/$file" ] && return 0
-  ffmpeg -loglevel error -y "$@" "$out/$file.part.${file##*.}" && mv "$out/$file.part.${file##*.}" "$out/$file"
-}
+# shellcheck source=/dev/null
+source "$(dirname "$0")/media-gen.sh"
 gen testsrc.mp4 -f lavfi -i testsrc2=size=640x360:rate=30 -f lavfi -i sine=frequency=440 \
   -t 20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest
 gen mandelbrot.mp4 -f lavfi -i mandelbrot=size=640x360:rate=25 -f lavfi -i sine=frequency=660 \
