@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 SAMPLES_DIR ?= $(HOME)/.cache/tessamorph/samples
 JOBS ?= $(shell nproc)
+# ccache hits across clones in other folders (CI builds a fresh clone).
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
 
 .PHONY: all deps configure build run test bench clean
 

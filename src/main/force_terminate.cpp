@@ -1,5 +1,7 @@
 #include "main/force_terminate.h"
 
+#include "multiprocess/shared_names.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -24,5 +26,7 @@ void force_terminate_children() {
 
 void force_terminate(int status) {
   force_terminate_children();
+  // Shared-memory names that a terminated worker could not remove any more.
+  shared_names::remove_all(::getpid());
   ::_exit(status);
 }

@@ -6,6 +6,7 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -100,6 +101,9 @@ LogOutputs& outputs() {
 
 std::atomic<int> g_root_level{log_level::WARNING};
 
+using LogSink = std::function<void(const LogRecord&)>;
+std::shared_ptr<const LogSink> g_sink;
+
 }  // namespace
 
 QString format_log_record(const LogRecord& record) {
@@ -117,12 +121,17 @@ void Logger::log(int level, const QString& message) const {
 }
 
 void handle_log_record(const LogRecord& record) {
+  if (const std::shared_ptr<const LogSink> sink = std::atomic_load(&g_sink)) return (*sink)(record);
   outputs().write(format_log_record(record).toUtf8() + '\n');
 }
 
 void config_log(const QString& path, int level, std::optional<qint64> max_bytes, std::optional<int> backups) {
   outputs().configure(path, max_bytes, backups);
   set_root_level(level);
+}
+
+void set_log_sink(std::function<void(const LogRecord&)> sink) {
+  std::atomic_store(&g_sink, sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr);
 }
 
 void set_root_level(int level) { g_root_level.store(level); }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Log levels; DISABLED is one above critical so that a level set to it writes nothing.
@@ -53,3 +54,6 @@ void set_root_level(int level);
 int root_level();
 // Hands a finished record to every output (used for records made in other processes too).
 void handle_log_record(const LogRecord& record);
+// While a sink is set, every finished record goes to it instead of the outputs: a worker process
+// sends its records to the interface this way. An empty function restores the outputs.
+void set_log_sink(std::function<void(const LogRecord&)> sink);

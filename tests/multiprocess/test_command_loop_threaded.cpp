@@ -121,9 +121,10 @@ TEST(CommandLoopThreaded, AnEndpointDestroyedByItsOwnHandlerLetsItsThreadEnd) {
   MessageLog log;
   auto* loop = new SelfDestructing(log);
   const ChannelEnd peer_own = loop->cmd_child_pipe().own;
+  // Both are queued before the thread starts: once it runs, the endpoint may be gone at any time.
+  loop->cmd_send_self("self_destruct");
+  loop->cmd_send_self("self_destruct");
   loop->cmd_loop_start_thread();
-  loop->cmd_send_self("self_destruct");
-  loop->cmd_send_self("self_destruct");
 
   ASSERT_TRUE(log.wait_for(1));
   ASSERT_TRUE(wait_until([&] { return peer_hung_up(peer_own); }));

@@ -125,3 +125,31 @@ TEST_F(PlaylistTest, SavingFixesTheExtensionAsksBeforeOverwritingAndTracksChange
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaylistTest, ASavedPlaylistReopensAsTheSameGridAndRecords) {
+  QList<Video> list = videos(3);
+  list[0].title = QStringLiteral("Première");
+  list[1].rate = 1.5;
+  list[2].transform = VideoTransform::HFLIP;
+  blocks_manager()->add_videos(list);
+  command("set_grid_mode", {QVariant::fromValue(GridMode::AUTO_COLS)});
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PERCENT)});
+  const QString before = playlist()->current_playlist().dumps();
+  const QString path = QDir(media.path()).filePath("round.tesl");
+  save_as(path);
+
+  command("close_playlist");
+  command("set_grid_mode", {QVariant::fromValue(GridMode::AUTO_ROWS)});
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
+  ASSERT_TRUE(blocks().isEmpty());
+  player->process_arguments({path});
+  ASSERT_EQ(blocks().size(), 3);
+  EXPECT_EQ(playlist()->current_playlist().dumps(), before);
+  EXPECT_EQ(blocks().at(0)->video_params()->title, QString("Première"));
+  EXPECT_EQ(grid()->grid_state().mode, GridMode::AUTO_COLS);
+  EXPECT_FALSE(playlist()->is_playlist_changed());
+}
+
+}  // namespace

@@ -4,11 +4,25 @@
 #include "player/context.h"
 #include "settings/settings.h"
 #include "utils/player_exception.h"
+#include "vlc_player/process_manager_vlc.h"
 #include "widgets/video_frame_dummy.h"
+
+namespace {
+
+// The worker class of each multi-process back-end, by its registered name.
+QString worker_class_name(VideoDriver driver) {
+  return driver == VideoDriver::VLC_SW ? QStringLiteral("InstanceProcessVLCSW") : QStringLiteral("InstanceProcessVLCHW");
+}
+
+bool is_multi_process(VideoDriver driver) { return driver == VideoDriver::VLC_SW || driver == VideoDriver::VLC_HW; }
+
+}  // namespace
 
 VideoDriverManager::VideoDriverManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
   ctx.set_live(QStringLiteral("video_driver"), [this] { return QVariant::fromValue(video_driver()); });
 }
+
+VideoDriverManager::~VideoDriverManager() = default;
 
 VideoFrameFactory VideoDriverManager::video_driver() {
   Settings& settings = Settings::instance();
@@ -17,6 +31,10 @@ VideoFrameFactory VideoDriverManager::video_driver() {
     driver = VideoDriver::VLC_HW_SP;
     settings.set("player/video_driver", QVariant::fromValue(driver));
   }
+  if (is_multi_process(driver) && !process_manager_) {
+    process_manager_ = std::make_unique<ProcessManagerVLC>(worker_class_name(driver));
+    connect(process_manager_.get(), &ProcessManager::crash, this, &VideoDriverManager::crash);
+  }
   if (driver != VideoDriver::DUMMY)
     log().warning(QStringLiteral("Video driver %1 is not available yet, using dummy").arg(enum_stored(driver)));
   return [](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
@@ -24,10 +42,18 @@ VideoFrameFactory VideoDriverManager::video_driver() {
   };
 }
 
-void VideoDriverManager::cleanup() {}
+void VideoDriverManager::cleanup() {
+  if (!process_manager_) return;
+  process_manager_->cleanup();
+  process_manager_.reset();
+}
 
-void VideoDriverManager::set_log_level(int) {}
+void VideoDriverManager::set_log_level(int level) {
+  if (process_manager_) process_manager_->set_log_level(level);
+}
 
-void VideoDriverManager::set_log_level_vlc(int) {}
+void VideoDriverManager::set_log_level_vlc(int level) {
+  if (process_manager_) process_manager_->set_log_level_vlc(level);
+}
 
 void VideoDriverManager::crash(const QString& traceback_txt) { throw PlayerException(traceback_txt.toStdString()); }

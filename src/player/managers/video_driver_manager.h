@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class ProcessManagerVLC;
 class QWidget;
 class VideoFrameVLC;
 
@@ -15,14 +17,18 @@ using VideoFrameFactory = std::function<VideoFrameVLC*(const QStringList& vlc_op
 Q_DECLARE_METATYPE(VideoFrameFactory)
 
 // Decides which frame widget renders each new video block; the one place where the
-// "player/video_driver" setting takes effect and where a player crash becomes fatal.
+// "player/video_driver" setting takes effect and where a player crash becomes fatal. Owns the
+// process manager of the multi-process back-ends, made for their first frame.
 class VideoDriverManager : public ManagerBase {
   Q_OBJECT
  public:
   VideoDriverManager(Context& ctx, QObject* parent);
+  ~VideoDriverManager() override;
 
   // The factory for the back-end currently chosen in the settings.
   VideoFrameFactory video_driver();
+  // Absent until a multi-process back-end's first frame, and again after cleanup.
+  ProcessManagerVLC* process_manager() const { return process_manager_.get(); }
 
  public Q_SLOTS:
   void cleanup();
@@ -30,4 +36,7 @@ class VideoDriverManager : public ManagerBase {
   void set_log_level_vlc(int level);
   // A worker or player died: ends the program through the crash hook.
   void crash(const QString& traceback_txt);
+
+ private:
+  std::unique_ptr<ProcessManagerVLC> process_manager_;
 };

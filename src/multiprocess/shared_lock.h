@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// An inter-process lock over a named POSIX semaphore: at most one holder, and any thread of any
+// process that has it open may release it, not only the one that took it. Copies share the
+// handle; it is closed when the last copy goes. Names are given without the owner prefix
+// (shared_names::object_name adds it).
+//
+// A name is only needed until the other side has opened the lock: whoever opens it last
+// removes the name, so that nothing stays behind when a process dies.
+class SharedLock {
+ public:
+  // A new free lock. Throws std::system_error, also when the name exists.
+  static SharedLock create(const QString& name);
+  // The existing lock of that name. Throws std::system_error when there is none.
+  static SharedLock open(const QString& name);
+
+  const QString& name() const;
+  // Waits as long as needed.
+  void acquire();
+  // False, and the lock stays free, when it was free already.
+  bool release();
+  // Those that have the lock open keep it; nobody can open it by name any more.
+  void remove_name() const;
+
+ private:
+  struct Handle;
+  explicit SharedLock(std::shared_ptr<Handle> handle) : handle_(std::move(handle)) {}
+
+  std::shared_ptr<Handle> handle_;
+};
+
+// Releases the lock when the scope ends; a lock that is free by then stays free.
+class releasing {
+ public:
+  explicit releasing(SharedLock& lock) : lock_(lock) {}
+  ~releasing() { lock_.release(); }
+  releasing(const releasing&) = delete;
+  releasing& operator=(const releasing&) = delete;
+
+ private:
+  SharedLock& lock_;
+};

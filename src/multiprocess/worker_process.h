@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <sys/types.h>
+
+// A worker process: a fresh start of an executable. It inherits only the standard streams and
+// the descriptors it is given, and reads the environment of this process. Reaping is safe from
+// several threads at once.
+class WorkerProcess {
+ public:
+  // The descriptor number of the first inherited descriptor in the new process; the others
+  // follow in order.
+  static constexpr int FIRST_INHERITED_FD = 3;
+
+  // Starts `executable` with `arguments` (argv[0] is the executable) and `inherited` as
+  // descriptors FIRST_INHERITED_FD, FIRST_INHERITED_FD + 1... Throws std::system_error.
+  WorkerProcess(const QString& executable, const QStringList& arguments, const std::vector<int>& inherited);
+  // Kills the process if it still runs and reaps it.
+  ~WorkerProcess();
+  WorkerProcess(const WorkerProcess&) = delete;
+  WorkerProcess& operator=(const WorkerProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // Reaps the process when it has ended; never waits.
+  bool has_ended();
+  // Waits until the process has ended and reaps it, at most `timeout` when given; whether it ended.
+  bool wait(std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+  // SIGTERM, unless the process has ended.
+  void terminate();
+  // SIGKILL, unless the process has ended.
+  void kill();
+
+ private:
+  void signal(int number);
+
+  pid_t pid_ = -1;
+  // Refers to this very process even after its id is reused, so waiting never confuses them.
+  int pidfd_ = -1;
+  std::mutex reap_mutex_;
+  bool reaped_ = false;
+};

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "params/enums.h"
+#include "utils/logging.h"
+#include "vlc_player/async_timer.h"
+#include "vlc_player/event_manager.h"
+#include "vlc_player/event_waiter.h"
+#include "vlc_player/libvlc_api.h"
+#include "vlc_player/media.h"
+#include "vlc_player/media_input.h"
+#include "vlc_player/tracks_manager.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+// One libVLC player, written once for every back-end. It loads a MediaInput in stages that each
+// wait for libVLC to report a milestone, brings the player into the state the video record asks
+// for, reports the loaded Media, then carries out playback commands and reports position and
+// pause changes. How it reports and how it schedules its next stage is the variant's business.
+//
+// Threads: commands and stages run on the thread that owns the player; libVLC's events, the
+// asynchronous waits and the timers on threads of their own. Those only report, schedule stages,
+// and change the paused flag, the input's initial time and the media record.
+class VlcPlayerBase {
+ public:
+  static constexpr double SNAPSHOT_TIMEOUT = 15;
+  static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
+  // The duration is asked for once plus this many retries before the media counts as live.
+  static constexpr int MAX_TIME_RETRIES = 10;
+
+  // `class_name` names the player's logger. The instance may come later (set_instance).
+  explicit VlcPlayerBase(QString class_name, libvlc_instance_t* instance = nullptr);
+  // A variant releases everything in its own destructor (release_player_objects), while its
+  // overrides still exist; this one only catches what is left.
+  virtual ~VlcPlayerBase();
+  VlcPlayerBase(const VlcPlayerBase&) = delete;
+  VlcPlayerBase& operator=(const VlcPlayerBase&) = delete;
+
+  // Back-end choices: parse the media before playing it; count media as loaded only once the
+  // video size is known.
+  virtual bool is_preparse_required() const { return false; }
+  virtual bool is_video_size_required() const { return false; }
+
+  void set_instance(libvlc_instance_t* instance) { instance_ = instance; }
+
+  // Makes the media list player (repeat mode) and its media player, muted, with libVLC's own
+  // mouse and key handling off, and attaches the event manager. A back-end that needs more of
+  // the media player (a native window, video callbacks) overrides this and calls it first.
+  virtual void init_player();
+
+  // Stage 1 of the load; the later stages are scheduled through the loopback operations.
+  virtual void load_video(const MediaInput& input);
+  virtual void load_video_st2_set_media();
+  virtual void load_video_st3_extract_media_track();
+  virtual void load_video_st4_loaded();
+
+  // Commands; each does nothing until init_player made the media player.
+  virtual void snapshot();
+  virtual void stop();
+  virtual void play();
+  virtual void set_pause(bool is_paused);
+  // Ignored for live media and within VIDEO_END_LOOP_MARGIN_MS of the end.
+  virtual void set_time(qint64 seek_ms);
+  virtual void set_playback_rate(double rate);
+  virtual void audio_set_mute(bool is_muted);
+  // A fraction 0..1, truncated to a whole percentage.
+  virtual void audio_set_volume(double volume);
+  // Media track ids (Media.video_tracks / audio_tracks keys), or DISABLED_TRACK.
+  virtual void set_audio_track(int track_id);
+  virtual void set_video_track(int track_id);
+  virtual void set_audio_channel_mode(AudioChannelMode mode);
+  // Before the media is known the size is only kept for the initial state.
+  virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
+  // Ends any load, wakes every wait and releases libVLC's objects. Safe to call twice.
+  virtual void cleanup();
+
+  bool is_video_initialized() const { return is_video_initialized_; }
+  bool is_paused() const;
+  std::optional<Media> media() const;
+  std::optional<MediaInput> media_input() const;
+  // (0, 0) without media player or media.
+  QSize video_dimensions() const;
+  // Whole seconds left of the load's time-out; 0 when none is set.
+  int init_time_left() const;
+
+ protected:
+  virtual void notify_update_status(const QString& status, int percent = 0) = 0;
+  virtual void notify_error(const QString& error) = 0;
+  virtual void notify_time_changed(qint64 new_time) = 0;
+  virtual void notify_playback_status_changed(bool is_paused) = 0;
+  virtual void notify_load_video_done(const Media& media) = 0;
+  virtual void notify_snapshot_taken(const QString& snapshot_path) = 0;
+  // Make the stage run on the thread that owns the player, after what is queued there.
+  virtual void loopback_load_video_st2_set_media() = 0;
+  virtual void loopback_load_video_st3_extract_media_track() = 0;
+  virtual void loopback_load_video_st4_loaded() = 0;
+  // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
+  // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
+  virtual void on_thread_failure(const QString& report);
+
+  // The cleanup steps without the state change; idempotent. Variants call it in their
+  // destructor, before their overrides are gone.
+  void release_player_objects();
+
+  const Logger& log() const { return log_; }
+  libvlc_instance_t* instance() const { return instance_; }
+  // Owned by the player's thread; valid from init_player to cleanup.
+  libvlc_media_player_t* media_player() const { return media_player_; }
+  // libVLC media options added to every load; back-ends add theirs at construction.
+  QStringList& media_options() { return media_options_; }
+  EventManager& event_manager() { return event_manager_; }
+  EventWaiter& event_waiter() { return event_waiter_; }
+  std::shared_ptr<TracksManager> tracks_manager() const;
+
+ private:
+  // Stage helpers (vlc_player_load.cpp).
+  void read_media();
+  void ensure_initial_state();
+  void set_initial_pause(const MediaInput& input);
+  void set_initial_view(const MediaInput& input, const Media& media);
+  void set_initial_position(const Media& media);
+  void replace_vlc_media(libvlc_media_t* media);
+
+  // libVLC event reactions (vlc_player_events.cpp).
+  void subscribe_events();
+  void on_media_parsed_changed(const PlayerEvent& event);
+  void on_buffering(const PlayerEvent& event);
+  void on_playing(const PlayerEvent& event);
+  void on_paused(const PlayerEvent& event);
+  void on_stopped(const PlayerEvent& event);
+  void on_end_reached(const PlayerEvent& event);
+  void on_encountered_error(const PlayerEvent& event);
+  void on_time_changed(const PlayerEvent& event);
+  void unpause();
+  // Wraps a callback for another thread: an escaping exception becomes on_thread_failure.
+  std::function<void()> guarded(std::function<void()> callback);
+  std::function<void(const PlayerEvent&)> guarded(void (VlcPlayerBase::*handler)(const PlayerEvent&));
+
+  // Logs the text at error level and reports it.
+  void error(const char* text);
+  static qint64 monotonic_ms();
+  bool is_live() const;
+
+  Logger log_;
+  libvlc_instance_t* instance_;
+  std::atomic<bool> is_video_initialized_{false};
+  // Seconds; 0 when unset.
+  std::atomic<int> init_timeout_{0};
+  // Milliseconds on the monotonic clock; 0 when unset.
+  std::atomic<qint64> init_start_ms_{0};
+  QStringList media_options_;
+
+  libvlc_media_list_player_t* list_player_ = nullptr;
+  libvlc_media_player_t* media_player_ = nullptr;
+  libvlc_media_list_t* media_list_ = nullptr;
+
+  // Guards the current libVLC media and serialises reading the media: stage 3 and the parse
+  // event may try at the same time. Never taken while state_mutex_ is held.
+  std::mutex media_mutex_;
+  libvlc_media_t* vlc_media_ = nullptr;
+
+  // Guards what the loop thread shares with libVLC's, the waits' and the timers' threads.
+  // Held only briefly: never across a libVLC call or a timer's cancellation.
+  mutable std::mutex state_mutex_;
+  bool paused_ = false;
+  int time_retries_ = 0;
+  std::optional<MediaInput> media_input_;
+  std::optional<Media> media_;
+  std::shared_ptr<TracksManager> tracks_manager_;
+  std::shared_ptr<AsyncTimer> unpause_timer_;
+  std::shared_ptr<AsyncTimer> extract_retry_timer_;
+
+  // The manager goes first, so that no event reaches the waiter while it is destroyed.
+  EventWaiter event_waiter_;
+  EventManager event_manager_;
+};
+
+// libVLC's value for libvlc_audio_set_channel.
+int audio_channel_value(AudioChannelMode mode);
+// A volume fraction as libVLC's whole percentage, truncated: 0.57 gives 56, like 0.57 * 100.
+int volume_percent(double volume);

@@ -1,0 +1,131 @@
+// Placing players in real worker processes, ending workers, crashes and shutdown, checked on the
+// process table as well as on the manager's own lists.
+#include "multiprocess/manager_fixture.h"
+
+#include "../utils/log_capture.h"
+
+#include <algorithm>
+#include <csignal>
+#include <set>
+
+namespace {
+
+std::set<pid_t> as_set(const std::vector<pid_t>& pids) { return {pids.begin(), pids.end()}; }
+
+TEST_F(ProcessManagerTest, FivePlayersWithEqualOptionsMakeTwoWorkersOfFourAndOne) {
+  std::vector<pid_t> pids;
+  for (int i = 0; i < 5; ++i) pids.push_back(pid_of(place()));
+
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(pids[i], pids[0]);
+  EXPECT_NE(pids[4], pids[0]);
+  EXPECT_EQ(as_set(proc::worker_children(::getpid())), as_set({pids[0], pids[4]}));
+  const auto active = manager->active_instances();
+  ASSERT_EQ(active.size(), 2u);
+  EXPECT_EQ(active[0]->player_count(), 4);
+  EXPECT_EQ(active[1]->player_count(), 1);
+  EXPECT_EQ(active[0]->process()->pid(), pids[0]);
+  EXPECT_TRUE(proc::command_line(pids[0]).contains(QStringLiteral("TestInstanceVLC_") + active[0]->id()));
+  for (auto& placed : players)
+    EXPECT_EQ(placed->driver->ask(QStringLiteral("report"), QStringLiteral("vlc")), QVariant(true));
+}
+
+TEST_F(ProcessManagerTest, APlayerWithOtherOptionsNeverSharesAWorker) {
+  const pid_t plain = pid_of(place());
+  Placed& rotated = place(ROTATED);
+  const pid_t rotated_pid = pid_of(rotated);
+  EXPECT_EQ(pid_of(place()), plain);
+  EXPECT_EQ(pid_of(place(ROTATED)), rotated_pid);
+  EXPECT_NE(plain, rotated_pid);
+  EXPECT_EQ(rotated.driver->ask(QStringLiteral("report"), QStringLiteral("options")), QVariant(ROTATED.join('\n')));
+  EXPECT_EQ(proc::worker_children(::getpid()).size(), 2u);
+}
+
+TEST_F(ProcessManagerTest, ReleasingTheLastPlayerEndsTheWorkerAndTheNextPlayerGetsANewOne) {
+  Placed& first = place();
+  Placed& second = place();
+  const pid_t pid = pid_of(first);
+  ASSERT_EQ(pid_of(second), pid);
+  const std::shared_ptr<InstanceProcess> worker = first.player.instance();
+
+  first.driver->cmd_send(QStringLiteral("cleanup"));
+  ASSERT_TRUE(wait_until([&] { return worker->player_count() == 1; }));
+  EXPECT_EQ(pid_of(second), pid);
+  EXPECT_FALSE(worker->is_dead());
+
+  second.driver->cmd_send(QStringLiteral("cleanup"));
+  // Reaped by the manager, not merely ended.
+  ASSERT_TRUE(wait_until([&] { return proc::is_gone(pid); }));
+  EXPECT_TRUE(worker->is_dead());
+  EXPECT_TRUE(manager->active_instances().empty());
+  const pid_t next = pid_of(place());
+  EXPECT_NE(next, 0);
+  EXPECT_NE(next, pid);
+}
+
+TEST_F(ProcessManagerTest, AFailingPlayerThreadTerminatesEveryWorkerAndReportsTheText) {
+  Placed& failing = place();
+  const pid_t first = pid_of(failing);
+  const pid_t second = pid_of(place(ROTATED));
+  QObject receiver;
+  QStringList crashes;
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+
+  failing.driver->cmd_send(QStringLiteral("fail"), QStringLiteral("the decoder went wrong"));
+  ASSERT_TRUE(wait_until([&] { return !crashes.isEmpty(); }));
+  EXPECT_TRUE(crashes[0].startsWith(QStringLiteral("Exception in thread\nTestPlayer-"))) << crashes[0].toStdString();
+  EXPECT_TRUE(crashes[0].contains(QStringLiteral("the decoder went wrong")));
+  EXPECT_TRUE(wait_until([&] { return proc::has_ended(first) && proc::has_ended(second); }));
+  manager->cleanup();
+  EXPECT_TRUE(proc::is_gone(first));
+  EXPECT_TRUE(proc::is_gone(second));
+}
+
+TEST_F(ProcessManagerTest, CleanupWithoutWorkersStopsTheLoopAndTheListener) {
+  LogCapture log;
+  manager->cleanup();
+  const QString text = log.text();
+  EXPECT_TRUE(text.contains("| ProcessManager | DEBUG | Waiting for processes to shut down..."));
+  EXPECT_TRUE(text.contains("| ProcessManager | DEBUG | Terminating log listener..."));
+  EXPECT_FALSE(text.contains("Force terminating"));
+}
+
+TEST_F(ProcessManagerTest, CleanupAfterAWorkerWasKilledFromOutsideReapsItWithoutForce) {
+  const pid_t pid = pid_of(place());
+  ::kill(pid, SIGKILL);
+  LogCapture log;
+  manager->cleanup();
+  EXPECT_TRUE(proc::is_gone(pid));
+  EXPECT_FALSE(log.text().contains("Force terminating"));
+}
+
+TEST_F(ProcessManagerTest, CleanupTerminatesAWorkerThatDoesNotEnd) {
+  // A player that is never released keeps its worker running.
+  const pid_t pid = pid_of(place());
+  LogCapture log;
+  manager->cleanup();
+  EXPECT_TRUE(proc::is_gone(pid));
+  EXPECT_TRUE(log.text().contains("| ProcessManager | WARNING | Force terminating child processes..."));
+}
+
+TEST_F(ProcessManagerTest, GarbageOnTheChannelsIsDroppedAndEverythingGoesOn) {
+  Placed& first = place();
+  const pid_t pid = pid_of(first);
+  const std::shared_ptr<InstanceProcess> worker = first.player.instance();
+  // Into the worker's inbox: bytes that are no message, and messages that fit no handler.
+  worker->cmd_child_pipe().own.send("\x05garbage");
+  worker->cmd_send_self(QStringLiteral("new_player"), 42);
+  worker->cmd_send_self(QStringLiteral("set_log_level"), QStringLiteral("loud"));
+  worker->cmd_send_self(QStringLiteral("no_such_command"));
+  // Into the manager's inbox.
+  manager->cmd_child_pipe().own.send(QByteArray(64, '\xff'));
+  manager->cmd_send_self(QStringLiteral("cleanup_instance"), 42);
+  manager->cmd_send_self(QStringLiteral("cleanup_instance"), QStringLiteral("0000000000000000"));
+
+  Placed& second = place();
+  EXPECT_EQ(pid_of(second), pid);
+  first.driver->cmd_send(QStringLiteral("cleanup"));
+  second.driver->cmd_send(QStringLiteral("cleanup"));
+  EXPECT_TRUE(wait_until([&] { return proc::is_gone(pid); }));
+}
+
+}  // namespace

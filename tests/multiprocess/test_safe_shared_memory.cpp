@@ -1,0 +1,180 @@
+// Shared frame memory and its lock, in one process and between the interface and a worker, with
+// the names they leave in /dev/shm.
+#include "multiprocess/manager_fixture.h"
+#include "multiprocess/shared_names.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+
+#include <fcntl.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+
+namespace {
+
+// A lock under a fresh name whose name is gone again when the test ends.
+struct FreshLock {
+  QString name = InstanceProcess::new_id();
+  SharedLock lock = SharedLock::create(name + "-lock");
+  ~FreshLock() { lock.remove_name(); }
+};
+
+bool all_bytes_are(const SafeSharedMemory::Block& block, unsigned char value) {
+  return std::all_of(block.data, block.data + block.size, [value](unsigned char byte) { return byte == value; });
+}
+
+// Whether acquiring completes (a lock that is not free would wait for ever).
+bool acquires(SharedLock& lock) {
+  auto taken = std::async(std::launch::async, [&lock] { lock.acquire(); });
+  if (taken.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+  lock.release();
+  return false;
+}
+
+TEST(SafeSharedMemory, AttachingToANameThatWasNeverAllocatedFails) {
+  FreshLock fresh;
+  SafeSharedMemory memory(fresh.name, fresh.lock);
+  try {
+    memory.memory();
+    FAIL() << "attached to nothing";
+  } catch (const SharedMemoryError& error) {
+    EXPECT_STREQ(error.what(), "Memory not allocated");
+  }
+}
+
+TEST(SafeSharedMemory, ClosingABlockThatWasNeverMappedDoesNothing) {
+  FreshLock fresh;
+  SafeSharedMemory memory(fresh.name, fresh.lock);
+  memory.close();
+  memory.close();
+  EXPECT_THROW(memory.memory(), SharedMemoryError);
+}
+
+TEST(SafeSharedMemory, AnEmptyBlockIsRefused) {
+  FreshLock fresh;
+  SafeSharedMemory memory(fresh.name, fresh.lock);
+  EXPECT_THROW(memory.allocate(0), std::invalid_argument);
+}
+
+TEST(SafeSharedMemory, TheAttachingSideSharesTheBytesAndTakesTheNameAway) {
+  FreshLock fresh;
+  SafeSharedMemory writer(fresh.name, fresh.lock);
+  writer.allocate(4096);
+  std::memset(writer.ptr(), 7, 4096);
+  const QString file = QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name);
+  EXPECT_TRUE(proc::shared_names_of(::getpid()).contains(file));
+
+  SafeSharedMemory reader(fresh.name, fresh.lock);
+  {
+    const std::lock_guard<SafeSharedMemory> hold(reader);
+    EXPECT_EQ(reader.memory().size, 4096u);
+    EXPECT_TRUE(all_bytes_are(reader.memory(), 7));
+  }
+  EXPECT_FALSE(proc::shared_names_of(::getpid()).contains(file));
+  std::memset(writer.ptr(), 9, 4096);
+  EXPECT_TRUE(all_bytes_are(reader.memory(), 9));
+  writer.close();
+  reader.close();
+}
+
+TEST(SafeSharedMemory, AfterTheAllocatorClosesTheNameIsGone) {
+  FreshLock fresh;
+  SafeSharedMemory writer(fresh.name, fresh.lock);
+  writer.allocate(100);
+  writer.close();
+  SafeSharedMemory reader(fresh.name, fresh.lock);
+  EXPECT_THROW(reader.memory(), SharedMemoryError);
+  EXPECT_FALSE(proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
+}
+
+TEST(SharedLock, ReleasingTwiceLeavesTheLockFreeAndRaisesNothing) {
+  FreshLock fresh;
+  fresh.lock.acquire();
+  { releasing first(fresh.lock); }
+  { releasing second(fresh.lock); }
+  ASSERT_TRUE(acquires(fresh.lock));
+  // Held once, not twice: one release frees it, the next finds it free.
+  EXPECT_TRUE(fresh.lock.release());
+  EXPECT_FALSE(fresh.lock.release());
+}
+
+TEST(SharedLock, AnotherThreadMayReleaseIt) {
+  FreshLock fresh;
+  fresh.lock.acquire();
+  std::thread([&] { EXPECT_TRUE(fresh.lock.release()); }).join();
+  EXPECT_TRUE(acquires(fresh.lock));
+  fresh.lock.release();
+}
+
+TEST(SharedLock, OpeningANameThatDoesNotExistFails) {
+  EXPECT_THROW(SharedLock::open(InstanceProcess::new_id()), std::system_error);
+}
+
+TEST(SharedNames, LeftoversOfADeadOwnerAreSweptAndThoseOfLiveOnesKept) {
+  const pid_t dead = proc::dead_pid();
+  const auto make_block = [](pid_t owner, const char* base) {
+    const QByteArray name = QStringLiteral("/tessamorph-%1-%2").arg(owner).arg(base).toUtf8();
+    const int fd = ::shm_open(name.constData(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  };
+  const auto make_lock = [](pid_t owner, const char* base) {
+    const QByteArray name = QStringLiteral("/tessamorph-%1-%2").arg(owner).arg(base).toUtf8();
+    sem_t* semaphore = ::sem_open(name.constData(), O_CREAT, 0600, 1);
+    ASSERT_NE(semaphore, SEM_FAILED);
+    ::sem_close(semaphore);
+  };
+  make_block(dead, "block");
+  make_lock(dead, "lock");
+  make_block(::getpid(), "own-block");
+  ASSERT_EQ(proc::shared_names_of(dead).size(), 2);
+
+  EXPECT_EQ(shared_names::remove_orphans(), 2);
+  EXPECT_TRUE(proc::shared_names_of(dead).isEmpty());
+  EXPECT_EQ(proc::shared_names_of(::getpid()), QStringList{QStringLiteral("tessamorph-%1-own-block").arg(::getpid())});
+  EXPECT_EQ(shared_names::remove_all(::getpid()), 1);
+  EXPECT_TRUE(proc::shared_names_of(::getpid()).isEmpty());
+}
+
+using SharedMemoryBetweenProcesses = ProcessManagerTest;
+
+TEST_F(SharedMemoryBetweenProcesses, TheInterfaceReadsWhatTheWorkerWritesAndNoNameStays) {
+  Placed& player = place();
+  pid_of(player);
+  const QString id = player.player.player_id();
+  // The worker opened the player's lock last and took its name away.
+  EXPECT_TRUE(proc::shared_names_of(::getpid()).isEmpty()) << proc::shared_names_of(::getpid()).join(' ').toStdString();
+
+  const qint64 size = 640 * 360 * 4;
+  ASSERT_EQ(player.driver->ask("allocate", "allocated", {size, 7}), QVariant(size));
+  EXPECT_EQ(proc::shared_names_of(::getpid()), QStringList{QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(id)});
+  const std::shared_ptr<SafeSharedMemory> memory = shared_memory_of(player.player);
+  {
+    const std::lock_guard<SafeSharedMemory> hold(*memory);
+    ASSERT_EQ(memory->memory().size, std::size_t(size));
+    EXPECT_TRUE(all_bytes_are(memory->memory(), 7));
+  }
+  EXPECT_TRUE(proc::shared_names_of(::getpid()).isEmpty());
+
+  ASSERT_EQ(player.driver->ask("fill", "filled", {9}), QVariant(9));
+  {
+    const std::lock_guard<SafeSharedMemory> hold(*memory);
+    EXPECT_TRUE(all_bytes_are(memory->memory(), 9));
+  }
+  ASSERT_EQ(player.driver->ask("close_memory", "closed"), QVariant(true));
+  {
+    const std::lock_guard<SafeSharedMemory> hold(*memory);
+    memory->close();
+  }
+  player.player.cleanup();
+  EXPECT_FALSE(player.player.get_player_shared_data().has_value());
+  const pid_t pid = player.player.instance()->process()->pid();
+  player.driver->cmd_send(QStringLiteral("cleanup"));
+  EXPECT_TRUE(wait_until([&] { return proc::is_gone(pid); }));
+  EXPECT_TRUE(proc::shared_names_of(::getpid()).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The video driver manager owns the process manager of the multi-process back-ends and makes a
+// crash in a worker the program's fatal error.
+#include "dialogs/exception_dialog.h"
+#include "player/context.h"
+#include "player/managers/video_driver_manager.h"
+#include "settings/settings.h"
+#include "vlc_player/process_manager_vlc.h"
+#include "widgets/video_frame_vlc.h"
+
+#include "../utils/log_capture.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DriverManagerFixture {
+  explicit DriverManagerFixture(VideoDriver driver) {
+    Settings::instance().set("player/video_driver", QVariant::fromValue(driver));
+    manager = std::make_unique<VideoDriverManager>(ctx, &owner);
+  }
+  ~DriverManagerFixture() {
+    manager.reset();
+    Settings::instance().reset("player/video_driver");
+  }
+  // What a video block does for its frame.
+  VideoFrameVLC* new_frame() { return ctx.get_as<VideoFrameFactory>("video_driver")({}, &parent); }
+
+  Context ctx;
+  QObject owner;
+  QWidget parent;
+  std::unique_ptr<VideoDriverManager> manager;
+};
+
+class MultiProcessDrivers : public ::testing::TestWithParam<std::pair<VideoDriver, const char*>> {};
+
+TEST_P(MultiProcessDrivers, AllFramesShareOneProcessManagerUntilCleanup) {
+  DriverManagerFixture fixture(GetParam().first);
+  EXPECT_EQ(fixture.manager->process_manager(), nullptr);
+  ASSERT_NE(fixture.new_frame(), nullptr);
+  ProcessManagerVLC* first = fixture.manager->process_manager();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->worker_class(), GetParam().second);
+  for (int i = 0; i < 9; ++i) fixture.new_frame();
+  EXPECT_EQ(fixture.manager->process_manager(), first);
+  // No worker runs yet: the levels have nowhere to go, and nothing breaks.
+  fixture.manager->set_log_level(10);
+  fixture.manager->set_log_level_vlc(10);
+
+  fixture.manager->cleanup();
+  EXPECT_EQ(fixture.manager->process_manager(), nullptr);
+  fixture.new_frame();
+  EXPECT_NE(fixture.manager->process_manager(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, MultiProcessDrivers,
+                         ::testing::Values(std::make_pair(VideoDriver::VLC_SW, "InstanceProcessVLCSW"),
+                                           std::make_pair(VideoDriver::VLC_HW, "InstanceProcessVLCHW")));
+
+TEST(VideoDriverManagerProcesses, SingleProcessDriversNeverMakeAProcessManager) {
+  for (const VideoDriver driver : {VideoDriver::DUMMY, VideoDriver::VLC_HW_SP}) {
+    DriverManagerFixture fixture(driver);
+    fixture.new_frame();
+    fixture.manager->set_log_level(10);
+    fixture.manager->set_log_level_vlc(10);
+    fixture.manager->cleanup();
+    EXPECT_EQ(fixture.manager->process_manager(), nullptr) << enum_stored(driver).toStdString();
+  }
+}
+
+TEST(VideoDriverManagerDeathTest, AWorkerCrashEndsTheProgramThroughTheExceptionDialog) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The death test runs this body again in a fresh process, which must find the parent's log.
+  QTemporaryDir dir;
+  if (!qEnvironmentVariableIsSet("TESSAMORPH_CRASH_TEST_LOG"))
+    qputenv("TESSAMORPH_CRASH_TEST_LOG", QDir(dir.path()).filePath("crash.log").toUtf8());
+  const QString log_path = qEnvironmentVariable("TESSAMORPH_CRASH_TEST_LOG");
+  const QString report = QStringLiteral("Exception in thread\nTestPlayer-1\nstd::runtime_error: the decoder went wrong");
+  EXPECT_EXIT(
+      {
+        config_log(log_path, 10);
+        DriverManagerFixture fixture(VideoDriver::VLC_SW);
+        fixture.new_frame();
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [] {
+          if (auto* dialog = qobject_cast<ExceptionDialog*>(QApplication::activeModalWidget())) {
+            Logger(QStringLiteral("Test")).info(QStringLiteral("Dialog shows: ") + dialog->report_view()->toPlainText());
+            dialog->close();
+          }
+        });
+        watch.start(20);
+        // What a worker's crash writes into the manager's inbox.
+        fixture.manager->process_manager()->cmd_send_self(QStringLiteral("crash_all"), report);
+        QApplication::exec();
+      },
+      ::testing::ExitedWithCode(0), "");
+  qunsetenv("TESSAMORPH_CRASH_TEST_LOG");
+  QFile file(log_path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
+  EXPECT_TRUE(text.contains("PlayerException: " + report));
+  EXPECT_TRUE(text.contains("| Test | INFO | Dialog shows: ")) << text.toStdString();
+  EXPECT_EQ(text.count(report), 2);
+}
+
+}  // namespace
