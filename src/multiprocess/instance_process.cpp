@@ -45,8 +45,6 @@ InstanceProcess::~InstanceProcess() {
   players.clear();
 }
 
-QString InstanceProcess::process_name() const { return params_.class_name + QLatin1Char('_') + params_.id; }
-
 void InstanceProcess::start(const QString& executable) {
   if (process_) throw std::logic_error("The worker process was started before");
   std::vector<int> inherited{ends_.pipe.own.fd(), ends_.pipe.self.fd(), ends_.pm_callback_pipe.fd(),

@@ -36,8 +36,6 @@ class InstanceProcess : public CommandLoop {
   const QStringList& options() const { return params_.options; }
   int players_per_instance() const { return params_.players_per_instance; }
   const WorkerParams& params() const { return params_; }
-  // "<class name>_<id>".
-  QString process_name() const;
 
   // Interface side.
 

@@ -16,6 +16,7 @@ constexpr std::chrono::seconds TERMINATE_GRACE{1};
 constexpr std::chrono::milliseconds LIVENESS_CHECK{50};
 
 // The running program itself, even when its file was replaced or removed since it started.
+// (Under valgrind it is valgrind: such a run names the program's file instead.)
 const QString RUNNING_EXECUTABLE = QStringLiteral("/proc/self/exe");
 
 bool any_running(const std::vector<std::shared_ptr<InstanceProcess>>& instances) {
@@ -72,6 +73,7 @@ PlayerInstance ProcessManager::init_player(const QVariantMap& init_data, const C
   }
   if (!chosen) {
     chosen = create_instance(options);
+    // A fresh worker always has room.
     chosen->try_add_player(options);
     cmd_log().debug(QStringLiteral("Launching process ") + chosen->id());
     chosen->start(executable_);

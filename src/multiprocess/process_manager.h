@@ -30,8 +30,9 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   static constexpr std::chrono::seconds SHUTDOWN_TIMEOUT{5};
 
   // `worker_class`: a name registered with register_worker_class. `executable`: the program to
-  // start workers from, the running one when empty. The limit of players per worker is read from
-  // the settings now and kept.
+  // start workers from; when empty, the running program itself ("/proc/self/exe"), even if its
+  // file was replaced since. The limit of players per worker is read from the settings now and
+  // kept.
   explicit ProcessManager(QString worker_class, QString executable = {}, QObject* parent = nullptr);
   // Kills the workers that still run and waits for them.
   ~ProcessManager() override;
@@ -48,8 +49,6 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   void cleanup();
 
   const QString& worker_class() const { return worker_class_; }
-  const QString& executable() const { return executable_; }
-  int players_per_instance() const { return players_per_instance_; }
 
   // Messages from the workers, on the manager's loop thread.
   void crash_all(const QString& text);

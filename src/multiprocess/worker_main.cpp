@@ -62,7 +62,7 @@ bool is_worker_launch(int argc, char** argv) {
 int run_worker(int argc, char** argv) {
   // Set before anything else: the interface's end is this process's end. The signal is tied to
   // the interface thread that started the worker, which lives as long as the interface.
-  //MUT ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromUtf8(argv[i]));
   worker_command_line::Launch launch;

@@ -3,7 +3,9 @@
 #include "main/crash_hook.h"
 #include "utils/logging.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -54,19 +56,28 @@ QStringList EventManager::event_types() {
 void EventManager::attach_to_media_player(libvlc_media_player_t* media_player) {
   libvlc_event_manager_t* manager = vlc().libvlc_media_player_event_manager(media_player);
   for (const EventSource& source : EVENT_TABLE)
-    if (source.from_media_player) attach(manager, source.type);
+    if (source.from_media_player) attach(manager, source.type, true);
 }
 
 void EventManager::attach_to_media(libvlc_media_t* media) {
+  // The previous media may outlive its load in libVLC's lists; its events are of no interest.
+  std::vector<Attachment> previous;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto from_media = [](const Attachment& attachment) { return !attachment.from_media_player; };
+    std::copy_if(attachments_.begin(), attachments_.end(), std::back_inserter(previous), from_media);
+    attachments_.erase(std::remove_if(attachments_.begin(), attachments_.end(), from_media), attachments_.end());
+  }
+  detach(previous);
   libvlc_event_manager_t* manager = vlc().libvlc_media_event_manager(media);
   for (const EventSource& source : EVENT_TABLE)
-    if (!source.from_media_player) attach(manager, source.type);
+    if (!source.from_media_player) attach(manager, source.type, false);
 }
 
-void EventManager::attach(libvlc_event_manager_t* manager, libvlc_event_type_t type) {
+void EventManager::attach(libvlc_event_manager_t* manager, libvlc_event_type_t type, bool from_media_player) {
   if (vlc().libvlc_event_attach(manager, type, &EventManager::on_vlc_event, this) != 0) return;
   const std::lock_guard<std::mutex> lock(mutex_);
-  attachments_.push_back({manager, type});
+  attachments_.push_back({manager, type, from_media_player});
 }
 
 void EventManager::detach_all() {
@@ -75,6 +86,10 @@ void EventManager::detach_all() {
     const std::lock_guard<std::mutex> lock(mutex_);
     attachments.swap(attachments_);
   }
+  detach(attachments);
+}
+
+void EventManager::detach(const std::vector<Attachment>& attachments) {
   // libVLC detaches under the lock it holds while it runs handlers, so none runs afterwards.
   for (const Attachment& attachment : attachments)
     vlc().libvlc_event_detach(attachment.manager, attachment.type, &EventManager::on_vlc_event, this);

@@ -40,7 +40,8 @@ class EventManager {
 
   // Every media-player event of the table; once per player.
   void attach_to_media_player(libvlc_media_player_t* media_player);
-  // The media's parse event; for every new media object.
+  // The media's parse event; for every new media object. Detaches from the previous media
+  // first, which must still be alive.
   void attach_to_media(libvlc_media_t* media);
   // Detaches every handler attached so far; waits for handlers that run at that moment.
   void detach_all();
@@ -56,9 +57,11 @@ class EventManager {
   struct Attachment {
     libvlc_event_manager_t* manager;
     libvlc_event_type_t type;
+    bool from_media_player;
   };
   static void on_vlc_event(const libvlc_event_t* vlc_event, void* data);
-  void attach(libvlc_event_manager_t* manager, libvlc_event_type_t type);
+  void attach(libvlc_event_manager_t* manager, libvlc_event_type_t type, bool from_media_player);
+  void detach(const std::vector<Attachment>& attachments);
 
   mutable std::mutex mutex_;
   // One list per event name, in the table's order.

@@ -192,6 +192,8 @@ void VlcPlayerBase::release_player_objects() {
     const std::lock_guard<std::mutex> lock(state_mutex_);
     extract_timer.swap(extract_retry_timer_);
     unpause_timer.swap(unpause_timer_);
+    // It refers to the media player released below.
+    tracks_manager_.reset();
   }
   if (extract_timer) extract_timer->cancel();
   if (unpause_timer) unpause_timer->cancel();

@@ -150,6 +150,8 @@ class VlcPlayerBase {
   Logger log_;
   libvlc_instance_t* instance_;
   std::atomic<bool> is_video_initialized_{false};
+  // Between the end of the media and its start again by the repeat mode.
+  std::atomic<bool> restarting_after_end_{false};
   // Seconds; 0 when unset.
   std::atomic<int> init_timeout_{0};
   // Milliseconds on the monotonic clock; 0 when unset.

@@ -59,6 +59,7 @@ void VlcPlayerBase::on_buffering(const PlayerEvent& event) {
 
 void VlcPlayerBase::on_playing(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media playing"));
+  restarting_after_end_ = false;
   if (!is_video_initialized_ || !is_live()) return;
   // A live stream started again after a pause: it counts as playing once its first time
   // change arrives, or a while after it has buffered.
@@ -107,7 +108,8 @@ void VlcPlayerBase::on_paused(const PlayerEvent&) {
 
 void VlcPlayerBase::on_stopped(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media stopped"));
-  if (!is_video_initialized_) return;
+  // The list player may stop the ended item on its way to starting it again.
+  if (!is_video_initialized_ || restarting_after_end_) return;
   if (!is_live()) {
     error(player_error::STOPPED_UNEXPECTEDLY);
     return;
@@ -122,7 +124,8 @@ void VlcPlayerBase::on_stopped(const PlayerEvent&) {
 void VlcPlayerBase::on_end_reached(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media end reached"));
   // Once loaded, the list player's repeat mode starts the item again.
-  if (!is_video_initialized_) error(player_error::STOPPED_BEFORE_INIT);
+  if (is_video_initialized_) restarting_after_end_ = true;
+  else error(player_error::STOPPED_BEFORE_INIT);
 }
 
 void VlcPlayerBase::on_encountered_error(const PlayerEvent&) { error(player_error::PLAYER_ERROR); }

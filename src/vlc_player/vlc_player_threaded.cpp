@@ -70,7 +70,8 @@ void VlcPlayerThreaded::apply_native_window() {
 
 void VlcPlayerThreaded::cleanup() {
   VlcPlayerBase::cleanup();
-  if (release_) release_(id_);
+  // The worker counts the player out once, however often it is cleaned up.
+  if (release_ && !released_.exchange(true)) release_(id_);
 }
 
 void VlcPlayerThreaded::cleanup_final() { cmd_loop_terminate(); }

@@ -6,6 +6,7 @@
 
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 
 // The player of a worker process: commands arrive as messages from its video driver, reports go
@@ -35,7 +36,7 @@ class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
 
   // The base's, then apply_native_window.
   void init_player() override;
-  // The base's, then the release callback.
+  // The base's, then the release callback (the first time only).
   void cleanup() override;
   // Ends the loop after the running message (the worker calls it while releasing the player).
   void cleanup_final();
@@ -70,5 +71,6 @@ class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
   QString id_;
   QVariantMap init_data_;
   ReleaseFunc release_;
+  std::atomic<bool> released_{false};
   CrashFunc crash_;
 };

@@ -37,7 +37,12 @@ class ProcessManagerTest : public ::testing::Test {
     for (const QString& key : Settings::keys()) Settings::instance().reset(key);
   }
 
-  void make_manager() { manager = std::make_unique<ProcessManagerVLC>(TestInstanceVLC::WORKER_CLASS); }
+  // Under valgrind "/proc/self/exe", the default, is valgrind itself: such a run names this
+  // executable's file in TESSAMORPH_TEST_WORKER_EXECUTABLE.
+  void make_manager() {
+    manager = std::make_unique<ProcessManagerVLC>(TestInstanceVLC::WORKER_CLASS,
+                                                  qEnvironmentVariable("TESSAMORPH_TEST_WORKER_EXECUTABLE"));
+  }
 
   Placed& place(const QStringList& options = {}) {
     auto driver = std::make_unique<TestDriver>();
@@ -46,9 +51,11 @@ class ProcessManagerTest : public ::testing::Test {
     return *players.back();
   }
 
-  // The process id the player reports; 0 when it does not answer.
+  // The process id the player reports; 0, and a failure, when it does not answer.
   static pid_t pid_of(Placed& placed) {
-    return static_cast<pid_t>(placed.driver->ask(QStringLiteral("report"), QStringLiteral("pid")).value_or(0).toLongLong());
+    const std::optional<QVariant> pid = placed.driver->ask(QStringLiteral("report"), QStringLiteral("pid"));
+    if (!pid) ADD_FAILURE() << "the player did not answer";
+    return static_cast<pid_t>(pid.value_or(0).toLongLong());
   }
 
   std::unique_ptr<ProcessManagerVLC> manager;

@@ -49,6 +49,8 @@ struct Ending {
   bool leaves_unattached_block;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.how; }
+
 class InterfaceDeath : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSweep) {
@@ -76,6 +78,7 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   ASSERT_TRUE(reported && workers.size() == 2);
   const pid_t first = workers[0].trimmed().toInt();
   const pid_t second = workers[1].trimmed().toInt();
+  ASSERT_TRUE(first > 0 && second > 0);
 
   if (QLatin1String(GetParam().how) == QLatin1String("kill")) {
     EXPECT_EQ(proc::worker_children(interface_pid).size(), 2u);
@@ -85,6 +88,10 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   }
   ASSERT_TRUE(interface.waitForFinished(10000));
   EXPECT_TRUE(wait_until([&] { return proc::has_ended(first) && proc::has_ended(second); }));
+  // Survivors of a failure must not hold this run up.
+  for (const pid_t worker : {first, second})
+    if (!proc::has_ended(worker) && proc::command_line(worker).contains(QLatin1String("--tessamorph-worker")))
+      ::kill(worker, SIGKILL);
   EXPECT_EQ(proc::shared_names_of(interface_pid).size(), GetParam().leaves_unattached_block ? 1 : 0);
   shared_names::remove_orphans();
   EXPECT_TRUE(proc::shared_names_of(interface_pid).isEmpty());

@@ -80,6 +80,25 @@ TEST_F(ProcessManagerTest, AFailingPlayerThreadTerminatesEveryWorkerAndReportsTh
   EXPECT_TRUE(proc::is_gone(second));
 }
 
+TEST_F(ProcessManagerTest, AnInterruptEndsAWorkerQuietlyWithOneDebugRecord) {
+  LogCapture log;
+  Settings::instance().set(QStringLiteral("logging/log_level"), int(log_level::DEBUG));
+  const pid_t pid = pid_of(place());
+  ASSERT_GT(pid, 0);
+  QObject receiver;
+  QStringList crashes;
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+
+  ::kill(pid, SIGINT);
+  ASSERT_TRUE(wait_until([&] { return proc::has_ended(pid); }));
+  // The manager's inbox is handled in order: whatever the worker wrote came before this.
+  manager->cmd_send_self(QStringLiteral("cleanup_instance"), QStringLiteral("ffffffffffffffff"));
+  ASSERT_TRUE(wait_until([&] { return log.text().contains("No worker ffffffffffffffff to clean up"); }));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(crashes.isEmpty());
+  EXPECT_EQ(log.text().count(QStringLiteral("(%1) | InstanceProcess | DEBUG | KeyboardInterrupt").arg(pid)), 1);
+}
+
 TEST_F(ProcessManagerTest, CleanupWithoutWorkersStopsTheLoopAndTheListener) {
   LogCapture log;
   manager->cleanup();
@@ -91,6 +110,7 @@ TEST_F(ProcessManagerTest, CleanupWithoutWorkersStopsTheLoopAndTheListener) {
 
 TEST_F(ProcessManagerTest, CleanupAfterAWorkerWasKilledFromOutsideReapsItWithoutForce) {
   const pid_t pid = pid_of(place());
+  ASSERT_GT(pid, 0);
   ::kill(pid, SIGKILL);
   LogCapture log;
   manager->cleanup();

@@ -5,14 +5,12 @@
 #include "player/managers/video_driver_manager.h"
 #include "settings/settings.h"
 #include "vlc_player/process_manager_vlc.h"
-#include "widgets/video_frame_vlc.h"
 
 #include "../utils/log_capture.h"
 
 #include <QApplication>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,25 +24,25 @@ struct DriverManagerFixture {
     manager.reset();
     Settings::instance().reset("player/video_driver");
   }
-  // What a video block does for its frame.
-  VideoFrameVLC* new_frame() { return ctx.get_as<VideoFrameFactory>("video_driver")({}, &parent); }
+  // What a video block reads for each new frame (building the frame itself is the back-end's
+  // business).
+  VideoFrameFactory factory() { return ctx.get_as<VideoFrameFactory>("video_driver"); }
 
   Context ctx;
   QObject owner;
-  QWidget parent;
   std::unique_ptr<VideoDriverManager> manager;
 };
 
 class MultiProcessDrivers : public ::testing::TestWithParam<std::pair<VideoDriver, const char*>> {};
 
-TEST_P(MultiProcessDrivers, AllFramesShareOneProcessManagerUntilCleanup) {
+TEST_P(MultiProcessDrivers, EveryFactoryReadSharesOneProcessManagerUntilCleanup) {
   DriverManagerFixture fixture(GetParam().first);
   EXPECT_EQ(fixture.manager->process_manager(), nullptr);
-  ASSERT_NE(fixture.new_frame(), nullptr);
+  ASSERT_TRUE(fixture.factory());
   ProcessManagerVLC* first = fixture.manager->process_manager();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->worker_class(), GetParam().second);
-  for (int i = 0; i < 9; ++i) fixture.new_frame();
+  for (int i = 0; i < 9; ++i) fixture.factory();
   EXPECT_EQ(fixture.manager->process_manager(), first);
   // No worker runs yet: the levels have nowhere to go, and nothing breaks.
   fixture.manager->set_log_level(10);
@@ -52,7 +50,7 @@ TEST_P(MultiProcessDrivers, AllFramesShareOneProcessManagerUntilCleanup) {
 
   fixture.manager->cleanup();
   EXPECT_EQ(fixture.manager->process_manager(), nullptr);
-  fixture.new_frame();
+  fixture.factory();
   EXPECT_NE(fixture.manager->process_manager(), nullptr);
 }
 
@@ -63,9 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Drivers, MultiProcessDrivers,
 TEST(VideoDriverManagerProcesses, SingleProcessDriversNeverMakeAProcessManager) {
   for (const VideoDriver driver : {VideoDriver::DUMMY, VideoDriver::VLC_HW_SP}) {
     DriverManagerFixture fixture(driver);
-    fixture.new_frame();
+    fixture.factory();
     fixture.manager->set_log_level(10);
-    fixture.manager->set_log_level_vlc(10);
     fixture.manager->cleanup();
     EXPECT_EQ(fixture.manager->process_manager(), nullptr) << enum_stored(driver).toStdString();
   }
@@ -83,7 +80,7 @@ TEST(VideoDriverManagerDeathTest, AWorkerCrashEndsTheProgramThroughTheExceptionD
       {
         config_log(log_path, 10);
         DriverManagerFixture fixture(VideoDriver::VLC_SW);
-        fixture.new_frame();
+        fixture.factory();
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [] {
           if (auto* dialog = qobject_cast<ExceptionDialog*>(QApplication::activeModalWidget())) {

@@ -60,8 +60,12 @@ TEST(VlcUserOptions, WordsBecomeOptions) {
 
 class InstanceVLCTest : public ::testing::Test {
  protected:
-  void SetUp() override { load_libvlc_once(); }
+  void SetUp() override {
+    load_libvlc_once();
+    plugin_path_ = qgetenv("VLC_PLUGIN_PATH");
+  }
   void TearDown() override {
+    qputenv("VLC_PLUGIN_PATH", plugin_path_);
     Settings::instance().reset("misc/vlc_options");
   }
 
@@ -94,6 +98,9 @@ class InstanceVLCTest : public ::testing::Test {
       if (line.contains(" | VLC | ")) lines.append(line);
     return lines;
   }
+
+ private:
+  QByteArray plugin_path_;
 };
 
 TEST_F(InstanceVLCTest, OptionsComeInTheirFixedOrder) {
@@ -107,7 +114,6 @@ TEST_F(InstanceVLCTest, OptionsComeInTheirFixedOrder) {
 }
 
 TEST_F(InstanceVLCTest, PluginCacheSkipsTheScan) {
-  const QByteArray previous = qgetenv("VLC_PLUGIN_PATH");
   QTemporaryDir plugins;
   qputenv("VLC_PLUGIN_PATH", plugins.path().toUtf8());
   InstanceVLC instance(log_level::DISABLED, {});
@@ -116,7 +122,6 @@ TEST_F(InstanceVLCTest, PluginCacheSkipsTheScan) {
   ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
   cache.close();
   EXPECT_EQ(instance.init_options().last(), "--no-plugins-scan");
-  qputenv("VLC_PLUGIN_PATH", previous);
 }
 
 TEST_F(InstanceVLCTest, LibVlcRefusingToStartIsReported) {

@@ -121,9 +121,9 @@ TEST_F(PlayerTracks, SwitchesTracksByMediaId) {
 
 TEST_F(PlayerTracks, AudioOnlyInputHasNoVideoTracks) {
   PlayerHarness h(instance());
-  InputSpec spec{test_media("clip.mp4")};
-  spec.audio_only = true;
-  h.load(make_input(spec));
+  LoadRequest request{test_media("clip.mp4")};
+  request.audio_only = true;
+  h.load(make_input(request));
   ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
   const Media media = h.loaded_media();
   EXPECT_TRUE(media.video_tracks.is_empty());

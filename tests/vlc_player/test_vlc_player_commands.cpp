@@ -13,10 +13,10 @@ namespace {
 
 class PlayerCommands : public RealPlayerTest {
  protected:
-  // A player with the clip loaded as the spec asks, the load's reports already seen.
-  std::unique_ptr<PlayerHarness> loaded_player(InputSpec spec) {
+  // A loaded player whose load reports (media, pause state, position) were seen already.
+  std::unique_ptr<PlayerHarness> loaded_player(LoadRequest request) {
     auto h = std::make_unique<PlayerHarness>(instance());
-    h->load(make_input(spec));
+    h->load(make_input(request));
     EXPECT_TRUE(h->wait_loaded()) << h->error_texts().join(", ").toStdString();
     EXPECT_TRUE(h->wait_count(h->times, 1));
     return h;
@@ -65,6 +65,8 @@ TEST_F(PlayerCommands, PauseAndResumeAreReportedFromLibVlc) {
 
 TEST_F(PlayerCommands, AudioCommandsReachLibVlc) {
   auto h = loaded_player({test_media("clip.mp4")});
+  // libVLC resets the stereo mode when its audio output starts.
+  ASSERT_TRUE(h->wait_count(h->times, 3));
   libvlc_media_player_t* player = h->player->media_player();
   h->driver.set_audio_channel_mode(AudioChannelMode::MONO);
   EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_channel(player) == 7; }));
@@ -100,6 +102,23 @@ TEST_F(PlayerCommands, ViewFollowsAspectAndZoom) {
   EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_video_get_scale(player) == 0.0f; }));
   EXPECT_EQ(text(vlc().libvlc_video_get_aspect_ratio(player)), "640:180");
   EXPECT_EQ(text(vlc().libvlc_video_get_crop_geometry(player)), "640:180");
+}
+
+TEST_F(PlayerCommands, NativeWindowOfTheInitDataIsBound) {
+  // Without an X server libVLC cannot draw into the window, so nothing is played here: the
+  // failed load only shows that the player was made.
+  PlayerHarness h(instance(), {{"win_id", qulonglong(0x2a00007)}});
+  h.load(make_input({test_media("missing.mp4")}));
+  EXPECT_EQ(h.wait_error().toStdString(), player_error::PLAYER_ERROR);
+  EXPECT_EQ(vlc().libvlc_media_player_get_xwindow(h.player->media_player()), 0x2a00007u);
+
+  // Cleaning up twice counts the player out once; a load afterwards fails at once.
+  h.driver.cmd_send("cleanup");
+  h.driver.cmd_send("cleanup");
+  h.load(make_input({test_media("clip.mp4")}));
+  ASSERT_TRUE(h.wait_count(h.errors, 2));
+  EXPECT_EQ(h.error_texts().last().toStdString(), player_error::FAILED_TO_LOAD_MEDIA);
+  EXPECT_EQ(h.releases, 1);
 }
 
 class PlayerSnapshots : public PlayerCommands {
@@ -154,9 +173,9 @@ TEST_F(PlayerSnapshots, RefusedSnapshotLeavesNothingBehind) {
 class LivePlayer : public PlayerCommands {};
 
 TEST_F(LivePlayer, PauseStopsTheStreamWithoutAnError) {
-  InputSpec spec{test_media("clip.mp4")};
-  spec.live = true;
-  auto h = loaded_player(spec);
+  LoadRequest request{test_media("clip.mp4")};
+  request.live = true;
+  auto h = loaded_player(request);
   EXPECT_EQ(h->loaded_media().length, -1);
   // Live media refuses seeking and speed changes.
   h->driver.set_time(1000);
@@ -174,9 +193,9 @@ TEST_F(LivePlayer, PauseStopsTheStreamWithoutAnError) {
 }
 
 TEST_F(LivePlayer, PausedEventMeansTheStreamEnded) {
-  InputSpec spec{test_media("clip.mp4")};
-  spec.live = true;
-  auto h = loaded_player(spec);
+  LoadRequest request{test_media("clip.mp4")};
+  request.live = true;
+  auto h = loaded_player(request);
   vlc().libvlc_media_player_set_pause(h->player->media_player(), 1);
   EXPECT_EQ(h->wait_error().toStdString(), player_error::LIVE_STREAM_ENDED);
 }

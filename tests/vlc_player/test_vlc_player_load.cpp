@@ -37,8 +37,14 @@ TEST_F(PlayerLoad, PlayingClipReportsMediaThenStateThenPosition) {
   ASSERT_TRUE(h.wait_count(h.times, 1));
   EXPECT_EQ(h.reported_pauses().value(0), 0);
   EXPECT_EQ(h.reported_times().value(0), 0);
-  EXPECT_TRUE(h.status_texts().contains("Buffering"));
-  EXPECT_EQ(h.status_texts().last(), "Preparing video output");
+  // Buffering while the media is played the first time, then the tracks are read.
+  const QStringList statuses = h.status_texts();
+  ASSERT_TRUE(statuses.contains("Preparing video output"));
+  EXPECT_EQ(statuses.first(), "Buffering");
+  bool fully_buffered = false;
+  for (const QList<QVariant>& status : h.statuses)
+    fully_buffered = fully_buffered || (status.at(0) == "Buffering" && status.at(1).toInt() == 100);
+  EXPECT_TRUE(fully_buffered);
   EXPECT_TRUE(h.player->is_video_initialized());
   EXPECT_TRUE(h.error_texts().isEmpty());
 
@@ -208,9 +214,9 @@ TEST_F(PlayerLoad, MediaThatDoesNotStayPausedFails) {
 
 TEST_F(PlayerLoad, PausedLiveStreamIsStoppedWithASnapshot) {
   PlayerHarness h(instance());
-  InputSpec spec{test_media("clip.mp4"), /*paused=*/true};
-  spec.live = true;
-  h.load(make_input(spec));
+  LoadRequest request{test_media("clip.mp4"), /*paused=*/true};
+  request.live = true;
+  h.load(make_input(request));
   ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
   EXPECT_EQ(h.loaded_media().length, -1);
   ASSERT_EQ(h.snapshots.count(), 1);
@@ -223,6 +229,45 @@ TEST_F(PlayerLoad, PausedLiveStreamIsStoppedWithASnapshot) {
     QFile::remove(snapshot);
     QDir().rmdir(QFileInfo(snapshot).path());
   }
+}
+
+TEST_F(PlayerLoad, SecondLoadInThePlayerKeepsTheKnownMedia) {
+  // As a back-end that restarts its load does: the media read the first time is kept.
+  PlayerHarness h(instance());
+  h.load(make_input({test_media("two_audio.mkv")}));
+  ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
+  h.load(make_input({test_media("clip.mp4")}));
+  ASSERT_TRUE(h.wait_count(h.loaded, 2)) << h.error_texts().join(", ").toStdString();
+  EXPECT_EQ(h.loaded.at(1).first().value<Media>(), h.loaded_media());
+  EXPECT_EQ(h.player->media_input()->uri, test_media("clip.mp4"));
+  EXPECT_TRUE(h.error_texts().isEmpty());
+}
+
+TEST_F(PlayerLoad, PreparsedMediaLoadsAfterItsParse) {
+  PlayerHarness h(instance());
+  h.player->preparse = true;
+  h.load(make_input({test_media("two_audio.mkv"), /*paused=*/true, /*position=*/1500}));
+  ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
+  EXPECT_EQ(h.status_texts().first(), "Parsing media");
+  EXPECT_EQ(h.loaded_media().audio_tracks.size(), 2);
+  ASSERT_TRUE(h.wait_count(h.times, 1));
+  EXPECT_EQ(h.reported_times(), QList<qint64>({1500}));
+}
+
+TEST_F(PlayerLoad, PreparseOfAMissingFileFails) {
+  PlayerHarness h(instance());
+  h.player->preparse = true;
+  h.load(make_input({test_media("missing.mp4")}));
+  EXPECT_EQ(h.wait_error().toStdString(), player_error::PARSE_FAILED);
+}
+
+TEST_F(PlayerLoad, MediaWithoutTheRequiredVideoSizeTimesOut) {
+  Settings::instance().set("player/video_init_timeout", 1);
+  PlayerHarness h(instance());
+  h.player->require_video_size = true;
+  h.load(make_input({test_media("audio.mp3")}));
+  EXPECT_EQ(h.wait_error().toStdString(), player_error::EXTRACT_TRACK_TIMEOUT);
+  EXPECT_TRUE(h.loaded.isEmpty());
 }
 
 }  // namespace

@@ -28,14 +28,14 @@ bool process_events_until(const std::function<bool()>& done, int timeout_ms) {
   return true;
 }
 
-MediaInput make_input(const InputSpec& spec) {
+MediaInput make_input(const LoadRequest& request) {
   Video video;
-  video.is_paused = spec.paused;
-  video.current_position = spec.position;
+  video.is_paused = request.paused;
+  video.current_position = request.position;
   video.is_start_random = false;
   video.aspect_mode = VideoAspect::FIT;
   video.scale = 1.0;
-  return MediaInput(spec.uri, spec.live, spec.audio_only, spec.size, video);
+  return MediaInput(request.uri, request.live, request.audio_only, request.size, video);
 }
 
 PlayerHarness::PlayerHarness(InstanceVLC& instance, QVariantMap init_data)

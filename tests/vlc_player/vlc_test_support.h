@@ -13,7 +13,11 @@
 
 #include <atomic>
 #include <functional>
+#include <ostream>
 #include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // Loads libVLC once per process.
 void load_libvlc_once();
@@ -24,7 +28,7 @@ QStringList dummy_output_options();
 // Handles Qt events until the condition holds; false after `timeout_ms`, which means a hang.
 bool process_events_until(const std::function<bool()>& done, int timeout_ms = 15000);
 
-struct InputSpec {
+struct LoadRequest {
   QString uri;
   bool paused = false;
   qint64 position = 0;
@@ -32,10 +36,10 @@ struct InputSpec {
   bool audio_only = false;
   QSize size{320, 180};
 };
-MediaInput make_input(const InputSpec& spec);
+MediaInput make_input(const LoadRequest& request);
 
-// The player with a few of its insides in reach, and a hook run on its loop thread just
-// before the initial state is set.
+// The player with a few of its insides in reach, a hook run on its loop thread just before the
+// initial state is set, and the back-end choices to switch on.
 class ProbePlayer : public VlcPlayerThreaded {
  public:
   using VlcPlayerThreaded::VlcPlayerThreaded;
@@ -43,6 +47,12 @@ class ProbePlayer : public VlcPlayerThreaded {
   using VlcPlayerBase::tracks_manager;
 
   std::function<void(libvlc_media_player_t*)> before_initial_state;
+  // The software back-end's choices.
+  bool preparse = false;
+  bool require_video_size = false;
+
+  bool is_preparse_required() const override { return preparse; }
+  bool is_video_size_required() const override { return require_video_size; }
 
   void load_video_st4_loaded() override {
     if (before_initial_state && media_player()) before_initial_state(media_player());

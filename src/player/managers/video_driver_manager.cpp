@@ -2,16 +2,23 @@
 
 #include "params/env.h"
 #include "player/context.h"
+#include "player/video_blocks.h"
 #include "settings/settings.h"
 #include "utils/player_exception.h"
+#include "vlc_player/instance_process_vlc_hw.h"
 #include "vlc_player/process_manager_vlc.h"
+#include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
+#include "widgets/video_frame_vlc_hw.h"
+#include "widgets/video_frame_vlc_hw_sp.h"
+#include "widgets/video_frame_vlc_sw.h"
 
 namespace {
 
-// The worker class of each multi-process back-end, by its registered name.
+// The worker class of each multi-process back-end, by its registered name. Naming the class's
+// own constant keeps its registration in the program, where workers look it up.
 QString worker_class_name(VideoDriver driver) {
-  return driver == VideoDriver::VLC_SW ? QStringLiteral("InstanceProcessVLCSW") : QStringLiteral("InstanceProcessVLCHW");
+  return driver == VideoDriver::VLC_SW ? QStringLiteral("InstanceProcessVLCSW") : InstanceProcessVLCHW::WORKER_CLASS;
 }
 
 bool is_multi_process(VideoDriver driver) { return driver == VideoDriver::VLC_SW || driver == VideoDriver::VLC_HW; }
@@ -35,8 +42,24 @@ VideoFrameFactory VideoDriverManager::video_driver() {
     process_manager_ = std::make_unique<ProcessManagerVLC>(worker_class_name(driver));
     connect(process_manager_.get(), &ProcessManager::crash, this, &VideoDriverManager::crash);
   }
-  if (driver != VideoDriver::DUMMY)
-    log().warning(QStringLiteral("Video driver %1 is not available yet, using dummy").arg(enum_stored(driver)));
+  switch (driver) {
+    case VideoDriver::VLC_SW:
+      return [process_manager = process_manager_.get()](const QStringList& vlc_options,
+                                                        QWidget* parent) -> VideoFrameVLC* {
+        return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, process_manager, parent);
+      };
+    case VideoDriver::VLC_HW:
+      return [process_manager = process_manager_.get()](const QStringList& vlc_options,
+                                                        QWidget* parent) -> VideoFrameVLC* {
+        return VideoFrameVLC::create<VideoFrameVLCHW>(vlc_options, process_manager, parent);
+      };
+    case VideoDriver::VLC_HW_SP:
+      return [](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
+        return VideoFrameVLC::create<VideoFrameVLCHWSP>(vlc_options, parent);
+      };
+    case VideoDriver::DUMMY:
+      break;
+  }
   return [](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
     return VideoFrameVLC::create<VideoFrameDummy>(vlc_options, parent);
   };
@@ -53,7 +76,16 @@ void VideoDriverManager::set_log_level(int level) {
 }
 
 void VideoDriverManager::set_log_level_vlc(int level) {
-  if (process_manager_) process_manager_->set_log_level_vlc(level);
+  if (process_manager_) {
+    process_manager_->set_log_level_vlc(level);
+    return;
+  }
+  if (Settings::instance().value<VideoDriver>("player/video_driver") != VideoDriver::VLC_HW_SP) return;
+  // Each single-process player has a libVLC instance of its own.
+  const auto* blocks = ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks"));
+  if (!blocks) return;
+  for (VideoBlock* block : *blocks)
+    if (auto* frame = qobject_cast<VideoFrameVLCHWSP*>(block->video_driver())) frame->set_log_level_vlc(level);
 }
 
 void VideoDriverManager::crash(const QString& traceback_txt) { throw PlayerException(traceback_txt.toStdString()); }

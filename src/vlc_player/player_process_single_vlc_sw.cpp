@@ -1,0 +1,98 @@
+#include "vlc_player/player_process_single_vlc_sw.h"
+
+#include "vlc_player/player_texts.h"
+
+PlayerProcessSingleVLCSW::PlayerProcessSingleVLCSW(QString player_id, ReleaseFunc release,
+                                                   std::shared_ptr<SafeSharedMemory> shared_memory,
+                                                   QVariantMap init_data, libvlc_instance_t* instance,
+                                                   CrashFunc crash, ChannelPair pipe)
+    // The base's cleanup ends with the release: the decoder stops first, once the media player
+    // is gone and libVLC no longer writes into the block.
+    : VlcPlayerThreaded(QStringLiteral("PlayerProcessSingleVLCSW"), std::move(player_id), instance, std::move(pipe),
+                        std::move(init_data),
+                        [this, release = std::move(release)](const QString& id) {
+                          if (decoder_) decoder_->stop();
+                          if (release) release(id);
+                        },
+                        std::move(crash)),
+      shared_memory_(std::move(shared_memory)) {
+  media_options().append(QString::fromLatin1(MEDIA_OPTION));
+  start();
+}
+
+PlayerProcessSingleVLCSW::~PlayerProcessSingleVLCSW() {
+  cmd_loop_join();
+  release_player_objects();
+}
+
+void PlayerProcessSingleVLCSW::init_player() {
+  VlcPlayerThreaded::init_player();
+  decoder_ = std::make_unique<ImageDecoder>(shared_memory_, [this] { ready_signal(); });
+}
+
+void PlayerProcessSingleVLCSW::ready_signal() { cmd_send(QStringLiteral("process_image")); }
+
+void PlayerProcessSingleVLCSW::play() {
+  if (decoder_) decoder_->set_paused(false);
+  VlcPlayerThreaded::play();
+}
+
+void PlayerProcessSingleVLCSW::set_pause(bool is_paused) {
+  if (decoder_) decoder_->set_paused(is_paused);
+  VlcPlayerThreaded::set_pause(is_paused);
+}
+
+void PlayerProcessSingleVLCSW::cleanup_final() { VlcPlayerThreaded::cleanup_final(); }
+
+bool PlayerProcessSingleVLCSW::is_video_size_required() const {
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  return !tracks || !tracks->video_tracks().is_empty();
+}
+
+bool PlayerProcessSingleVLCSW::has_video() const {
+  const std::optional<Media> known = media();
+  return known && !known->is_audio_only();
+}
+
+void PlayerProcessSingleVLCSW::load_video_st2_set_media() {
+  if (!media_player()) return;
+  if (!is_decoder_set_up_ && has_video() && !set_up_decoder()) return;
+  VlcPlayerThreaded::load_video_st2_set_media();
+}
+
+bool PlayerProcessSingleVLCSW::set_up_decoder() {
+  is_decoder_set_up_ = true;
+  QSize size = video_dimensions();
+  // The size of the first pass, should libVLC have forgotten it with its stopped output.
+  if (size.isEmpty())
+    if (const std::optional<VideoTrack> track = media()->cur_video_track()) size = track->video_dimensions;
+  if (size.isEmpty()) {
+    log().error(QStringLiteral("No video size to decode into"));
+    notify_error(QString::fromLatin1(player_error::FAILED_TO_LOAD_MEDIA));
+    return false;
+  }
+  decoder_->set_frame(size.width(), size.height());
+  decoder_->attach_media_player(media_player());
+  cmd_send(QStringLiteral("init_frame"), size.width(), size.height());
+  return true;
+}
+
+void PlayerProcessSingleVLCSW::load_video_st4_loaded() {
+  if (!media_player()) return;
+  const std::optional<MediaInput> input = media_input();
+  if (!is_decoder_set_up_ && has_video()) {
+    log().debug(QStringLiteral("Restarting playback..."));
+    stop();
+    // The driver sends it straight back: the second pass, now with length and live flag known.
+    if (input) cmd_send(QStringLiteral("load_video"), *input);
+    return;
+  }
+  if (const std::shared_ptr<TracksManager> tracks = tracks_manager(); tracks && input) {
+    tracks->set_video_track_id(input->video.video_track_id);
+    tracks->set_audio_track_id(input->video.audio_track_id);
+  }
+  VlcPlayerThreaded::load_video_st4_loaded();
+  // A playing video gets no play command after its load; while the decoder thinks it paused,
+  // pictures whose top rows stay the same (black bars) would never be announced.
+  if (decoder_) decoder_->set_paused(is_paused());
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "multiprocess/player_instance.h"
+#include "multiprocess/safe_shared_memory.h"
+#include "vlc_player/video_driver_threaded.h"
+
+#include <QImage>
+#include <QSize>
+#include <QStringList>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class ProcessManager;
+class QGraphicsPixmapItem;
+
+// The driver of the software back-end: its player in a worker process decodes into shared frame
+// memory, and the driver's loop thread copies each announced picture out under the frame lock.
+// The interface thread then puts the latest picture on the pixmap item; pictures that arrive
+// faster than the interface shows them replace each other instead of queueing up.
+class VideoDriverVLCSW : public VLCVideoDriverThreaded {
+  Q_OBJECT
+ public:
+  // How often the pictures shown are counted into the log (debug level).
+  static constexpr qint64 SHOWN_REPORT_PERIOD_MS = 5000;
+
+  // Asks the process manager for a player with these libVLC options at once. Throws what
+  // ProcessManager::init_player throws.
+  VideoDriverVLCSW(QGraphicsPixmapItem* item, ProcessManager* process_manager, const QStringList& vlc_options,
+                   QObject* parent = nullptr);
+  ~VideoDriverVLCSW() override;
+
+  // Closes the frame memory under its lock, then releases the player. The item is not touched
+  // any more.
+  void cleanup() override;
+
+  // Messages from the player, on the loop thread.
+  // The player allocated frame memory for pictures of this size.
+  void init_frame(int width, int height);
+  // A new picture is in the frame memory.
+  void process_image();
+
+  const PlayerInstance& player() const { return *player_; }
+  QSize frame_size() const;
+
+ Q_SIGNALS:
+  // Loop thread to interface thread.
+  void set_dummy_frame_sig();
+  void image_ready_sig();
+
+ private:
+  // Interface thread.
+  void set_dummy_frame();
+  void image_ready();
+  void count_shown_picture(qint64 queued_ms);
+  // Loop thread: a picture of the size to copy into that nobody else holds any more.
+  QImage& free_image(QSize size);
+
+  QGraphicsPixmapItem* item_;
+  std::optional<PlayerInstance> player_;
+  std::atomic<bool> is_cleaned_up_{false};
+
+  // Guards the frame memory handle, the size and the latest picture between the loop thread and
+  // the interface thread.
+  mutable std::mutex mutex_;
+  std::shared_ptr<SafeSharedMemory> shared_memory_;
+  QSize size_;
+  QImage last_image_;
+  qint64 last_image_queued_ms_ = 0;
+  // An image_ready_sig is on its way and has not been handled yet.
+  std::atomic<bool> is_image_pending_{false};
+  // Loop thread: pictures copied into again once free, so that no frame costs fresh memory: one
+  // on the item, one waiting for the interface thread, one being written.
+  std::array<QImage, 3> images_;
+
+  // Pictures shown in the current period and the longest an announced picture waited for the
+  // interface thread; interface thread only.
+  struct ShownStats {
+    qint64 period_start_ms = 0;
+    int frames = 0;
+    qint64 longest_wait_ms = 0;
+  } shown_;
+};

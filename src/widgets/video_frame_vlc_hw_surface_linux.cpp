@@ -1,0 +1,15 @@
+#include "widgets/video_frame_vlc_hw_surface.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace hw_surface {
+
+std::optional<quint64> native_id(QWidget* surface) {
+  const quint64 id = surface->winId();
+  // libVLC draws into X11 windows only; other platforms' ids (Wayland, offscreen) mean nothing to it.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+  return id;
+}
+
+}  // namespace hw_surface

@@ -1,0 +1,9 @@
+#include "widgets/video_frame_vlc_hw_surface.h"
+
+#include <QWidget>
+
+namespace hw_surface {
+
+std::optional<quint64> native_id(QWidget* surface) { return quint64(surface->winId()); }
+
+}  // namespace hw_surface

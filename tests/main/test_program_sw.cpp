@@ -1,0 +1,153 @@
+// The real program on the software back-end under X: every cell of the grid shows its clip's
+// moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
+#include "common/program_run.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QByteArray SETTINGS =
+    "[player]\nvideo_driver=vlc_sw\none_instance=false\n"
+    "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\noverlay_timeout=1\n"
+    "[logging]\nlog_level=10\n";
+
+QString shell(const QString& command) {
+  QProcess process;
+  process.start("sh", {"-c", command});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString clip(int i) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(i % 2 ? "clip.webm" : "clip.mp4"); }
+
+class ProgramSoftware : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!run.has_display() || shell("command -v xdotool && command -v import").isEmpty())
+      GTEST_SKIP() << "needs an X display, xdotool and ImageMagick";
+    run.write_settings(SETTINGS);
+  }
+
+  // Starts the program and waits until `loads` videos finished loading.
+  void start(const QStringList& arguments, int loads) {
+    run.start(arguments);
+    pid = QString::number(run.process().processId());
+    for (int i = 0; i < 200 && window.isEmpty(); ++i) {
+      QThread::msleep(100);
+      window = shell("xdotool search --onlyvisible --pid " + pid + " | head -1");
+    }
+    ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
+    const bool loaded = run.wait_for_log([&](const QString& log) { return log.count("| Load finished") >= loads; }, 60000);
+    ASSERT_TRUE(loaded) << run.log_text().toStdString();
+    // Keep the pointer off the window and let the overlays hide.
+    shell("xdotool mousemove 1900 1060");
+    QThread::msleep(2000);
+  }
+
+  QImage screenshot(const QString& name) {
+    const QString png = QDir(shots.path()).filePath(name);
+    shell("import -window " + window + " " + png);
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.
+  void close_and_check_nothing_remains() {
+    ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+    ASSERT_TRUE(run.process().waitForFinished(15000));
+    EXPECT_EQ(run.process().exitCode(), 0);
+    QThread::msleep(500);
+    EXPECT_EQ(shell("pgrep -f -- '[-]-interface-pid=" + pid + " '"), QString()) << "a worker survived";
+    EXPECT_EQ(shell("ls /dev/shm | grep -- 'tessamorph-" + pid + "-'"), QString()) << "shared memory left behind";
+  }
+
+  ProgramRun run;
+  QTemporaryDir shots;
+  QString pid;
+  QString window;
+};
+
+// Cells of an n × n grid; inner part of cell i, away from the title and the borders.
+QRect cell_inside(const QImage& shot, int columns, int i) {
+  const int w = shot.width() / columns, h = shot.height() / columns;
+  return QRect((i % columns) * w + w / 5, (i / columns) * h + h / 5, w * 3 / 5, h * 3 / 5);
+}
+
+// Fractions of the pixels of the rectangle: not black, and different between the two shots.
+struct CellPixels {
+  double lit;
+  double changed;
+};
+
+CellPixels compare(const QImage& first, const QImage& second, const QRect& rect) {
+  int lit = 0, changed = 0, all = 0;
+  for (int y = rect.top(); y <= rect.bottom(); y += 2)
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+      ++all;
+      if (qGray(first.pixel(x, y)) > 24) ++lit;
+      if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
+    }
+  return {double(lit) / all, double(changed) / all};
+}
+
+TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
+  QStringList files;
+  for (int i = 0; i < 9; ++i) files.append(clip(i));
+  ASSERT_NO_FATAL_FAILURE(start(files, 9));
+  // Each load plays once without the decoder, then again into the shared frame memory.
+  const QString log = run.log_text();
+  EXPECT_EQ(log.count("| Restarting playback..."), 9);
+  EXPECT_EQ(log.count("| Allocating shared memory for 320x180 frame"), 9);
+  // The workers' libVLC shows nothing itself.
+  EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));
+
+  const QImage first = screenshot("first.png");
+  QThread::msleep(1000);
+  const QImage second = screenshot("second.png");
+  ASSERT_FALSE(first.isNull());
+  ASSERT_EQ(first.size(), second.size());
+  for (int i = 0; i < 9; ++i) {
+    const CellPixels cell = compare(first, second, cell_inside(first, 3, i));
+    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
+    EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
+  }
+  // Every cell reports the pictures it showed.
+  ASSERT_TRUE(run.wait_for_log([](const QString& text) { return text.count("| VideoDriverVLCSW | DEBUG | Shown ") >= 9; }));
+  close_and_check_nothing_remains();
+}
+
+TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
+  QFile playlist(QDir(shots.path()).filePath("paused.tesl"));
+  ASSERT_TRUE(playlist.open(QIODevice::WriteOnly));
+  // The mp4 clips are paused two seconds in, on a key frame. The webm clips stay at the start:
+  // their next key frame is five seconds in, and libVLC shows no picture for a paused seek that
+  // has to decode its way from a key frame.
+  QByteArray text = "#TESSAMORPH\n#P:{}\n";
+  for (int i = 0; i < 4; ++i)
+    text += "#V" + QByteArray::number(i) + ":{\"is_paused\": true, \"current_position\": " +
+            (i % 2 ? "0" : "2000") + "}\n";
+  for (int i = 0; i < 4; ++i) text += clip(i).toUtf8() + "\n";
+  playlist.write(text);
+  playlist.close();
+  ASSERT_NO_FATAL_FAILURE(start({playlist.fileName()}, 4));
+
+  const QImage first = screenshot("first.png");
+  QThread::msleep(1000);
+  const QImage second = screenshot("second.png");
+  ASSERT_FALSE(first.isNull());
+  for (int i = 0; i < 4; ++i) {
+    const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
+    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
+    EXPECT_EQ(cell.changed, 0) << "cell " << i << " moves while paused";
+  }
+  close_and_check_nothing_remains();
+}
+
+}  // namespace
