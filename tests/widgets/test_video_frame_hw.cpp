@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, VideoDriverFactory,
 // close, the process manager goes with its workers, and the blocks come back on the new back-end.
 TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
   hw_test::load_libvlc();
+  LogCapture log;
   Settings& settings = Settings::instance();
   // Without a native window (offscreen) libVLC takes the output it is told.
   settings.set("misc/vlc_options", QStringLiteral("--vout=dummy --aout=dummy"));
@@ -173,6 +174,9 @@ TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
       << backends().join(' ').toStdString();
   EXPECT_EQ(driver_manager->process_manager(), nullptr);
   EXPECT_TRUE(old_workers.isNull());
+  // The workers ended with their last players; none had to be killed.
+  EXPECT_TRUE(log.text().contains("Waiting for processes to shut down..."));
+  EXPECT_FALSE(log.text().contains("Force terminating child processes...")) << log.text().toStdString();
 
   settings.set("player/video_driver", QVariant::fromValue(VideoDriver::DUMMY));
   blocks_manager->reload_videos();

@@ -34,13 +34,15 @@ inline MediaInput input(const QString& name, bool is_paused = false, QSize size 
   return MediaInput(video.uri.text(), false, false, size, video);
 }
 
-// Handles events until the condition holds; false means a hang.
+// Handles events, deferred deletions included (as the event loop would), until the condition
+// holds; false means a hang.
 inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 20000) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
     if (timer.elapsed() > timeout_ms) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThread::msleep(2);
   }
   return true;
