@@ -51,12 +51,6 @@ QWidget* VideoFrameVLCSW::ui_video_surface() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  {//TMPAB
-    const QByteArray ab = qgetenv("TMPAB");//TMPAB
-    if (ab.contains('a')) view_->setRenderHint(QPainter::Antialiasing, false);//TMPAB
-    if (ab.contains('s')) { view_->setRenderHint(QPainter::SmoothPixmapTransform, false); item_->setTransformationMode(Qt::FastTransformation); }//TMPAB
-    if (ab.contains('X')) { view_->setAttribute(Qt::WA_OpaquePaintEvent, false); view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false); view_->setOptimizationFlags({}); scene_->setItemIndexMethod(QGraphicsScene::BspTreeIndex); }//TMPAB
-  }//TMPAB
   return view_;
 }
 
