@@ -206,7 +206,7 @@ void VlcPlayerBase::release_player_objects() {
     vlc().libvlc_media_list_player_release(list_player);
     log_.debug(QStringLiteral("Playlist player released"));
   }
-  if (libvlc_media_player_t* media_player = std::exchange(media_player_, nullptr)) {
+  if (libvlc_media_player_t* media_player = media_player_.exchange(nullptr)) {
     log_.debug(QStringLiteral("Releasing player"));
     vlc().libvlc_media_player_release(media_player);
     log_.debug(QStringLiteral("Player released"));

@@ -110,7 +110,7 @@ class VlcPlayerBase {
 
   const Logger& log() const { return log_; }
   libvlc_instance_t* instance() const { return instance_; }
-  // Owned by the player's thread; valid from init_player to cleanup.
+  // Made and released by the player's thread; valid from init_player to cleanup.
   libvlc_media_player_t* media_player() const { return media_player_; }
   // libVLC media options added to every load; back-ends add theirs at construction.
   QStringList& media_options() { return media_options_; }
@@ -159,7 +159,8 @@ class VlcPlayerBase {
   QStringList media_options_;
 
   libvlc_media_list_player_t* list_player_ = nullptr;
-  libvlc_media_player_t* media_player_ = nullptr;
+  // Written by the player's thread only; others may read it (libVLC's own calls are thread-safe).
+  std::atomic<libvlc_media_player_t*> media_player_{nullptr};
   libvlc_media_list_t* media_list_ = nullptr;
 
   // Guards the current libVLC media and serialises reading the media: stage 3 and the parse

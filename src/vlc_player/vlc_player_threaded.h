@@ -17,6 +17,8 @@
 // player once it exists, apply_native_window to bind it to a window in another way, cleanup to
 // release their own parts (calling this class's, which ends with the release callback).
 // Construction does not start the loop; start() does, once the most derived class is complete.
+// Likewise a back-end whose overrides may run on the loop joins it first in its own destructor
+// (cmd_loop_join), before its part of the object goes.
 class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
  public:
   // Called with the player's id at the end of cleanup; the worker stops counting the player.

@@ -156,13 +156,21 @@ TEST_F(ImageDecoderTest, AfterStopNothingIsAnnouncedAndTheNameIsGone) {
   }
 }
 
+// Whether the call returns before the hang limit; if not, frees the lock for it, so that the
+// test can end and report instead of waiting for ever.
+bool returns(std::future<void>& call, SharedLock& lock) {
+  if (call.wait_for(HANG) == std::future_status::ready) return true;
+  while (call.wait_for(10ms) != std::future_status::ready) lock.release();
+  return false;
+}
+
 TEST_F(ImageDecoderTest, StopWhileLibVLCHoldsTheLockReturns) {
   decoder.set_frame(64, 36);
   decoder.set_paused(false);
   void* plane = nullptr;
   ImageDecoder::lock_callback(&decoder, &plane);
   auto stopped = std::async(std::launch::async, [this] { decoder.stop(); });
-  ASSERT_EQ(stopped.wait_for(HANG), std::future_status::ready) << "stop waited for the holder";
+  ASSERT_TRUE(returns(stopped, lock)) << "stop waited for the holder";
   void* const planes[] = {plane};
   ImageDecoder::unlock_callback(&decoder, nullptr, planes);
   EXPECT_EQ(announced, 0);
@@ -179,9 +187,10 @@ TEST_F(ImageDecoderTest, StopFreesAReaderWaitingForAPictureThatNeverCame) {
   auto read = std::async(std::launch::async, [&] {
     const std::lock_guard<SafeSharedMemory> hold(reader);
   });
-  ASSERT_EQ(read.wait_for(200ms), std::future_status::timeout) << "the reader got a held lock";
-  decoder.stop();
-  EXPECT_EQ(read.wait_for(HANG), std::future_status::ready) << "the reader still waits";
+  EXPECT_EQ(read.wait_for(200ms), std::future_status::timeout) << "the reader got a held lock";
+  auto stopped = std::async(std::launch::async, [this] { decoder.stop(); });
+  EXPECT_TRUE(returns(read, lock)) << "the reader still waits";
+  EXPECT_TRUE(returns(stopped, lock));
 }
 
 TEST_F(ImageDecoderTest, AWriterWaitingDuringStopGetsMemoryOfItsOwn) {
@@ -190,9 +199,10 @@ TEST_F(ImageDecoderTest, AWriterWaitingDuringStopGetsMemoryOfItsOwn) {
   // The reader holds the lock; libVLC's next picture waits for it while the player stops.
   memory->lock();
   auto writer = std::async(std::launch::async, [this] { write_picture(7); });
-  ASSERT_EQ(writer.wait_for(100ms), std::future_status::timeout);
-  decoder.stop();
-  ASSERT_EQ(writer.wait_for(HANG), std::future_status::ready);
+  EXPECT_EQ(writer.wait_for(100ms), std::future_status::timeout);
+  auto stopped = std::async(std::launch::async, [this] { decoder.stop(); });
+  EXPECT_TRUE(returns(stopped, lock));
+  EXPECT_TRUE(returns(writer, lock));
   EXPECT_EQ(announced, 0);
   EXPECT_FALSE(lock.release()) << "the lock stays free";
 }

@@ -83,7 +83,8 @@ TEST_F(PlayerLoad, PlayingRecordStartsAtItsPosition) {
   ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
   ASSERT_TRUE(h.wait_count(h.times, 2));
   EXPECT_EQ(h.reported_times().first(), 3000);
-  EXPECT_GE(h.reported_times().at(1), 3000);
+  // libVLC lands on the frame at or just before the position.
+  EXPECT_GT(h.reported_times().at(1), 2500);
   EXPECT_EQ(h.reported_pauses().first(), 0);
 }
 

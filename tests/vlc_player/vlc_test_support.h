@@ -43,6 +43,7 @@ MediaInput make_input(const LoadRequest& request);
 class ProbePlayer : public VlcPlayerThreaded {
  public:
   using VlcPlayerThreaded::VlcPlayerThreaded;
+  ~ProbePlayer() override { cmd_loop_join(); }
   using VlcPlayerBase::media_player;
   using VlcPlayerBase::tracks_manager;
 
