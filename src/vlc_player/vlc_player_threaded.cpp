@@ -1,6 +1,7 @@
 #include "vlc_player/vlc_player_threaded.h"
 
-#include "params/env.h"
+#include "vlc_player/native_window_hw.h"
+
 
 VlcPlayerThreaded::VlcPlayerThreaded(QString player_id, libvlc_instance_t* instance, ChannelPair pipe,
                                      QVariantMap init_data, ReleaseFunc release, CrashFunc crash)
@@ -62,10 +63,7 @@ void VlcPlayerThreaded::init_player() {
 
 void VlcPlayerThreaded::apply_native_window() {
   if (!media_player() || !init_data_.contains(QStringLiteral("win_id"))) return;
-  const qulonglong win_id = init_data_.value(QStringLiteral("win_id")).toULongLong();
-  if (env().IS_WINDOWS) vlc().libvlc_media_player_set_hwnd(media_player(), reinterpret_cast<void*>(win_id));
-  else if (env().IS_MACOS) vlc().libvlc_media_player_set_nsobject(media_player(), reinterpret_cast<void*>(win_id));
-  else vlc().libvlc_media_player_set_xwindow(media_player(), uint32_t(win_id));
+  bind_native_window(media_player(), init_data_.value(QStringLiteral("win_id")).toULongLong());
 }
 
 void VlcPlayerThreaded::cleanup() {
