@@ -66,11 +66,12 @@ pss_mib() {
 program_pids() { echo "$program_pid" $(pgrep -f -- "[-]-interface-pid=$program_pid " || true); }
 
 seconds() { awk -v t="$1" -v hz="$clock_ticks" 'BEGIN {printf "%.2f", t / hz}'; }
-# After the warm-up, measures the processes that the command lists over the window: sets cpu
-# (all of them), first_cpu (the first one alone) in seconds, and pss.
+# After the warm-up (seconds, $2, the global one by default), measures the processes that the
+# command lists over the window: sets cpu (all of them), first_cpu (the first one alone) in
+# seconds, and pss.
 measure_pids() {
   local pids_command=$1 first
-  sleep "$warmup"
+  sleep "${2:-$warmup}"
   first=$($pids_command | awk '{print $1}')
   local start; start=$(cpu_ticks $($pids_command))
   local first_start; first_start=$(cpu_ticks "$first")
@@ -113,9 +114,10 @@ for count in $counts; do
   done
   window_id=$(xdotool search --onlyvisible --pid "$program_pid" | head -1)
   xdotool windowmove "$window_id" 0 0 windowsize "$window_id" 1920 1080 mousemove 1919 1079
-  sleep 1
+  # Every cell's 5-second frame report counted below starts after the loads and the resize.
+  sleep $((1 + warmup))
   log_start=$(wc -c < "$log")
-  measure_pids program_pids
+  measure_pids program_pids 0
   ours_cpu=$cpu ours_pss=$pss interface_cpu=$first_cpu
   reports=$(tail -c +$((log_start + 1)) "$log" | grep '| VideoDriverVLCSW | DEBUG | Shown ' || true)
   kill -INT "$program_pid"

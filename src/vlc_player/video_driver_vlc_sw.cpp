@@ -5,6 +5,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPixmap>
 
 #include <algorithm>
@@ -23,17 +24,22 @@ qint64 monotonic_ms() {
 
 VideoDriverVLCSW::VideoDriverVLCSW(QGraphicsPixmapItem* item, ProcessManager* process_manager,
                                    const QStringList& vlc_options, QObject* parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCSW"), parent), item_(item) {
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCSW"), parent),
+      item_(item),
+      presenter_(PicturePresenterSW::shared()) {
   connect(this, &VideoDriverVLCSW::set_dummy_frame_sig, this, &VideoDriverVLCSW::set_dummy_frame,
           Qt::QueuedConnection);
-  connect(this, &VideoDriverVLCSW::image_ready_sig, this, &VideoDriverVLCSW::image_ready, Qt::QueuedConnection);
   cmd_register(QStringLiteral("init_frame"), this, &VideoDriverVLCSW::init_frame);
   cmd_register(QStringLiteral("process_image"), this, &VideoDriverVLCSW::process_image);
   // Only now: the player may talk as soon as it exists.
   player_.emplace(process_manager->init_player({}, cmd_child_pipe(), vlc_options));
 }
 
-VideoDriverVLCSW::~VideoDriverVLCSW() { cmd_loop_join(); }
+VideoDriverVLCSW::~VideoDriverVLCSW() {
+  cmd_loop_join();
+  // Only now: the loop thread may have asked for one more picture after the cleanup.
+  presenter_->forget(this);
+}
 
 QSize VideoDriverVLCSW::frame_size() const {
   const std::lock_guard<std::mutex> lock(mutex_);
@@ -43,7 +49,10 @@ QSize VideoDriverVLCSW::frame_size() const {
 void VideoDriverVLCSW::cleanup() {
   is_cleaned_up_ = true;
   // Nothing is drawn any more; the frame that owns the item deletes it.
-  if (QGraphicsScene* scene = item_->scene()) scene->removeItem(item_);
+  if (QGraphicsScene* scene = item_->scene()) {
+    repaint_views();
+    scene->removeItem(item_);
+  }
   std::shared_ptr<SafeSharedMemory> memory;
   {
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -107,7 +116,7 @@ void VideoDriverVLCSW::process_image() {
     last_image_ = image;
     last_image_queued_ms_ = monotonic_ms();
   }
-  if (!is_image_pending_.exchange(true)) Q_EMIT image_ready_sig();
+  presenter_->request(this);
 }
 
 QImage& VideoDriverVLCSW::free_image(QSize size) {
@@ -126,10 +135,10 @@ void VideoDriverVLCSW::set_dummy_frame() {
   QPixmap black(frame_size());
   black.fill(Qt::black);
   item_->setPixmap(black);
+  repaint_views();
 }
 
 void VideoDriverVLCSW::image_ready() {
-  is_image_pending_ = false;
   if (is_cleaned_up_) return;
   QImage image;
   qint64 queued_ms = 0;
@@ -140,7 +149,14 @@ void VideoDriverVLCSW::image_ready() {
   }
   if (image.isNull()) return;
   item_->setPixmap(QPixmap::fromImage(std::move(image)));
+  repaint_views();
   count_shown_picture(queued_ms);
+}
+
+void VideoDriverVLCSW::repaint_views() {
+  QGraphicsScene* scene = item_->scene();
+  if (!scene) return;
+  for (QGraphicsView* view : scene->views()) view->viewport()->update();
 }
 
 void VideoDriverVLCSW::count_shown_picture(qint64 queued_ms) {

@@ -2,6 +2,7 @@
 
 #include "multiprocess/player_instance.h"
 #include "multiprocess/safe_shared_memory.h"
+#include "vlc_player/picture_presenter_sw.h"
 #include "vlc_player/video_driver_threaded.h"
 
 #include <QImage>
@@ -19,8 +20,9 @@ class QGraphicsPixmapItem;
 
 // The driver of the software back-end: its player in a worker process decodes into shared frame
 // memory, and the driver's loop thread copies each announced picture out under the frame lock.
-// The interface thread then puts the latest picture on the pixmap item; pictures that arrive
-// faster than the interface shows them replace each other instead of queueing up.
+// The interface thread then puts the latest picture on the pixmap item, together with those of
+// the other cells (PicturePresenterSW); pictures that arrive faster than the interface shows them
+// replace each other instead of queueing up.
 class VideoDriverVLCSW : public VLCVideoDriverThreaded {
   Q_OBJECT
  public:
@@ -49,12 +51,17 @@ class VideoDriverVLCSW : public VLCVideoDriverThreaded {
  Q_SIGNALS:
   // Loop thread to interface thread.
   void set_dummy_frame_sig();
-  void image_ready_sig();
 
  private:
+  friend class PicturePresenterSW;
+
   // Interface thread.
   void set_dummy_frame();
+  // Puts the latest picture on the item.
   void image_ready();
+  // The views leave their repaints to the driver (see VideoFrameVLCSW): a view that repaints on
+  // its own after a change of its scene paints and flushes the window at once, once per cell.
+  void repaint_views();
   void count_shown_picture(qint64 queued_ms);
   // Loop thread: a picture of the size to copy into that nobody else holds any more.
   QImage& free_image(QSize size);
@@ -70,8 +77,7 @@ class VideoDriverVLCSW : public VLCVideoDriverThreaded {
   QSize size_;
   QImage last_image_;
   qint64 last_image_queued_ms_ = 0;
-  // An image_ready_sig is on its way and has not been handled yet.
-  std::atomic<bool> is_image_pending_{false};
+  std::shared_ptr<PicturePresenterSW> presenter_;
   // Loop thread: pictures copied into again once free, so that no frame costs fresh memory: one
   // on the item, one waiting for the interface thread, one being written.
   std::array<QImage, 3> images_;

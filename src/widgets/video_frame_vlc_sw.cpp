@@ -2,6 +2,7 @@
 
 #include "utils/qt_helpers.h"
 #include "vlc_player/video_driver_vlc_sw.h"
+#include "widgets/video_graphics_view.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -36,7 +37,7 @@ QWidget* VideoFrameVLCSW::ui_video_surface() {
   item_->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
   scene_->addItem(item_.get());
 
-  view_ = new QGraphicsView(scene_, this);
+  view_ = new VideoGraphicsView(scene_, item_.get(), this);
   view_->setBackgroundBrush(Qt::black);
   make_transparent_for_input(view_);
   make_transparent_for_input(view_->viewport());
@@ -51,6 +52,10 @@ QWidget* VideoFrameVLCSW::ui_video_surface() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+  // A view that follows its scene paints and flushes the window the moment the scene reports a
+  // change, so the pictures of many cells would each cost a whole pass. The driver marks the
+  // views instead, and the pictures that arrive together are painted and flushed together.
+  view_->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
   return view_;
 }
 
