@@ -49,6 +49,8 @@ class SafeSharedMemory {
 
   void lock() { lock_.acquire(); }
   void unlock() { lock_.release(); }
+  // For std::unique_lock: waits at most that long.
+  bool try_lock_for(std::chrono::milliseconds timeout) { return lock_.try_acquire_for(timeout); }
 
   // Unmaps the block (retrying a failed unmap up to ten times) and, on the allocating side,
   // removes the name. Nothing may point into the block afterwards.

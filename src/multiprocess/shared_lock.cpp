@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <semaphore.h>
+#include <time.h>
 
 struct SharedLock::Handle {
   Handle(QString name, sem_t* semaphore) : name(std::move(name)), semaphore(semaphore) {}
@@ -47,6 +48,19 @@ const QString& SharedLock::name() const { return handle_->name; }
 void SharedLock::acquire() {
   while (::sem_wait(handle_->semaphore) != 0)
     if (errno != EINTR) throw_errno(QStringLiteral("Cannot take lock %1").arg(name()));
+}
+
+bool SharedLock::try_acquire_for(std::chrono::milliseconds timeout) {
+  timespec deadline{};
+  ::clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto nanoseconds = std::chrono::nanoseconds(timeout).count() + deadline.tv_nsec;
+  deadline.tv_sec += time_t(nanoseconds / 1000000000);
+  deadline.tv_nsec = long(nanoseconds % 1000000000);
+  while (::sem_clockwait(handle_->semaphore, CLOCK_MONOTONIC, &deadline) != 0) {
+    if (errno == ETIMEDOUT) return false;
+    if (errno != EINTR) throw_errno(QStringLiteral("Cannot take lock %1").arg(name()));
+  }
+  return true;
 }
 
 bool SharedLock::release() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 // An inter-process lock over a named POSIX semaphore: at most one holder, and any thread of any
@@ -21,6 +22,9 @@ class SharedLock {
   const QString& name() const;
   // Waits as long as needed.
   void acquire();
+  // Waits at most that long; false when the lock stayed taken. A process that died holding the
+  // lock never gives it back, so whoever must not hang waits this way.
+  bool try_acquire_for(std::chrono::milliseconds timeout);
   // False, and the lock stays free, when it was free already.
   bool release();
   // Those that have the lock open keep it; nobody can open it by name any more.

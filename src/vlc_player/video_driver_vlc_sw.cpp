@@ -60,8 +60,13 @@ void VideoDriverVLCSW::cleanup() {
     last_image_ = QImage();
   }
   if (memory) {
-    const std::lock_guard<SafeSharedMemory> hold(*memory);
-    memory->close();
+    std::unique_lock<SafeSharedMemory> hold(*memory, std::defer_lock);
+    // Without the lock the mapping goes with the last reference, which the loop thread may
+    // still hold for a copy.
+    if (hold.try_lock_for(FRAME_LOCK_TIMEOUT))
+      memory->close();
+    else
+      log().warning(QStringLiteral("The frame lock is not given back; closing without it"));
   }
   VLCVideoDriverThreaded::cleanup();
   player_->cleanup();
@@ -93,7 +98,11 @@ void VideoDriverVLCSW::process_image() {
   if (!memory) return;
   QImage& image = free_image(size);
   {
-    const std::lock_guard<SafeSharedMemory> hold(*memory);
+    std::unique_lock<SafeSharedMemory> hold(*memory, std::defer_lock);
+    if (!hold.try_lock_for(FRAME_LOCK_TIMEOUT)) {
+      log().warning(QStringLiteral("The frame lock is not given back; picture skipped"));
+      return;
+    }
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       if (shared_memory_ != memory) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,9 @@ class VideoDriverVLCSW : public VLCVideoDriverThreaded {
  public:
   // How often the pictures shown are counted into the log (debug level).
   static constexpr qint64 SHOWN_REPORT_PERIOD_MS = 5000;
+  // The longest the interface waits for the frame lock. The player holds it for a picture's
+  // writing only; a worker that died holding it never gives it back.
+  static constexpr std::chrono::milliseconds FRAME_LOCK_TIMEOUT{500};
 
   // Asks the process manager for a player with these libVLC options at once. Throws what
   // ProcessManager::init_player throws.

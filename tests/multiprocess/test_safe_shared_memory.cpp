@@ -109,6 +109,20 @@ TEST(SharedLock, AnotherThreadMayReleaseIt) {
   fresh.lock.release();
 }
 
+TEST(SharedLock, ABoundedWaitGivesUpOnATakenLockAndTakesAFreedOne) {
+  FreshLock fresh;
+  ASSERT_TRUE(fresh.lock.try_acquire_for(std::chrono::milliseconds(0)));
+  EXPECT_FALSE(fresh.lock.try_acquire_for(std::chrono::milliseconds(50)));
+  // Freed while another waits: that waiter gets it before its time is up.
+  std::thread freeing([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fresh.lock.release();
+  });
+  EXPECT_TRUE(fresh.lock.try_acquire_for(std::chrono::seconds(10)));
+  freeing.join();
+  EXPECT_TRUE(fresh.lock.release());
+}
+
 TEST(SharedLock, OpeningANameThatDoesNotExistFails) {
   EXPECT_THROW(SharedLock::open(InstanceProcess::new_id()), std::system_error);
 }

@@ -11,6 +11,7 @@
 #include "widgets/video_status.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QSignalSpy>
@@ -226,6 +227,31 @@ TEST_F(SoftwareBackend, AfterEveryCleanupNoWorkerAndNoSharedNameRemain) {
   EXPECT_FALSE(playing->is_video_initialized());
   ASSERT_TRUE(process_events_until([&] { return worker->process()->has_ended(); }));
   for (const QString& id : ids) EXPECT_EQ(shared_names_with(id), QStringList()) << id.toStdString();
+}
+
+// A worker that dies holding the frame lock never gives it back: the interface skips pictures
+// and closes the frame anyway instead of waiting for ever.
+TEST_F(SoftwareBackend, AFrameLockNeverGivenBackHangsNeitherPicturesNorCleanup) {
+  VideoFrameVLCSW* frame = make_frame();
+  QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
+  frame->load_video(input("clip.mp4"));
+  ASSERT_TRUE(process_events_until([&] { return ready.count() > 0; }));
+  play_for(300);
+  const std::shared_ptr<SafeSharedMemory> memory = InstanceProcessVLCSW::player_shared_memory(driver_of(frame)->player());
+  ASSERT_TRUE(memory);
+  ASSERT_TRUE(memory->shared_lock().try_acquire_for(std::chrono::seconds(5)));
+
+  play_for(300);
+  const QImage held = picture_of(frame);
+  play_for(int(2 * VideoDriverVLCSW::FRAME_LOCK_TIMEOUT.count()));
+  EXPECT_EQ(picture_of(frame), held);
+
+  QElapsedTimer cleanup_time;
+  cleanup_time.start();
+  frame->cleanup();
+  // Bounded by the lock's time-out, not by the holder.
+  EXPECT_LT(cleanup_time.elapsed(), 10 * VideoDriverVLCSW::FRAME_LOCK_TIMEOUT.count());
+  EXPECT_FALSE(frame->is_video_initialized());
 }
 
 // The picture fills the view as the aspect mode says, enlarged by the zoom plus 5 %.
