@@ -5,9 +5,10 @@
 #
 # Per grid size it prints: CPU seconds per media second of both and their ratio, the frames
 # each cell showed per second (lowest and mean over every cell's 5-second reports), the longest
-# a decoded picture waited for the interface thread (an upper bound of event-loop stalls), and
-# the proportional memory (PSS) of all processes together. Other work on the machine inflates
-# every figure; the last column is the load average when the row was measured.
+# a decoded picture waited for the interface thread while playing, the longest the window took to answer a ping from the display server every 20 ms, from its
+# appearance through the loads to the end (the event loop's longest stall), and the proportional
+# memory (PSS) of all processes together. Other work on the machine inflates every figure; the
+# last column is the load average when the row was measured.
 #
 # Usage: bench/bench_backends.sh BUILD_DIR   (BENCH_WARMUP and BENCH_WINDOW in seconds, BENCH_COUNTS)
 set -euo pipefail
@@ -19,15 +20,22 @@ counts=${BENCH_COUNTS:-"4 9 16"}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build"
 fi
-for tool in ffmpeg xdotool; do
+for tool in ffmpeg xdotool cc; do
   command -v $tool >/dev/null || { echo "bench_backends: needs $tool" >&2; exit 1; }
 done
+probe="$build/bench-tools/x11_ping_probe"
+mkdir -p "$(dirname "$probe")"
+if [ ! -x "$probe" ] || [ "$(dirname "$0")/x11_ping_probe.c" -nt "$probe" ]; then
+  cc -O2 -Wall -Wextra "$(dirname "$0")/x11_ping_probe.c" -o "$probe" -lX11
+fi
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 program_pid=""
+probe_pid=""
 cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null
   [ -n "$program_pid" ] && kill -INT "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -86,8 +94,8 @@ measure_pids() {
 baseline_pid=""
 baseline_pids() { echo "$baseline_pid"; }
 
-printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-10s %-10s %s\n' clips "CPU s/media s (ours)" "CPU s/media s (base)" \
-  ratio "interface share" "fps/cell min,mean" "longest wait" "PSS ours" "PSS base" load
+printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-14s %-10s %-10s %s\n' clips "CPU s/media s (ours)" "CPU s/media s (base)" \
+  ratio "interface share" "fps/cell min,mean" "longest wait" "longest stall" "PSS ours" "PSS base" load
 for count in $counts; do
   mapfile -t files < <(clip_list "$count")
   home="$work/home-$count"
@@ -107,12 +115,19 @@ for count in $counts; do
   log="$data/tessamorph.log"
   XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$build/tessamorph" "${files[@]}" 2>/dev/null &
   program_pid=$!
+  window_id=""
+  for _ in $(seq 1 600); do
+    window_id=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -1) || true
+    [ -n "$window_id" ] && break
+    sleep 0.05
+  done
+  "$probe" "$window_id" 20 50 > "$work/probe.out" 2> "$work/stalls-$count.txt" &
+  probe_pid=$!
   for _ in $(seq 1 900); do
     loads=$(grep -c '| Load finished' "$log" 2>/dev/null) || true
     [ "${loads:-0}" -ge "$count" ] && break
     sleep 0.1
   done
-  window_id=$(xdotool search --onlyvisible --pid "$program_pid" | head -1)
   xdotool windowmove "$window_id" 0 0 windowsize "$window_id" 1920 1080 mousemove 1919 1079
   # Every cell's 5-second frame report counted below starts after the loads and the resize.
   sleep $((1 + warmup))
@@ -120,6 +135,10 @@ for count in $counts; do
   measure_pids program_pids 0
   ours_cpu=$cpu ours_pss=$pss interface_cpu=$first_cpu
   reports=$(tail -c +$((log_start + 1)) "$log" | grep '| VideoDriverVLCSW | DEBUG | Shown ' || true)
+  kill "$probe_pid"
+  wait "$probe_pid" || true
+  probe_pid=""
+  stall=$(awk '{print $1}' "$work/probe.out")
   kill -INT "$program_pid"
   wait "$program_pid" || true
   program_pid=""
@@ -135,6 +154,6 @@ for count in $counts; do
   base=$(awk -v c="$base_cpu" -v m="$media_seconds" 'BEGIN {printf "%.4f", c / m}')
   ratio=$(awk -v a="$ours_cpu" -v b="$base_cpu" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')
   share=$(awk -v a="$interface_cpu" -v b="$ours_cpu" 'BEGIN {printf "%.0f %%", (b > 0 ? 100 * a / b : 0)}')
-  printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-10s %-10s %s\n' "$count" "$ours" "$base" "$ratio" "$share" "$fps" \
-    "$wait ms" "$ours_pss MiB" "$base_pss MiB" "$(cut -d' ' -f1 /proc/loadavg)"
+  printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-14s %-10s %-10s %s\n' "$count" "$ours" "$base" "$ratio" "$share" \
+    "$fps" "$wait ms" "$stall ms" "$ours_pss MiB" "$base_pss MiB" "$(cut -d' ' -f1 /proc/loadavg)"
 done

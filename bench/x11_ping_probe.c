@@ -1,7 +1,9 @@
 /* Measures how long a Qt window's interface thread takes to answer: sends _NET_WM_PING every
  * INTERVAL milliseconds until it is terminated and waits for each answer, which Qt gives from its
  * event loop. Then prints the longest and the mean answer time in milliseconds and the count.
- * Usage: x11_ping_probe WINDOW_ID INTERVAL_MS */
+ * With REPORT_MS, also writes to stderr each answer slower than that, with the wall-clock time
+ * the ping was sent, to find what the program was doing then in its log.
+ * Usage: x11_ping_probe WINDOW_ID INTERVAL_MS [REPORT_MS] */
 #include <X11/Xlib.h>
 
 #include <poll.h>
@@ -24,8 +26,8 @@ static double now_ms(void) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: %s WINDOW_ID INTERVAL_MS\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    fprintf(stderr, "usage: %s WINDOW_ID INTERVAL_MS [REPORT_MS]\n", argv[0]);
     return 2;
   }
   signal(SIGTERM, on_stop);
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
   if (!display) return 1;
   const Window window = strtoul(argv[1], NULL, 0);
   const double interval_ms = atof(argv[2]);
+  const double report_ms = argc == 4 ? atof(argv[3]) : 0;
   const Window root = DefaultRootWindow(display);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     event.xclient.data.l[1] = ++serial;
     event.xclient.data.l[2] = (long)window;
     const double sent = now_ms();
+    struct timespec sent_wall;
+    clock_gettime(CLOCK_REALTIME, &sent_wall);
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     int got = 0;
@@ -69,6 +74,11 @@ int main(int argc, char** argv) {
     if (!got && stop) break;
     const double took = now_ms() - sent;
     if (took > longest) longest = took;
+    if (report_ms > 0 && took > report_ms) {
+      char when[32];
+      strftime(when, sizeof when, "%H:%M:%S", localtime(&sent_wall.tv_sec));
+      fprintf(stderr, "%.1f ms at %s,%03ld\n", took, when, sent_wall.tv_nsec / 1000000);
+    }
     if (got) {
       total += took;
       ++answered;

@@ -48,6 +48,8 @@ WorkerEnds take_over(const worker_command_line::Descriptors& fds) {
   return ends;
 }
 
+constexpr int WORKER_NICE_INCREMENT = 5;
+
 int refuse(const QString& reason) {
   std::fprintf(stderr, "Invalid worker launch: %s\n", reason.toLocal8Bit().constData());
   return 2;
@@ -63,6 +65,9 @@ int run_worker(int argc, char** argv) {
   // Set before anything else: the interface's end is this process's end. The signal is tied to
   // the interface thread that started the worker, which lives as long as the interface.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // When decoding takes every core, as while many videos load at once, the window still answers
+  // at once: workers give way to the interface.
+  ::nice(WORKER_NICE_INCREMENT);
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromUtf8(argv[i]));
   worker_command_line::Launch launch;

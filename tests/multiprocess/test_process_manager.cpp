@@ -5,8 +5,11 @@
 #include "../utils/log_capture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <set>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +30,10 @@ TEST_F(ProcessManagerTest, FivePlayersWithEqualOptionsMakeTwoWorkersOfFourAndOne
   EXPECT_TRUE(proc::command_line(pids[0]).contains(QStringLiteral("TestInstanceVLC_") + active[0]->id()));
   for (auto& placed : players)
     EXPECT_EQ(placed->driver->ask(QStringLiteral("report"), QStringLiteral("vlc")), QVariant(true));
+  // Workers give way to the interface when the cores are busy.
+  errno = 0;
+  const int interface_nice = ::getpriority(PRIO_PROCESS, 0);
+  for (pid_t pid : {pids[0], pids[4]}) EXPECT_EQ(::getpriority(PRIO_PROCESS, id_t(pid)), interface_nice + 5);
 }
 
 TEST_F(ProcessManagerTest, APlayerWithOtherOptionsNeverSharesAWorker) {

@@ -4,14 +4,15 @@
 #include "params/constants.h"
 #include "utils/logging.h"
 #include "utils/time_text.h"
+#include "widgets/overlay/cached_opacity_effect.h"
 #include "widgets/overlay/overlay_bars.h"
 #include "widgets/overlay/overlay_border.h"
 #include "widgets/overlay/overlay_buttons.h"
 #include "widgets/overlay/overlay_labels.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
+#include <QCoreApplication>
 #include <QStackedLayout>
 
 namespace {
@@ -40,7 +41,7 @@ OverlayBlock::OverlayBlock(QWidget* parent)
       volume_button_(new OverlayVolumeButton(this)),
       painted_controls_({title_label_, info_label_, time_label_, hover_tip_, progress_bar_, volume_bar_, border_,
                          play_pause_button_, exit_button_, volume_button_}),
-      opacity_effect_(new QGraphicsOpacityEffect(this)) {
+      opacity_effect_(new CachedOpacityEffect(this)) {
   auto* layers = new QStackedLayout(this);
   layers->setStackingMode(QStackedLayout::StackAll);
   layers->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +112,12 @@ void OverlayBlock::connect_controls() {
 }
 
 void OverlayBlock::set_layout_geometry(const QRect& rect) { setGeometry(rect); }
+
+void OverlayBlock::use_uncached_opacity_effect() {
+  opacity_effect_ = new QGraphicsOpacityEffect(this);
+  opacity_effect_->setOpacity(OPACITY);
+  setGraphicsEffect(opacity_effect_);  // deletes the kept one
+}
 
 void OverlayBlock::remove_opacity_effect() {
   setGraphicsEffect(nullptr);  // deletes the effect

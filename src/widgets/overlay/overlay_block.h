@@ -77,6 +77,9 @@ class OverlayBlock : public QWidget {
  protected:
   // Opaque kinds cannot blend, so they draw at full opacity.
   void remove_opacity_effect();
+  // For kinds in a window of their own: nothing beneath them repaints, so a kept rendering buys
+  // nothing, and every paint must reach their paint events.
+  void use_uncached_opacity_effect();
 
   void resizeEvent(QResizeEvent* event) override;
   // Activity from a dragged bar goes on to the block, which keeps the overlay shown.

@@ -44,6 +44,8 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget* block) : OverlayBlock(requir
     setAttribute(Qt::WA_TranslucentBackground, false);
     remove_opacity_effect();
     hover_tip()->set_opaque(true);
+  } else {
+    use_uncached_opacity_effect();
   }
 
   top_level_ = block->window();
