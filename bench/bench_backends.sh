@@ -5,10 +5,12 @@
 #
 # Per grid size it prints: CPU seconds per media second of both and their ratio, the frames
 # each cell showed per second (lowest and mean over every cell's 5-second reports), the longest
-# a decoded picture waited for the interface thread while playing, the longest the window took to answer a ping from the display server every 20 ms, from its
-# appearance through the loads to the end (the event loop's longest stall), and the proportional
-# memory (PSS) of all processes together. Other work on the machine inflates every figure; the
-# last column is the load average when the row was measured.
+# a decoded picture waited for the interface thread while playing, the longest the window took to
+# answer a ping from the display server every 20 ms (the event loop's longest stall) from its
+# appearance until every video loaded and then while playing (not while the window is resized to
+# fill the screen in between), and the proportional memory (PSS) of all processes together. Other
+# work on the machine inflates every figure; the last column is the load average when the row was
+# measured.
 #
 # Usage: bench/bench_backends.sh BUILD_DIR   (BENCH_WARMUP and BENCH_WINDOW in seconds, BENCH_COUNTS)
 set -euo pipefail
@@ -93,9 +95,20 @@ measure_pids() {
 
 baseline_pid=""
 baseline_pids() { echo "$baseline_pid"; }
+# Pings the program's window every 20 ms into probe-NAME.out; answers slower than 50 ms are listed
+# with their time in stalls-NAME.txt.
+start_probe() {
+  "$probe" "$window_id" 20 50 > "$work/probe-$1.out" 2> "$work/stalls-$1.txt" &
+  probe_pid=$!
+}
+stop_probe() {
+  kill "$probe_pid"
+  wait "$probe_pid" || true
+  probe_pid=""
+}
 
-printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-14s %-10s %-10s %s\n' clips "CPU s/media s (ours)" "CPU s/media s (base)" \
-  ratio "interface share" "fps/cell min,mean" "longest wait" "longest stall" "PSS ours" "PSS base" load
+printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-16s %-10s %-10s %s\n' clips "CPU s/media s (ours)" "CPU s/media s (base)" \
+  ratio "interface share" "fps/cell min,mean" "longest wait" "stall load,play" "PSS ours" "PSS base" load
 for count in $counts; do
   mapfile -t files < <(clip_list "$count")
   home="$work/home-$count"
@@ -121,24 +134,24 @@ for count in $counts; do
     [ -n "$window_id" ] && break
     sleep 0.05
   done
-  "$probe" "$window_id" 20 50 > "$work/probe.out" 2> "$work/stalls-$count.txt" &
-  probe_pid=$!
+  start_probe load
   for _ in $(seq 1 900); do
     loads=$(grep -c '| Load finished' "$log" 2>/dev/null) || true
     [ "${loads:-0}" -ge "$count" ] && break
     sleep 0.1
   done
+  stop_probe
   xdotool windowmove "$window_id" 0 0 windowsize "$window_id" 1920 1080 mousemove 1919 1079
   # Every cell's 5-second frame report counted below starts after the loads and the resize.
-  sleep $((1 + warmup))
+  sleep 1
+  start_probe play
+  sleep "$warmup"
   log_start=$(wc -c < "$log")
   measure_pids program_pids 0
   ours_cpu=$cpu ours_pss=$pss interface_cpu=$first_cpu
   reports=$(tail -c +$((log_start + 1)) "$log" | grep '| VideoDriverVLCSW | DEBUG | Shown ' || true)
-  kill "$probe_pid"
-  wait "$probe_pid" || true
-  probe_pid=""
-  stall=$(awk '{print $1}' "$work/probe.out")
+  stop_probe
+  stall="$(awk '{print $1}' "$work/probe-load.out"),$(awk '{print $1}' "$work/probe-play.out")"
   kill -INT "$program_pid"
   wait "$program_pid" || true
   program_pid=""
@@ -154,6 +167,6 @@ for count in $counts; do
   base=$(awk -v c="$base_cpu" -v m="$media_seconds" 'BEGIN {printf "%.4f", c / m}')
   ratio=$(awk -v a="$ours_cpu" -v b="$base_cpu" 'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}')
   share=$(awk -v a="$interface_cpu" -v b="$ours_cpu" 'BEGIN {printf "%.0f %%", (b > 0 ? 100 * a / b : 0)}')
-  printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-14s %-10s %-10s %s\n' "$count" "$ours" "$base" "$ratio" "$share" \
+  printf '%-6s %-22s %-22s %-7s %-17s %-18s %-13s %-16s %-10s %-10s %s\n' "$count" "$ours" "$base" "$ratio" "$share" \
     "$fps" "$wait ms" "$stall ms" "$ours_pss MiB" "$base_pss MiB" "$(cut -d' ' -f1 /proc/loadavg)"
 done
