@@ -22,6 +22,7 @@
   X(libvlc_media_new_path)                         \
   X(libvlc_media_add_option)                       \
   X(libvlc_media_release)                          \
+  X(libvlc_media_retain)                           \
   X(libvlc_media_event_manager)                    \
   X(libvlc_media_parse_with_options)               \
   X(libvlc_media_parse_stop)                       \

@@ -120,7 +120,13 @@ class VlcPlayerBase {
 
  private:
   // Stage helpers (vlc_player_load.cpp).
-  void read_media();
+  // Reads the media into the record once its tracks and length are known. Reading calls libVLC,
+  // so libVLC's event thread, which holds libVLC's event lock, must not wait for another reader
+  // (a lock-order cycle): with `wait_if_busy` false a read already under way elsewhere makes this
+  // one return, and the load's own stage reads again.
+  void read_media(bool wait_if_busy = true);
+  // The current libVLC media, retained for the caller, or null.
+  std::shared_ptr<libvlc_media_t> current_vlc_media() const;
   void ensure_initial_state();
   void set_initial_pause(const MediaInput& input);
   void set_initial_view(const MediaInput& input, const Media& media);
@@ -163,10 +169,12 @@ class VlcPlayerBase {
   std::atomic<libvlc_media_player_t*> media_player_{nullptr};
   libvlc_media_list_t* media_list_ = nullptr;
 
-  // Guards the current libVLC media and serialises reading the media: stage 3 and the parse
-  // event may try at the same time. Never taken while state_mutex_ is held.
-  std::mutex media_mutex_;
+  // Guards the current libVLC media pointer only: nothing calls libVLC while holding it but to
+  // retain the media, since libVLC's event threads take it while holding libVLC's own locks.
+  mutable std::mutex media_mutex_;
   libvlc_media_t* vlc_media_ = nullptr;
+  // Serialises reading the media: stage 3 and the parse event may try at the same time.
+  std::mutex read_media_mutex_;
 
   // Guards what the loop thread shares with libVLC's, the waits' and the timers' threads.
   // Held only briefly: never across a libVLC call or a timer's cancellation.

@@ -46,7 +46,7 @@ void VlcPlayerBase::on_media_parsed_changed(const PlayerEvent& event) {
   log_.debug(QStringLiteral("Media parse changed"));
   switch (event.new_status) {
     case libvlc_media_parsed_status_skipped: log_.debug(QStringLiteral("Media parsing skipped")); break;
-    case libvlc_media_parsed_status_done: read_media(); break;
+    case libvlc_media_parsed_status_done: read_media(false); break;
     case libvlc_media_parsed_status_timeout: error(player_error::PARSE_TIMEOUT); return;
     default: error(player_error::PARSE_FAILED); return;
   }
@@ -88,10 +88,8 @@ void VlcPlayerBase::on_paused(const PlayerEvent&) {
   const bool live = is_live();
   if (!is_video_initialized_) {
     qint64 duration = -1;
-    {
-      const std::lock_guard<std::mutex> lock(media_mutex_);
-      if (vlc_media_) duration = vlc().libvlc_media_get_duration(vlc_media_);
-    }
+    if (const std::shared_ptr<libvlc_media_t> media = current_vlc_media())
+      duration = vlc().libvlc_media_get_duration(media.get());
     if (live || duration == 0 || duration == -1) error(player_error::STOPPED_BEFORE_INIT);
     return;
   }

@@ -25,6 +25,13 @@ void VlcPlayerBase::replace_vlc_media(libvlc_media_t* media) {
   if (old) vlc().libvlc_media_release(old);
 }
 
+std::shared_ptr<libvlc_media_t> VlcPlayerBase::current_vlc_media() const {
+  const std::lock_guard<std::mutex> lock(media_mutex_);
+  if (!vlc_media_) return nullptr;
+  vlc().libvlc_media_retain(vlc_media_);
+  return std::shared_ptr<libvlc_media_t>(vlc_media_, [](libvlc_media_t* media) { vlc().libvlc_media_release(media); });
+}
+
 void VlcPlayerBase::load_video(const MediaInput& input) {
   init_timeout_ = Settings::instance().sync_get(QStringLiteral("player/video_init_timeout")).toInt();
   init_start_ms_ = monotonic_ms();
@@ -78,10 +85,8 @@ void VlcPlayerBase::load_video_st2_set_media() {
   if (!media_player_) return;
   log_.debug(QStringLiteral("Setting parsed media to player and waiting for buffering"));
   libvlc_media_list_t* media_list = vlc().libvlc_media_list_new(instance_);
-  {
-    const std::lock_guard<std::mutex> lock(media_mutex_);
-    if (vlc_media_) vlc().libvlc_media_list_add_media(media_list, vlc_media_);
-  }
+  if (const std::shared_ptr<libvlc_media_t> media = current_vlc_media())
+    vlc().libvlc_media_list_add_media(media_list, media.get());
   vlc().libvlc_media_list_player_set_media_list(list_player_, media_list);
   if (libvlc_media_list_t* old = std::exchange(media_list_, media_list)) vlc().libvlc_media_list_release(old);
 
@@ -117,17 +122,25 @@ void VlcPlayerBase::load_video_st3_extract_media_track() {
   loopback_load_video_st4_loaded();
 }
 
-void VlcPlayerBase::read_media() {
-  const std::lock_guard<std::mutex> media_lock(media_mutex_);
+void VlcPlayerBase::read_media(bool wait_if_busy) {
+  std::unique_lock<std::mutex> reading(read_media_mutex_, std::defer_lock);
+  if (wait_if_busy) {
+    reading.lock();
+  } else if (!reading.try_lock()) {
+    log_.debug(QStringLiteral("Media is being read already"));
+    return;
+  }
+  const std::shared_ptr<libvlc_media_t> vlc_media = current_vlc_media();
+  if (!vlc_media) return;
   MediaInput input;
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
-    if (media_ || !media_input_ || !vlc_media_) return;
+    if (media_ || !media_input_) return;
     input = *media_input_;
   }
 
   libvlc_media_track_t** tracks = nullptr;
-  const unsigned count = vlc().libvlc_media_tracks_get(vlc_media_, &tracks);
+  const unsigned count = vlc().libvlc_media_tracks_get(vlc_media.get(), &tracks);
   if (count == 0) {
     log_.debug(QStringLiteral("No media tracks found"));
     return;
@@ -144,7 +157,7 @@ void VlcPlayerBase::read_media() {
     if (is_video_size_required()) return;
   }
 
-  qint64 duration = input.is_live ? -1 : vlc().libvlc_media_get_duration(vlc_media_);
+  qint64 duration = input.is_live ? -1 : vlc().libvlc_media_get_duration(vlc_media.get());
   if (duration == 0) duration = -1;
   if (!input.is_live && duration == -1) {
     int attempt = 0;

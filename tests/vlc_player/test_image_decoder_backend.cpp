@@ -112,11 +112,10 @@ TEST_F(SoftwareBackend, ABlackFrameOfTheVideoSizeComesFirstThenTheMovingPicture)
   EXPECT_TRUE(is_black(first_shown.first()));
   EXPECT_EQ(driver->frame_size(), QSize(320, 180));
 
-  play_for(500);
+  ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(frame)); })) << "no picture came";
   const QImage early = picture_of(frame);
   play_for(500);
   const QImage later = picture_of(frame);
-  EXPECT_FALSE(is_black(early));
   EXPECT_NE(early, later) << "the picture does not move";
   EXPECT_NEAR(frame->media()->length, 6000, 100);
 }
