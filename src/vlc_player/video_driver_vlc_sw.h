@@ -63,7 +63,7 @@ class VideoDriverVLCSW : public VLCVideoDriverThreaded {
   void set_dummy_frame();
   // Puts the latest picture on the item.
   void image_ready();
-  // The views leave their repaints to the driver (see VideoFrameVLCSW): a view that repaints on
+  // The views leave their repaints to the driver (VideoGraphicsView): a view that repaints on
   // its own after a change of its scene paints and flushes the window at once, once per cell.
   void repaint_views();
   void count_shown_picture(qint64 queued_ms);

@@ -11,15 +11,11 @@
 
 #include <cmath>
 
-namespace {
-
-void make_transparent_for_input(QWidget* widget) {
+void VideoFrameVLC::make_transparent_for_input(QWidget* widget) {
   widget->setMouseTracking(true);
   widget->setWindowFlag(Qt::WindowTransparentForInput);
   widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
-
-}  // namespace
 
 VideoFrameVLC::VideoFrameVLC(QWidget* parent) : QWidget(parent) {
   make_transparent_for_input(this);

@@ -81,6 +81,9 @@ class VideoFrameVLC : public QWidget {
  protected:
   explicit VideoFrameVLC(QWidget* parent = nullptr);
 
+  // Mouse input goes through to the block beneath, which handles it; tracking stays on.
+  static void make_transparent_for_input(QWidget* widget);
+
   // The back-end's parts.
   virtual VLCVideoDriver* driver_setup(const QStringList& vlc_options) = 0;
   virtual QWidget* ui_video_surface() = 0;

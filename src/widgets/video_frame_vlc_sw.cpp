@@ -8,16 +8,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
-namespace {
-
-void make_transparent_for_input(QWidget* widget) {
-  widget->setMouseTracking(true);
-  widget->setWindowFlag(Qt::WindowTransparentForInput);
-  widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-}  // namespace
-
 VideoFrameVLCSW::VideoFrameVLCSW(ProcessManager* process_manager, QWidget* parent)
     : VideoFrameVLC(parent), process_manager_(process_manager) {}
 
@@ -52,10 +42,6 @@ QWidget* VideoFrameVLCSW::ui_video_surface() {
   view_->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   view_->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  // A view that follows its scene paints and flushes the window the moment the scene reports a
-  // change, so the pictures of many cells would each cost a whole pass. The driver marks the
-  // views instead, and the pictures that arrive together are painted and flushed together.
-  view_->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
   return view_;
 }
 

@@ -4,7 +4,12 @@
 #include <QtMath>
 
 VideoGraphicsView::VideoGraphicsView(QGraphicsScene* scene, const QGraphicsPixmapItem* picture, QWidget* parent)
-    : QGraphicsView(scene, parent), picture_(picture) {}
+    : QGraphicsView(scene, parent), picture_(picture) {
+  // A view that follows its scene paints and flushes the window the moment the scene reports a
+  // change, so the pictures of many cells would each cost a whole pass. Whoever changes the
+  // picture marks the view instead, and pictures that arrive together are painted together.
+  setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+}
 
 void VideoGraphicsView::drawBackground(QPainter* painter, const QRectF& rect) {
   const QPixmap& pixmap = picture_->pixmap();

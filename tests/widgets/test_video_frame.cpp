@@ -123,8 +123,8 @@ TEST_F(FrameTest, AFailedSnapshotStillShowsABlackPictureAndPauses) {
   frame->set_pause(true);
   Q_EMIT frame->driver()->snapshot_taken(QString());
   EXPECT_TRUE(frame->pause_snapshot()->isVisible());
-  ASSERT_TRUE(frame->pause_snapshot()->pixmap());
-  EXPECT_EQ(frame->pause_snapshot()->pixmap()->toImage().pixelColor(0, 0), QColor(Qt::black));
+  ASSERT_FALSE(frame->pause_snapshot()->pixmap(Qt::ReturnByValue).isNull());
+  EXPECT_EQ(frame->pause_snapshot()->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0), QColor(Qt::black));
   EXPECT_EQ(frame->driver()->calls.last(), "set_pause 1");
 }
 
