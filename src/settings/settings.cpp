@@ -84,7 +84,10 @@ Settings::Settings(const QString& filename) : store_(new QSettings(filename, QSe
 
 Settings::~Settings() = default;
 
-QString Settings::filename() const { return store_->fileName(); }
+QString Settings::filename() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return store_->fileName();
+}
 
 QStringList Settings::keys() {
   QStringList keys;
@@ -95,6 +98,11 @@ QStringList Settings::keys() {
 QVariant Settings::default_value(const QString& key) { return definition(key).default_value; }
 
 QVariant Settings::get(const QString& key) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return get_locked(key);
+}
+
+QVariant Settings::get_locked(const QString& key) const {
   const QVariant def = definition(key).default_value;
   const int type = def.userType();
 
@@ -135,6 +143,11 @@ QVariant Settings::get(const QString& key) const {
 }
 
 void Settings::set(const QString& key, const QVariant& value) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  set_locked(key, value);
+}
+
+void Settings::set_locked(const QString& key, const QVariant& value) {
   const QVariant def = definition(key).default_value;
   const int type = def.userType();
   if (value.userType() != type)
@@ -154,14 +167,19 @@ void Settings::set(const QString& key, const QVariant& value) {
 void Settings::reset(const QString& key) { set(key, definition(key).default_value); }
 
 QList<QPair<QString, QVariant>> Settings::get_all() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
   QList<QPair<QString, QVariant>> all;
-  for (const SettingDef& d : settings_table()) all.append({d.key, get(d.key)});
+  for (const SettingDef& d : settings_table()) all.append({d.key, get_locked(d.key)});
   return all;
 }
 
-void Settings::sync() { store_->sync(); }
+void Settings::sync() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  store_->sync();
+}
 
 QVariant Settings::sync_get(const QString& key) {
-  sync();
-  return get(key);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  store_->sync();
+  return get_locked(key);
 }

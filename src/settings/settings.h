@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <mutex>
 #include <stdexcept>
 
 // Thrown by set() with a value of another type than the key's default: a programming error.
@@ -17,6 +18,7 @@ class SettingsTypeError : public std::runtime_error {
 
 // The one store of user preferences: a fixed table of keys, each with a type and a default.
 // Every read yields a value of the key's type, falling back to the default on anything unusable.
+// Safe to use from any thread: player threads read it while the interface writes it.
 class Settings {
  public:
   // The process's store on "settings.ini" in the data folder, created on first use.
@@ -43,6 +45,12 @@ class Settings {
   static QVariant default_value(const QString& key);
 
  private:
+  QVariant get_locked(const QString& key) const;
+  void set_locked(const QString& key, const QVariant& value);
+
+  // QSettings is not safe for concurrent use of one object; list groups even change its state
+  // while reading.
+  mutable std::mutex mutex_;
   QScopedPointer<QSettings> store_;
 };
 

@@ -17,6 +17,7 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
   connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st3_extract_media_track, this,
           [this] { load_video_st3_extract_media_track(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st4_loaded, this, [this] { load_video_st4_loaded(); });
+  connect(this, &PlayerProcessSingleVLCHWSP::loop_apply_view, this, [this] { apply_view(); });
 }
 
 PlayerProcessSingleVLCHWSP::~PlayerProcessSingleVLCHWSP() {
@@ -134,6 +135,8 @@ void PlayerProcessSingleVLCHWSP::loopback_load_video_st3_extract_media_track() {
 }
 
 void PlayerProcessSingleVLCHWSP::loopback_load_video_st4_loaded() { Q_EMIT loop_load_video_st4_loaded(); }
+
+void PlayerProcessSingleVLCHWSP::loopback_apply_view() { Q_EMIT loop_apply_view(); }
 
 void PlayerProcessSingleVLCHWSP::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

@@ -44,6 +44,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loop_load_video_st2_set_media();
   void loop_load_video_st3_extract_media_track();
   void loop_load_video_st4_loaded();
+  void loop_apply_view();
 
  protected:
   void run() override;
@@ -57,6 +58,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loopback_load_video_st2_set_media() override;
   void loopback_load_video_st3_extract_media_track() override;
   void loopback_load_video_st4_loaded() override;
+  void loopback_apply_view() override;
   void on_thread_failure(const QString& report) override;
 
  private:

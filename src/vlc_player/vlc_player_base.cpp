@@ -166,15 +166,31 @@ void VlcPlayerBase::set_audio_channel_mode(AudioChannelMode mode) {
 }
 
 void VlcPlayerBase::adjust_view(QSize size, VideoAspect aspect, double scale) {
-  if (!media_player_) return;
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
-    if (!media_) {
-      if (media_input_) media_input_->size = size;
-      return;
-    }
+    if (!media_input_) return;
+    media_input_->size = size;
+    media_input_->video.aspect_mode = aspect;
+    media_input_->video.scale = scale;
   }
+  apply_view();
+}
+
+void VlcPlayerBase::apply_view() {
+  if (!media_player_) return;
+  QSize size;
+  VideoAspect aspect;
+  double scale;
+  {
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    if (!media_ || !media_input_) return;
+    size = media_input_->size;
+    aspect = media_input_->video.aspect_mode;
+    scale = media_input_->video.scale;
+  }
+  // Without a picture libVLC knows no video size; the next video output brings the view here again.
   const QSize video = video_dimensions();
+  if (video.isEmpty()) return;
   const ViewCrop crop = calc_crop(video, size, aspect);
   vlc().libvlc_video_set_aspect_ratio(media_player_, ratio_text(crop.aspect_ratio).toLatin1().constData());
   vlc().libvlc_video_set_crop_geometry(media_player_, ratio_text(crop.crop_geometry).toLatin1().constData());

@@ -75,8 +75,10 @@ class VlcPlayerBase {
   virtual void set_audio_track(int track_id);
   virtual void set_video_track(int track_id);
   virtual void set_audio_channel_mode(AudioChannelMode mode);
-  // Before the media is known the size is only kept for the initial state.
+  // Keeps the view as the latest wish and shows it once the media and its picture exist.
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
+  // Shows the latest wished view, when a picture exists to show it on.
+  void apply_view();
   // Ends any load, wakes every wait and releases libVLC's objects. Safe to call twice.
   virtual void cleanup();
 
@@ -100,6 +102,7 @@ class VlcPlayerBase {
   virtual void loopback_load_video_st2_set_media() = 0;
   virtual void loopback_load_video_st3_extract_media_track() = 0;
   virtual void loopback_load_video_st4_loaded() = 0;
+  virtual void loopback_apply_view() = 0;
   // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
   // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
   virtual void on_thread_failure(const QString& report);
@@ -143,6 +146,7 @@ class VlcPlayerBase {
   void on_end_reached(const PlayerEvent& event);
   void on_encountered_error(const PlayerEvent& event);
   void on_time_changed(const PlayerEvent& event);
+  void on_vout(const PlayerEvent& event);
   void unpause();
   // Wraps a callback for another thread: an escaping exception becomes on_thread_failure.
   std::function<void()> guarded(std::function<void()> callback);

@@ -23,6 +23,7 @@ void VlcPlayerBase::subscribe_events() {
   event_manager_.subscribe(QStringLiteral("end_reached"), guarded(&VlcPlayerBase::on_end_reached));
   event_manager_.subscribe(QStringLiteral("encountered_error"), guarded(&VlcPlayerBase::on_encountered_error));
   event_manager_.subscribe(QStringLiteral("time_changed"), guarded(&VlcPlayerBase::on_time_changed));
+  event_manager_.subscribe(QStringLiteral("vout"), guarded(&VlcPlayerBase::on_vout));
 }
 
 void VlcPlayerBase::on_thread_failure(const QString& report) { log_.critical(report); }
@@ -139,6 +140,17 @@ void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
   // libVLC reports time changes only while playing.
   unpause();
   notify_time_changed(new_time);
+}
+
+// libVLC may make the video output again after the view was set (a decoder or audio output
+// restart), and a new output starts without the crop: the view is set once more, on the
+// player's own thread, since libVLC's event thread must not call back into the player.
+void VlcPlayerBase::on_vout(const PlayerEvent&) {
+  {
+    const std::lock_guard<std::mutex> lock(state_mutex_);
+    if (!media_) return;
+  }
+  loopback_apply_view();
 }
 
 void VlcPlayerBase::unpause() {

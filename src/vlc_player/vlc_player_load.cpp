@@ -253,7 +253,8 @@ void VlcPlayerBase::set_initial_view(const MediaInput& input, const Media& loade
   if (loaded.is_audio_only()) return;
   // A paused video opens its output only once a picture is decoded (after the seek below).
   if (!env().IS_MACOS && !input.video.is_paused) event_waiter_.wait_for(QStringLiteral("vout"), init_time_left());
-  adjust_view(input.size, input.video.aspect_mode, input.video.scale);
+  // The latest view the interface asked for, which may be newer than the input's.
+  apply_view();
 }
 
 void VlcPlayerBase::set_initial_position(const Media& loaded) {

@@ -147,7 +147,7 @@ void VideoFrameVLC::show_placeholder(bool placeholder) {
 }
 
 void VideoFrameVLC::playback_status_changed_emit(int is_paused) {
-  if (!media_) return;
+  if (!media_ || is_cleanup_requested_) return;
   if (!is_paused && is_live_video()) {
     pause_snapshot_->hide();
     pause_snapshot_->reset();
@@ -156,16 +156,27 @@ void VideoFrameVLC::playback_status_changed_emit(int is_paused) {
   Q_EMIT playback_status_changed(is_paused != 0);
 }
 
-void VideoFrameVLC::time_changed_emit(qint64 time_ms) { Q_EMIT time_changed(time_ms); }
+// Once the frame is cleaned up (an error, a reset, a close), whatever its player still reports
+// belongs to a load that is over: it must not bring the frame or its block back to life. A crash
+// still counts.
+void VideoFrameVLC::time_changed_emit(qint64 time_ms) {
+  if (!is_cleanup_requested_) Q_EMIT time_changed(time_ms);
+}
+
 void VideoFrameVLC::crash_emit(const QString& report) { Q_EMIT crash(report); }
-void VideoFrameVLC::update_status_emit(const QString& status, int percent) { Q_EMIT update_status(status, percent); }
+
+void VideoFrameVLC::update_status_emit(const QString& status, int percent) {
+  if (!is_cleanup_requested_) Q_EMIT update_status(status, percent);
+}
 
 void VideoFrameVLC::error_emit(const QString& error_text) {
+  if (is_cleanup_requested_) return;
   cleanup();
   Q_EMIT error(error_text);
 }
 
 void VideoFrameVLC::load_video_finish(const Media& media) {
+  if (is_cleanup_requested_) return;
   media_ = media;
   if (media.is_audio_only())
     show_placeholder(true);
@@ -174,14 +185,21 @@ void VideoFrameVLC::load_video_finish(const Media& media) {
   Q_EMIT video_ready();
 }
 
+// The player writes each snapshot into a folder of its own.
+void VideoFrameVLC::remove_snapshot_file(const QString& path) {
+  QFile::remove(path);
+  QDir().rmdir(QFileInfo(path).path());
+}
+
 void VideoFrameVLC::snapshot_taken(const QString& path) {
+  if (is_cleanup_requested_) {
+    if (!path.isEmpty()) remove_snapshot_file(path);
+    return;
+  }
   pause_snapshot_->set_snapshot_file(path);
   pause_snapshot_->adjust_view(size(), aspect_, scale_);
   pause_snapshot_->show();
   pause_snapshot_->raise();
-  if (!path.isEmpty()) {
-    QFile::remove(path);
-    QDir().rmdir(QFileInfo(path).path());
-  }
+  if (!path.isEmpty()) remove_snapshot_file(path);
   if (is_status_change_in_progress) video_driver_->set_pause(true);
 }

@@ -108,6 +108,7 @@ class VideoFrameVLC : public QWidget {
  private:
   void setup(const QStringList& vlc_options);
   void show_placeholder(bool placeholder);
+  static void remove_snapshot_file(const QString& path);
 
   std::optional<Media> media_;
   VideoAspect aspect_ = VideoAspect::FIT;

@@ -117,10 +117,11 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
   bool is_dummy() const { return QString(GetParam()) == "dummy"; }
 
   // Starts the program, waits for every load and takes two shots of the window a second apart.
-  void run_and_shoot(const QStringList& arguments) {
+  // `vlc_options`: libVLC's real audio output fails here, and slows loading down.
+  void run_and_shoot(const QStringList& arguments, const QString& vlc_options = QStringLiteral("--aout=dummy")) {
     run_.write_settings(QStringLiteral("[player]\nvideo_driver=%1\none_instance=false\n[logging]\nlog_level=10\n"
-                                      "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\noverlay_timeout=1\n")
-                           .arg(GetParam())
+                                      "[misc]\nvlc_options=%2\nmouse_hide=false\noverlay_timeout=1\n")
+                           .arg(GetParam(), vlc_options)
                            .toUtf8());
     run_.start(arguments);
     const QString pid = QString::number(run_.process().processId());
@@ -135,7 +136,7 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
                                      << run_.log_text().toStdString();
     if (!is_dummy()) {
       ASSERT_TRUE(run_.wait_for_log(
-          [](const QString& text) { return text.count("| DEBUG | Load finished") >= VIDEOS; }, 60000))
+          [&](const QString& text) { return text.count("| DEBUG | Load finished") >= arguments.size(); }, 60000))
           << run_.log_text().toStdString();
     }
     // Keep the pointer off the window and let the overlays hide (after a second).
@@ -153,10 +154,10 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
   }
 
   // Ctrl+C ends the program at once, and nothing of it stays behind.
-  void interrupt() {
+  void interrupt(int videos = VIDEOS) {
     const qint64 pid = run_.process().processId();
     // Four players per worker: the hardware back-end placed nine videos in three workers.
-    EXPECT_EQ(workers_of(pid).size(), QString(GetParam()) == "vlc_hw" ? 3 : 0);
+    EXPECT_EQ(workers_of(pid).size(), QString(GetParam()) == "vlc_hw" ? (videos + 3) / 4 : 0);
     ::kill(static_cast<pid_t>(pid), SIGINT);
     ASSERT_TRUE(run_.process().waitForFinished(10000));
     EXPECT_EQ(run_.process().exitCode(), 0);
@@ -221,6 +222,26 @@ TEST_P(ProgramHw, APausedPlaylistShowsFrozenPictures) {
     EXPECT_EQ(cells[i].changed_fraction, 0) << "cell " << i << " moves";
   }
   interrupt();
+}
+
+// Three clips: two cells above, one twice as wide below. The default aspect fills every cell, from
+// the first layout on, whenever the loads finish relative to it.
+TEST_P(ProgramHw, TheFirstLayoutFillsAWideCell) {
+  if (is_dummy()) GTEST_SKIP() << "plain colours fill any cell";
+  const QString clip = QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4");
+  run_and_shoot({clip, clip, clip}, QString());
+  if (HasFatalFailure()) return;
+  const QRect wide(0, first_.height() / 2, first_.width(), first_.height() / 2);
+  for (const double edge : {0.03, 0.97}) {
+    const QRect strip(int(wide.left() + wide.width() * (edge - 0.02)), wide.top() + wide.height() / 4,
+                      int(wide.width() * 0.04), wide.height() / 2);
+    double brightness = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+      for (int x = strip.left(); x <= strip.right(); ++x) brightness += qGray(first_.pixel(x, y));
+    EXPECT_GT(brightness / (double(strip.width()) * strip.height()), 40)
+        << "bars at " << edge << " of the wide cell's width";
+  }
+  interrupt(3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHw, ::testing::Values("vlc_hw", "vlc_hw_sp", "dummy"),

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -142,6 +146,38 @@ TEST_F(SettingsTest, SyncGetSeesWritesOfAnotherStoreObject) {
   writer.set("player/video_init_timeout", 5);
   writer.sync();
   EXPECT_EQ(reader.sync_get("player/video_init_timeout").toInt(), 5);
+}
+
+// Player threads read the store while the interface writes it. Reading a list enters its group,
+// so an unguarded read can send a concurrent write into that group (or crash the store).
+TEST_F(SettingsTest, ReadsOnOtherThreadsWhileWritingKeepEveryKeyInPlace) {
+  Settings settings(path);
+  // Recent videos are checked again on reading: they must exist.
+  QStringList videos;
+  for (const char* name : {"a.mp4", "b.mp4"}) {
+    videos << QDir(dir.path()).filePath(name);
+    QFile(videos.last()).open(QIODevice::WriteOnly);
+  }
+  settings.set("recent_list_videos", QVariant::fromValue(RecentVideos{videos}));
+  constexpr int ROUNDS = 3000;
+  std::atomic<bool> wrong_value{false};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 3; ++i)
+    readers.emplace_back([&] {
+      for (int round = 0; round < ROUNDS; ++round) {
+        if (settings.value<RecentVideos>("recent_list_videos").uris.size() != 2) wrong_value = true;
+        if (settings.value<int>("player/video_init_timeout") < 0) wrong_value = true;
+      }
+    });
+  for (int round = 0; round < ROUNDS; ++round) settings.set("player/video_init_timeout", round);
+  for (std::thread& reader : readers) reader.join();
+  settings.sync();
+
+  EXPECT_FALSE(wrong_value);
+  QSettings raw(path, QSettings::IniFormat);
+  EXPECT_EQ(raw.value("player/video_init_timeout").toInt(), ROUNDS - 1);
+  for (const QString& key : raw.allKeys())
+    EXPECT_TRUE(key == "player/video_init_timeout" || key.startsWith("recent_list_videos/")) << key.toStdString();
 }
 
 TEST(DefaultField, IsReadFromTheStoreAtEachCall) {

@@ -93,6 +93,14 @@ TEST_F(PlayerCommands, ViewFollowsAspectAndZoom) {
   EXPECT_EQ(text(vlc().libvlc_video_get_crop_geometry(player)), "400:100");
   EXPECT_EQ(vlc().libvlc_video_get_scale(player), 0.0f);
 
+  // A video output made again after the view was set starts without the crop: the view comes back.
+  vlc().libvlc_video_set_crop_geometry(player, nullptr);
+  ASSERT_EQ(text(vlc().libvlc_video_get_crop_geometry(player)), "");
+  PlayerEvent vout;
+  vout.name = "vout";
+  h->player->event_manager().dispatch(vout);
+  EXPECT_TRUE(process_events_until([&] { return text(vlc().libvlc_video_get_crop_geometry(player)) == "400:100"; }));
+
   h->driver.cmd_send("adjust_view", QSize(640, 180), VideoAspect::NONE, 1.5);
   EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_video_get_scale(player) == 1.5f; }));
   EXPECT_EQ(text(vlc().libvlc_video_get_aspect_ratio(player)), "320:180");

@@ -46,6 +46,7 @@ class ProbePlayer : public VlcPlayerThreaded {
   ~ProbePlayer() override { cmd_loop_join(); }
   using VlcPlayerBase::media_player;
   using VlcPlayerBase::tracks_manager;
+  using VlcPlayerBase::event_manager;
 
   std::function<void(libvlc_media_player_t*)> before_initial_state;
   // The software back-end's choices.

@@ -2,6 +2,7 @@
 
 #include "utils/log_capture.h"
 #include "utils/player_exception.h"
+#include "vlc_player/video_driver.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay/overlay_block_floating.h"
 #include "widgets/overlay/overlay_fake_invisible.h"
@@ -284,6 +285,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"driver", "rtsp://example.com/live", "network-error", "Live stream ended"},
                       FailureCase{"driver", "https://example.com/v.mp4", "network-error", "Player error"},
                       FailureCase{"resolver", "https://example.com/v.mp4", "network-error", "Stream is offline"}));
+
+// The player's reports travel through queues: a status text or the end of loading can arrive
+// after the error that ended the load. They belong to a load that is over.
+TEST_F(VideoBlockLifeCycle, ReportsArrivingAfterTheErrorAreDropped) {
+  script.hold_load = true;
+  VideoBlock* block = make_block();
+  block->set_video(local_video());
+  VLCVideoDriver* player = block->video_driver()->video_driver();
+  QSignalSpy times(block, &VideoBlock::time_change);
+  QSignalSpy pauses(block, &VideoBlock::is_paused_change);
+
+  player->error_state("Video stopped before initialization");
+  player->update_status_emit("Buffering", 30);
+  player->load_video_done(media_with(LENGTH, 1));
+  player->time_changed_emit(500);
+  player->playback_status_changed_emit(0);
+  player->error_state("Player error");
+
+  EXPECT_EQ(block->video_status()->icon(), "error");
+  EXPECT_EQ(block->video_status()->status_text(), "Video stopped before initialization");
+  EXPECT_EQ(block->video_status()->percent(), 0);
+  EXPECT_FALSE(block->is_video_initialized());
+  EXPECT_TRUE(block->overlay()->isHidden());
+  EXPECT_TRUE(block->video_driver()->isHidden());
+  EXPECT_EQ(times.count(), 0);
+  EXPECT_EQ(pauses.count(), 0);
+
+  // A reload is a new load with a new frame: its reports count again.
+  script.hold_load = false;
+  block->reload();
+  EXPECT_TRUE(block->is_video_initialized());
+  EXPECT_TRUE(block->video_status()->isHidden());
+}
 
 TEST_F(VideoBlockLifeCycle, APlayerCrashBecomesAPlayerException) {
   VideoBlock* block = loaded_block(local_video());

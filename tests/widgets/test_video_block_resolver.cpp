@@ -1,4 +1,8 @@
 #include "video_block_fixture.h"
+#include "utils/log_capture.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace {
 
@@ -23,6 +27,23 @@ TEST(VideoURLResolver, AfterCleanupRequestsAreDroppedAndCleanupMayRepeat) {
   resolver.resolve("https://example.com/");
   resolver.cleanup();
   QTest::qWait(50);
+  EXPECT_EQ(errors.count(), 0);
+}
+
+TEST(VideoURLResolver, AnswersQueuedBeforeCleanupAreDropped) {
+  LogCapture log;
+  VideoURLResolver resolver;
+  QSignalSpy statuses(&resolver, &VideoURLResolver::update_status);
+  QSignalSpy errors(&resolver, &VideoURLResolver::error);
+  resolver.resolve("https://example.com/v.mp4");
+  // The resolution logs before it answers; cleanup then waits for it to end. Nothing of this
+  // thread's queue runs meanwhile, so both answers are queued when the block gives up.
+  const QDeadlineTimer deadline(10000);
+  while (!log.text().contains("URL resolution is not available yet") && !deadline.hasExpired()) QThread::msleep(5);
+  ASSERT_FALSE(deadline.hasExpired());
+  resolver.cleanup();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(statuses.count(), 0);
   EXPECT_EQ(errors.count(), 0);
 }
 

@@ -24,9 +24,16 @@ VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent) {
   auto* worker = new VideoURLResolverWorker;
   worker->moveToThread(&thread_);
   connect(&thread_, &QThread::finished, worker, &QObject::deleteLater);
-  connect(worker, &VideoURLResolverWorker::url_resolved, this, &VideoURLResolver::url_resolved);
-  connect(worker, &VideoURLResolverWorker::error, this, &VideoURLResolver::error);
-  connect(worker, &VideoURLResolverWorker::update_status, this, &VideoURLResolver::update_status);
+  // Answers still queued when the resolver is cleaned up belong to a block that moved on.
+  connect(worker, &VideoURLResolverWorker::url_resolved, this, [this](const ResolvedVideo& video) {
+    if (!is_cleaned_up_) Q_EMIT url_resolved(video);
+  });
+  connect(worker, &VideoURLResolverWorker::error, this, [this] {
+    if (!is_cleaned_up_) Q_EMIT error();
+  });
+  connect(worker, &VideoURLResolverWorker::update_status, this, [this](const QString& status) {
+    if (!is_cleaned_up_) Q_EMIT update_status(status);
+  });
   connect(this, &VideoURLResolver::resolve_requested, worker, &VideoURLResolverWorker::resolve);
   thread_.start();
 }
@@ -36,6 +43,7 @@ VideoURLResolver::~VideoURLResolver() { cleanup(); }
 void VideoURLResolver::resolve(const QString& url) { Q_EMIT resolve_requested(url, QPrivateSignal()); }
 
 void VideoURLResolver::cleanup() {
+  is_cleaned_up_ = true;
   thread_.quit();
   thread_.wait();
 }

@@ -45,6 +45,7 @@ class VideoURLResolver : public QObject {
 
  private:
   QThread thread_;
+  bool is_cleaned_up_ = false;
 };
 
 // How a video block makes each of its resolvers; tests hand in doubles.
