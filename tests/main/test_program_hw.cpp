@@ -2,6 +2,7 @@
 // pattern into every cell of the grid, a paused playlist stands still, and Ctrl+C leaves no
 // worker process and no shared-memory name behind.
 #include "common/program_run.h"
+#include "common/required_tools.h"
 #include "models/playlist.h"
 #include "settings/settings.h"
 
@@ -12,7 +13,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 
 namespace {
 
@@ -108,8 +109,9 @@ QStringList shared_names_of(qint64 pid) {
 class ProgramHw : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    if (shell("command -v xdotool && command -v import").isEmpty()) GTEST_SKIP() << "needs xdotool and ImageMagick";
-    if (display_.name().isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    // The test starts a display of its own.
+    REQUIRE_TOOLS({"xdotool", "import", "Xvfb"}, /*needs_display=*/false);
+    ASSERT_FALSE(display_.name().isEmpty()) << "Xvfb did not start";
     run_.environment().insert("DISPLAY", display_.name());
     run_.environment().insert("QT_QPA_PLATFORM", "xcb");
   }
@@ -152,12 +154,30 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
     ASSERT_EQ(first_.size(), second_.size());
   }
 
+  // Takes the second shot again until every cell differs from the first: workers run niced, and
+  // on a busy machine a second may pass without a new picture.
+  void shoot_until_every_cell_moved() {
+    const QString second = QDir(media_.path()).filePath("second.png");
+    QElapsedTimer waited;
+    waited.start();
+    const auto all_moved = [this] {
+      const QList<CellLook> cells = look_at_cells(first_, second_);
+      return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
+    };
+    while (!all_moved() && waited.elapsed() < 20000) {
+      QThread::msleep(500);
+      display_.shell("import -window " + window_ + " " + second);
+      second_ = QImage(second);
+      ASSERT_EQ(first_.size(), second_.size());
+    }
+  }
+
   // Ctrl+C ends the program at once, and nothing of it stays behind.
   void interrupt() {
     const qint64 pid = run_.process().processId();
     // Four players per worker: the hardware back-end placed nine videos in three workers.
     EXPECT_EQ(workers_of(pid).size(), QString(GetParam()) == "vlc_hw" ? 3 : 0);
-    ::kill(static_cast<pid_t>(pid), SIGINT);
+    ASSERT_TRUE(run_.interrupt()) << "the program ended early";
     ASSERT_TRUE(run_.process().waitForFinished(10000));
     EXPECT_EQ(run_.process().exitCode(), 0);
     for (int i = 0; i < 50 && !workers_of(pid).isEmpty(); ++i) QThread::msleep(100);
@@ -185,9 +205,10 @@ TEST_P(ProgramHw, EveryCellShowsItsMovingPicture) {
     for (const QString& line : finished)
       EXPECT_EQ(line.contains(own), QString(GetParam()) == "vlc_hw_sp") << line.toStdString();
   }
-  const QList<CellLook> cells = look_at_cells(first_, second_);
   // Dummy blocks are plain colours, black among them.
   if (is_dummy()) return interrupt();
+  ASSERT_NO_FATAL_FAILURE(shoot_until_every_cell_moved());
+  const QList<CellLook> cells = look_at_cells(first_, second_);
   for (int i = 0; i < cells.size(); ++i) {
     EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black";
     EXPECT_GT(cells[i].changed_fraction, 0.01) << "cell " << i << " stands still";

@@ -1,16 +1,16 @@
 // The real program on the software back-end under X: every cell of the grid shows its clip's
 // moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
 #include "common/program_run.h"
+#include "common/required_tools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -31,8 +31,7 @@ QString clip(int i) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(i % 2 ? "clip.w
 class ProgramSoftware : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!run.has_display() || shell("command -v xdotool && command -v import").isEmpty())
-      GTEST_SKIP() << "needs an X display, xdotool and ImageMagick";
+    REQUIRE_TOOLS({"xdotool", "import"});
     run.write_settings(SETTINGS);
   }
 
@@ -60,7 +59,7 @@ class ProgramSoftware : public ::testing::Test {
 
   // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.
   void close_and_check_nothing_remains() {
-    ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+    ASSERT_TRUE(run.interrupt()) << "the program ended early";
     ASSERT_TRUE(run.process().waitForFinished(15000));
     EXPECT_EQ(run.process().exitCode(), 0);
     QThread::msleep(500);
@@ -109,10 +108,22 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));
 
   const QImage first = screenshot("first.png");
-  QThread::msleep(1000);
-  const QImage second = screenshot("second.png");
   ASSERT_FALSE(first.isNull());
-  ASSERT_EQ(first.size(), second.size());
+  // Shot again until every cell moved: workers run niced, and on a busy machine a second may
+  // pass without a new picture.
+  QImage second;
+  const auto all_moved = [&] {
+    for (int i = 0; i < 9; ++i)
+      if (compare(first, second, cell_inside(first, 3, i)).changed <= 0.05) return false;
+    return true;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QThread::msleep(500);
+    second = screenshot("second.png");
+    ASSERT_EQ(first.size(), second.size());
+  } while (!all_moved() && waited.elapsed() < 20000);
   for (int i = 0; i < 9; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 3, i));
     EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
