@@ -3,6 +3,7 @@
 // worker process and no shared-memory name behind.
 #include "common/program_run.h"
 #include "common/required_tools.h"
+#include "common/shoot_until.h"
 #include "models/playlist.h"
 #include "settings/settings.h"
 
@@ -88,6 +89,11 @@ QList<CellLook> look_at_cells(const QImage& first, const QImage& second) {
   return cells;
 }
 
+bool every_cell_lit(const QImage& shot) {
+  const QList<CellLook> cells = look_at_cells(shot, shot);
+  return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.mean_brightness > 40; });
+}
+
 // Processes started for the interface `pid` that still run (zombies count as ended).
 QStringList workers_of(qint64 pid) {
   QStringList found;
@@ -143,33 +149,18 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
     // Keep the pointer off the window and let the overlays hide (after a second).
     display_.shell("xdotool mousemove 1900 1060");
     QThread::msleep(2500);
-    const QString first = QDir(media_.path()).filePath("first.png");
-    const QString second = QDir(media_.path()).filePath("second.png");
-    display_.shell("import -window " + window_ + " " + first);
+    // Dummy blocks are plain colours, black among them; players' pictures come from the workers.
+    first_ = is_dummy() ? shot("first.png") : shoot_until([this] { return shot("first.png"); }, every_cell_lit);
     QThread::msleep(1000);
-    display_.shell("import -window " + window_ + " " + second);
-    first_ = QImage(first);
-    second_ = QImage(second);
+    second_ = shot("second.png");
     ASSERT_FALSE(first_.isNull() || second_.isNull());
     ASSERT_EQ(first_.size(), second_.size());
   }
 
-  // Takes the second shot again until every cell differs from the first: workers run niced, and
-  // on a busy machine a second may pass without a new picture.
-  void shoot_until_every_cell_moved() {
-    const QString second = QDir(media_.path()).filePath("second.png");
-    QElapsedTimer waited;
-    waited.start();
-    const auto all_moved = [this] {
-      const QList<CellLook> cells = look_at_cells(first_, second_);
-      return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
-    };
-    while (!all_moved() && waited.elapsed() < 20000) {
-      QThread::msleep(500);
-      display_.shell("import -window " + window_ + " " + second);
-      second_ = QImage(second);
-      ASSERT_EQ(first_.size(), second_.size());
-    }
+  QImage shot(const QString& name) const {
+    const QString path = QDir(media_.path()).filePath(name);
+    display_.shell("import -window " + window_ + " " + path);
+    return QImage(path);
   }
 
   // Ctrl+C ends the program at once, and nothing of it stays behind.
@@ -205,9 +196,12 @@ TEST_P(ProgramHw, EveryCellShowsItsMovingPicture) {
     for (const QString& line : finished)
       EXPECT_EQ(line.contains(own), QString(GetParam()) == "vlc_hw_sp") << line.toStdString();
   }
-  // Dummy blocks are plain colours, black among them.
   if (is_dummy()) return interrupt();
-  ASSERT_NO_FATAL_FAILURE(shoot_until_every_cell_moved());
+  second_ = shoot_until([this] { return shot("second.png"); }, [this](const QImage& second) {
+    const QList<CellLook> cells = look_at_cells(first_, second);
+    return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
+  });
+  ASSERT_EQ(first_.size(), second_.size());
   const QList<CellLook> cells = look_at_cells(first_, second_);
   for (int i = 0; i < cells.size(); ++i) {
     EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black";

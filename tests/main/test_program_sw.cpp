@@ -2,15 +2,17 @@
 // moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
 #include "common/program_run.h"
 #include "common/required_tools.h"
+#include "common/shoot_until.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -96,6 +98,17 @@ CellPixels compare(const QImage& first, const QImage& second, const QRect& rect)
   return {double(lit) / all, double(changed) / all};
 }
 
+// Whether every cell of the columns × columns grid passes, comparing the two shots.
+bool every_cell(const QImage& first, const QImage& second, int columns,
+                const std::function<bool(const CellPixels&)>& passes) {
+  if (first.size() != second.size()) return false;
+  for (int i = 0; i < columns * columns; ++i)
+    if (!passes(compare(first, second, cell_inside(first, columns, i)))) return false;
+  return true;
+}
+
+bool is_lit(const CellPixels& cell) { return cell.lit > 0.5; }
+
 TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   QStringList files;
   for (int i = 0; i < 9; ++i) files.append(clip(i));
@@ -107,23 +120,13 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   // The workers' libVLC shows nothing itself.
   EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));
 
-  const QImage first = screenshot("first.png");
+  const QImage first =
+      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 3, is_lit); });
   ASSERT_FALSE(first.isNull());
-  // Shot again until every cell moved: workers run niced, and on a busy machine a second may
-  // pass without a new picture.
-  QImage second;
-  const auto all_moved = [&] {
-    for (int i = 0; i < 9; ++i)
-      if (compare(first, second, cell_inside(first, 3, i)).changed <= 0.05) return false;
-    return true;
-  };
-  QElapsedTimer waited;
-  waited.start();
-  do {
-    QThread::msleep(500);
-    second = screenshot("second.png");
-    ASSERT_EQ(first.size(), second.size());
-  } while (!all_moved() && waited.elapsed() < 20000);
+  const QImage second = shoot_until([this] { return screenshot("second.png"); }, [&](const QImage& shot) {
+    return every_cell(first, shot, 3, [](const CellPixels& cell) { return cell.changed > 0.05; });
+  });
+  ASSERT_EQ(first.size(), second.size());
   for (int i = 0; i < 9; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 3, i));
     EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
@@ -149,10 +152,13 @@ TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   playlist.close();
   ASSERT_NO_FATAL_FAILURE(start({playlist.fileName()}, 4));
 
-  const QImage first = screenshot("first.png");
+  const QImage first =
+      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 2, is_lit); });
+  ASSERT_FALSE(first.isNull());
+  // Still pictures: a second later nothing has changed.
   QThread::msleep(1000);
   const QImage second = screenshot("second.png");
-  ASSERT_FALSE(first.isNull());
+  ASSERT_EQ(first.size(), second.size());
   for (int i = 0; i < 4; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
     EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
