@@ -49,7 +49,7 @@ TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {
     return !times.isEmpty() && times.last() >= 1500;
   };
   ASSERT_TRUE(process_events_until(played_on)) << player_time(*h);
-  for (const qint64 time : h->reported_times().mid(before)) EXPECT_LT(time, refused - 100) << "the player moved";
+  for (const qint64 time : h->reported_times().mid(before)) EXPECT_LT(time, length - 500) << "the player moved";
 
   // Just before the margin a seek is done.
   h->driver.set_pause(true);
