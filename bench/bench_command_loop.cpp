@@ -84,6 +84,8 @@ class PeerProcess {
     ::_exit(0);
   }
   ~PeerProcess() {
+    // A failed fork gives -1: kill(-1) would signal every process we may signal.
+    if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <csignal>
+
 ProgramRun::ProgramRun() : environment_(QProcessEnvironment::systemEnvironment()) {
   environment_.insert("XDG_DATA_HOME", home_.path());
   environment_.insert("XDG_CONFIG_HOME", home_.path());
@@ -27,6 +29,13 @@ void ProgramRun::start(const QStringList& arguments) {
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process_.start(QStringLiteral(TESSAMORPH_BINARY), arguments);
   process_.waitForStarted(10000);
+}
+
+bool ProgramRun::interrupt() {
+  // An ended program has no process id: kill(0) would signal this whole process group.
+  const qint64 pid = process_.processId();
+  if (process_.state() != QProcess::Running || pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), SIGINT) == 0;
 }
 
 QString ProgramRun::log_text() const {

@@ -17,6 +17,8 @@ class ProgramRun {
   // Writes settings.ini before the start; text in Qt's INI form.
   void write_settings(const QByteArray& ini);
   void start(const QStringList& arguments = {});
+  // Sends the signal of Ctrl+C to the program; false, and nothing sent, once it has ended.
+  bool interrupt();
   QString data_dir() const { return QDir(home_.path()).filePath("orvandel/Tessamorph"); }
   QString log_text() const;
   // Polls the log until the predicate holds or the time runs out.

@@ -32,13 +32,16 @@ TEST(MessageBox, EachKindHasItsButtonsWithoutIconsAndItsThemePicture) {
 }
 
 TEST(MessageBox, CancellableQuestionAnswersCancelWhenClosed) {
-  when_modal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box->close();
-  });
-  EXPECT_EQ(QCustomMessageBox::cancellable_question(nullptr, "Playlist", "Save?"), QMessageBox::Cancel);
-  when_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-  EXPECT_EQ(QCustomMessageBox::cancellable_question(nullptr, "Playlist", "Save?"), QMessageBox::No);
+  const auto ask = [] { return QCustomMessageBox::cancellable_question(nullptr, "Playlist", "Save?"); };
+  const auto closed = when_modal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->close();
+      },
+      ask);
+  EXPECT_EQ(closed, QMessageBox::Cancel);
+  EXPECT_EQ(when_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, ask),
+            QMessageBox::No);
 }
 
 TEST(ExceptionDialog, ShowsTheWholeReportAndCopiesAllOfIt) {

@@ -18,24 +18,31 @@ void press(QDialog* dialog, QDialogButtonBox::StandardButton which) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Asks for a time titled "Seek" and answers with the action.
+std::optional<int> seek_answered(std::function<void(QCustomSpinboxTimeInput*)> action) {
+  return when_modal<QCustomSpinboxTimeInput>(std::move(action),
+                                             [] { return QCustomSpinboxTimeInput::get_time_ms_int(nullptr, "Seek"); });
+}
+
 }  // namespace
 
 TEST(SpinboxInput, AcceptReturnsTheEnteredValueWithTheGivenSetup) {
   QString title, special_text;
   int minimum = 0, maximum = 0, step = 0;
-  when_modal<QCustomSpinboxInput>([&](QCustomSpinboxInput* dialog) {
-    QSpinBox* spin = dialog->spin_box();
-    title = dialog->windowTitle();
-    special_text = spin->text();
-    minimum = spin->minimum();
-    maximum = spin->maximum();
-    step = spin->singleStep();
-    spin->setFocus();
-    QTest::keyClick(spin, Qt::Key_Up);
-    QTest::keyClick(spin, Qt::Key_Up);
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  const int value = QCustomSpinboxInput::get_int(nullptr, "Auto reload", QString("Disabled"), 0, 0, 1000, 5);
+  const int value = when_modal<QCustomSpinboxInput>(
+      [&](QCustomSpinboxInput* dialog) {
+        QSpinBox* spin = dialog->spin_box();
+        title = dialog->windowTitle();
+        special_text = spin->text();
+        minimum = spin->minimum();
+        maximum = spin->maximum();
+        step = spin->singleStep();
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QTest::keyClick(spin, Qt::Key_Up);
+        press(dialog, QDialogButtonBox::Ok);
+      },
+      [] { return QCustomSpinboxInput::get_int(nullptr, "Auto reload", QString("Disabled"), 0, 0, 1000, 5); });
   EXPECT_EQ(title, "Auto reload");
   EXPECT_EQ(special_text, "Disabled");
   EXPECT_EQ(minimum, 0);
@@ -45,25 +52,29 @@ TEST(SpinboxInput, AcceptReturnsTheEnteredValueWithTheGivenSetup) {
 }
 
 TEST(SpinboxInput, CancelReturnsTheInitialValueAfterAChange) {
-  when_modal<QCustomSpinboxInput>([](QCustomSpinboxInput* dialog) {
-    dialog->spin_box()->setValue(42);
-    press(dialog, QDialogButtonBox::Cancel);
-  });
-  EXPECT_EQ(QCustomSpinboxInput::get_int(nullptr, "Grid size", std::nullopt, 7, 0, 100), 7);
+  const int value = when_modal<QCustomSpinboxInput>(
+      [](QCustomSpinboxInput* dialog) {
+        dialog->spin_box()->setValue(42);
+        press(dialog, QDialogButtonBox::Cancel);
+      },
+      [] { return QCustomSpinboxInput::get_int(nullptr, "Grid size", std::nullopt, 7, 0, 100); });
+  EXPECT_EQ(value, 7);
 }
 
 TEST(SpinboxInput, DefaultsCoverTheWholeRangeWithoutSpecialText) {
   int minimum = 0, maximum = 0, initial = -1;
   QString shown;
-  when_modal<QCustomSpinboxInput>([&](QCustomSpinboxInput* dialog) {
-    minimum = dialog->spin_box()->minimum();
-    maximum = dialog->spin_box()->maximum();
-    initial = dialog->spin_box()->value();
-    dialog->spin_box()->setValue(-2147483647);
-    shown = dialog->spin_box()->text();
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  EXPECT_EQ(QCustomSpinboxInput::get_int(nullptr, "Number"), -2147483647);
+  const int value = when_modal<QCustomSpinboxInput>(
+      [&](QCustomSpinboxInput* dialog) {
+        minimum = dialog->spin_box()->minimum();
+        maximum = dialog->spin_box()->maximum();
+        initial = dialog->spin_box()->value();
+        dialog->spin_box()->setValue(-2147483647);
+        shown = dialog->spin_box()->text();
+        press(dialog, QDialogButtonBox::Ok);
+      },
+      [] { return QCustomSpinboxInput::get_int(nullptr, "Number"); });
+  EXPECT_EQ(value, -2147483647);
   EXPECT_EQ(minimum, -2147483647);
   EXPECT_EQ(maximum, 2147483647);
   EXPECT_EQ(initial, 0);
@@ -87,13 +98,15 @@ class TimeInputValues : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(TimeInputValues, AcceptReturnsMillisecondsFromMidnight) {
   QString format, title;
-  when_modal<QCustomSpinboxTimeInput>([&](QCustomSpinboxTimeInput* dialog) {
-    format = dialog->time_edit()->displayFormat();
-    title = dialog->windowTitle();
-    dialog->time_edit()->setTime(GetParam().entered);
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  EXPECT_EQ(QCustomSpinboxTimeInput::get_time_ms_int(nullptr, "Seek to time"), GetParam().expected_ms);
+  const std::optional<int> time_ms = when_modal<QCustomSpinboxTimeInput>(
+      [&](QCustomSpinboxTimeInput* dialog) {
+        format = dialog->time_edit()->displayFormat();
+        title = dialog->windowTitle();
+        dialog->time_edit()->setTime(GetParam().entered);
+        press(dialog, QDialogButtonBox::Ok);
+      },
+      [] { return QCustomSpinboxTimeInput::get_time_ms_int(nullptr, "Seek to time"); });
+  EXPECT_EQ(time_ms, GetParam().expected_ms);
   EXPECT_EQ(format, "hh:mm:ss");
   EXPECT_EQ(title, "Seek to time");
 }
@@ -103,20 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimeInputValues,
                                            TimeCase{QTime(23, 59, 59), 86399000}));
 
 TEST(TimeInput, TypedTimeIsRead) {
-  when_modal<QCustomSpinboxTimeInput>([](QCustomSpinboxTimeInput* dialog) {
-    QTimeEdit* edit = dialog->time_edit();
-    edit->setFocus();
-    edit->setSelectedSection(QDateTimeEdit::HourSection);
-    QTest::keyClicks(edit, "010203");
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  EXPECT_EQ(QCustomSpinboxTimeInput::get_time_ms_int(nullptr, "Seek"), 3723000);
+  EXPECT_EQ(seek_answered([](QCustomSpinboxTimeInput* dialog) {
+              QTimeEdit* edit = dialog->time_edit();
+              edit->setFocus();
+              edit->setSelectedSection(QDateTimeEdit::HourSection);
+              QTest::keyClicks(edit, "010203");
+              press(dialog, QDialogButtonBox::Ok);
+            }),
+            3723000);
 }
 
 TEST(TimeInput, CancelReturnsAbsent) {
-  when_modal<QCustomSpinboxTimeInput>([](QCustomSpinboxTimeInput* dialog) {
-    dialog->time_edit()->setTime(QTime(1, 0, 0));
-    press(dialog, QDialogButtonBox::Cancel);
-  });
-  EXPECT_EQ(QCustomSpinboxTimeInput::get_time_ms_int(nullptr, "Seek"), std::nullopt);
+  EXPECT_EQ(seek_answered([](QCustomSpinboxTimeInput* dialog) {
+              dialog->time_edit()->setTime(QTime(1, 0, 0));
+              press(dialog, QDialogButtonBox::Cancel);
+            }),
+            std::nullopt);
 }

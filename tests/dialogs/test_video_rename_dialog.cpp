@@ -18,17 +18,29 @@ void press(QDialog* dialog, QDialogButtonBox::StandardButton which) {
   QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(which), Qt::LeftButton);
 }
 
-// Answers the custom swatch's colour dialog with the given colour, or cancels it when invalid.
-void answer_color_dialog(const QColor& color, QString* title = nullptr, QColor* initial = nullptr) {
-  when_modal<QColorDialog>([=](QColorDialog* dialog) {
-    if (title) *title = dialog->windowTitle();
-    if (initial) *initial = dialog->currentColor();
-    if (!color.isValid()) {
-      dialog->reject();
-      return;
-    }
-    dialog->setCurrentColor(color);
-    dialog->accept();
+// Clicks the custom swatch and answers its colour dialog with the given colour, or cancels it
+// when invalid.
+void pick_custom_color(QColorPalette* palette, const QColor& color, QString* title = nullptr,
+                       QColor* initial = nullptr) {
+  when_modal<QColorDialog>(
+      [=](QColorDialog* dialog) {
+        if (title) *title = dialog->windowTitle();
+        if (initial) *initial = dialog->currentColor();
+        if (!color.isValid()) {
+          dialog->reject();
+          return;
+        }
+        dialog->setCurrentColor(color);
+        dialog->accept();
+      },
+      [palette] { QTest::mouseClick(palette->custom_circle(), Qt::LeftButton); });
+}
+
+// Opens the rename dialog for "clip.mp4" titled "My clip" and answers it with the action.
+std::optional<std::pair<QString, QString>> rename_clip(std::function<void(QVideoRenameDialog*)> action,
+                                                       const QColor& color = WHITE) {
+  return when_modal<QVideoRenameDialog>(std::move(action), [&color] {
+    return QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", color);
   });
 }
 
@@ -99,8 +111,7 @@ TEST(ColorPalette, CustomSwatchAsksForAColour) {
   palette.set_color(QColor(0, 0, 0));
   QString title;
   QColor initial;
-  answer_color_dialog(QColor(1, 2, 3), &title, &initial);
-  QTest::mouseClick(palette.custom_circle(), Qt::LeftButton);
+  pick_custom_color(&palette, QColor(1, 2, 3), &title, &initial);
   EXPECT_EQ(title, "Select color");
   EXPECT_EQ(initial, WHITE);
   EXPECT_TRUE(palette.custom_circle()->isChecked());
@@ -108,8 +119,7 @@ TEST(ColorPalette, CustomSwatchAsksForAColour) {
   EXPECT_EQ(palette.color(), QColor(1, 2, 3));
 
   // Pressed again, it starts from its own colour, even though it is already checked.
-  answer_color_dialog(QColor(4, 5, 6), nullptr, &initial);
-  QTest::mouseClick(palette.custom_circle(), Qt::LeftButton);
+  pick_custom_color(&palette, QColor(4, 5, 6), nullptr, &initial);
   EXPECT_EQ(initial, QColor(1, 2, 3));
   EXPECT_EQ(palette.color(), QColor(4, 5, 6));
 }
@@ -118,8 +128,7 @@ TEST(ColorPalette, CancelledColourDialogChangesNothing) {
   QColorPalette palette;
   palette.show();
   palette.set_color(QColor(87, 36, 194));
-  answer_color_dialog(QColor());
-  QTest::mouseClick(palette.custom_circle(), Qt::LeftButton);
+  pick_custom_color(&palette, QColor());
   EXPECT_EQ(checked_fixed_index(&palette), 2);
   EXPECT_FALSE(palette.custom_circle()->isChecked());
   EXPECT_FALSE(palette.custom_circle()->color());
@@ -170,13 +179,12 @@ class RenameTitles : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(RenameTitles, AcceptedTitle) {
   const TitleCase& c = GetParam();
-  when_modal<QVideoRenameDialog>([&c](QVideoRenameDialog* dialog) {
+  const auto edits = rename_clip([&c](QVideoRenameDialog* dialog) {
     dialog->title_edit()->clear();
     QTest::keyClicks(dialog->title_edit(), c.typed);
     if (c.press_reset) QTest::mouseClick(dialog->reset_button(), Qt::LeftButton);
     press(dialog, QDialogButtonBox::Ok);
   });
-  const auto edits = QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", WHITE);
   ASSERT_TRUE(edits);
   EXPECT_EQ(edits->first, c.expected);
   EXPECT_EQ(edits->second, "#ffffff");
@@ -191,44 +199,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenameTitles,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(VideoRenameDialog, EnterInTheTitleAccepts) {
-  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) {
+  const auto edits = rename_clip([](QVideoRenameDialog* dialog) {
     dialog->title_edit()->setFocus();
     QTest::keyClicks(dialog->title_edit(), "!");
     QTest::keyClick(dialog->title_edit(), Qt::Key_Return);
   });
-  const auto edits = QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", WHITE);
   ASSERT_TRUE(edits);
   EXPECT_EQ(edits->first, "My clip!");
 }
 
 TEST(VideoRenameDialog, CancelGivesAbsent) {
-  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) {
+  EXPECT_FALSE(rename_clip([](QVideoRenameDialog* dialog) {
     dialog->title_edit()->setText("Changed");
     press(dialog, QDialogButtonBox::Cancel);
-  });
-  EXPECT_FALSE(QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", WHITE));
+  }));
 }
 
 TEST(VideoRenameDialog, CustomColourThenFixedSwatchGivesTheFixedColour) {
-  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) {
-    QColorPalette* palette = dialog->color_palette();
-    answer_color_dialog(QColor(1, 2, 3));
-    QTest::mouseClick(palette->custom_circle(), Qt::LeftButton);
-    QTest::mouseClick(palette->fixed_circles()[9], Qt::LeftButton);
-    press(dialog, QDialogButtonBox::Ok);
-  });
-  const auto edits = QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", QColor(10, 20, 30));
+  const auto edits = rename_clip(
+      [](QVideoRenameDialog* dialog) {
+        QColorPalette* palette = dialog->color_palette();
+        pick_custom_color(palette, QColor(1, 2, 3));
+        QTest::mouseClick(palette->fixed_circles()[9], Qt::LeftButton);
+        press(dialog, QDialogButtonBox::Ok);
+      },
+      QColor(10, 20, 30));
   ASSERT_TRUE(edits);
   EXPECT_EQ(edits->second, "#1885e2");
 }
 
 TEST(VideoRenameDialog, CustomColourIsReturned) {
-  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) {
-    answer_color_dialog(QColor(0xab, 0xcd, 0xef));
-    QTest::mouseClick(dialog->color_palette()->custom_circle(), Qt::LeftButton);
+  const auto edits = rename_clip([](QVideoRenameDialog* dialog) {
+    pick_custom_color(dialog->color_palette(), QColor(0xab, 0xcd, 0xef));
     press(dialog, QDialogButtonBox::Ok);
   });
-  const auto edits = QVideoRenameDialog::get_edits(nullptr, "Rename", "clip.mp4", "My clip", WHITE);
   ASSERT_TRUE(edits);
   EXPECT_EQ(edits->second, "#abcdef");
 }

@@ -1,12 +1,11 @@
 // The real program, started as a user would start it.
 #include "common/program_run.h"
+#include "common/required_tools.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -29,7 +28,7 @@ TEST(Program, DebugLevelLogsBannerAndEnvironmentThenCtrlCEndsWithStatusZero) {
                             "| ENV | DEBUG | QT Styles: ", "| ENV | DEBUG | ENV\n", "XDG_DATA_HOME="})
     EXPECT_TRUE(text.contains(piece)) << piece;
 
-  ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+  ASSERT_TRUE(run.interrupt()) << "the program ended early";
   ASSERT_TRUE(run.process().waitForFinished(10000));
   EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.process().exitCode(), 0);
@@ -41,15 +40,15 @@ TEST(Program, WarningLevelWritesNoBannerAndDisabledWritesNothing) {
   run.write_settings("[logging]\nlog_level=51\n");
   run.start();
   QThread::msleep(1500);
-  ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+  ASSERT_TRUE(run.interrupt()) << "the program ended early";
   ASSERT_TRUE(run.process().waitForFinished(10000));
   EXPECT_EQ(run.log_text(), QString());
 }
 
 TEST(Program, MissingLibVlcShowsTheBoxAndExitsWithStatusOne) {
   ProgramRun run;
-  if (!run.has_display() || QProcess::execute("sh", {"-c", "command -v xdotool >/dev/null"}) != 0)
-    GTEST_SKIP() << "needs an X display and xdotool to answer the box";
+  // xdotool answers the box.
+  REQUIRE_TOOLS({"xdotool"});
   run.write_settings("[logging]\nlog_level=20\n");
   run.environment().insert("TESSAMORPH_LIBVLC_PATH", "/nonexistent/libvlc.so.5");
   run.start();

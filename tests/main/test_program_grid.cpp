@@ -1,13 +1,12 @@
 // The real program on the dummy back-end: the blocks stand where the grid rules put them.
 #include "common/program_run.h"
+#include "common/required_tools.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -42,8 +41,7 @@ class ProgramGrid : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProgramGrid, DummyBlocksFillTheCellsOfTheGrid) {
   ProgramRun run;
-  if (!run.has_display() || shell("command -v xdotool && command -v import").isEmpty())
-    GTEST_SKIP() << "needs an X display, xdotool and ImageMagick";
+  REQUIRE_TOOLS({"xdotool", "import"});
   run.write_settings("[player]\nvideo_driver=dummy\none_instance=false\n[misc]\nmouse_hide=false\noverlay_timeout=1\n");
   QTemporaryDir media;
   QStringList files;
@@ -78,7 +76,7 @@ TEST_P(ProgramGrid, DummyBlocksFillTheCellsOfTheGrid) {
     for (const auto& [fx, fy] : {std::pair{0.1, 0.1}, {0.9, 0.1}, {0.1, 0.9}, {0.9, 0.9}})
       EXPECT_EQ(at(fx, fy), centre) << "cell " << i << " of " << GetParam() << " at " << fx << "," << fy;
   }
-  ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+  ASSERT_TRUE(run.interrupt()) << "the program ended early";
   run.process().waitForFinished(10000);
 }
 

@@ -2,6 +2,8 @@
 // pattern into every cell of the grid, a paused playlist stands still, and Ctrl+C leaves no
 // worker process and no shared-memory name behind.
 #include "common/program_run.h"
+#include "common/required_tools.h"
+#include "common/shoot_until.h"
 #include "models/playlist.h"
 #include "settings/settings.h"
 
@@ -12,7 +14,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +89,11 @@ QList<CellLook> look_at_cells(const QImage& first, const QImage& second) {
   return cells;
 }
 
+bool every_cell_lit(const QImage& shot) {
+  const QList<CellLook> cells = look_at_cells(shot, shot);
+  return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.mean_brightness > 40; });
+}
+
 // Processes started for the interface `pid` that still run (zombies count as ended).
 QStringList workers_of(qint64 pid) {
   QStringList found;
@@ -108,8 +115,9 @@ QStringList shared_names_of(qint64 pid) {
 class ProgramHw : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    if (shell("command -v xdotool && command -v import").isEmpty()) GTEST_SKIP() << "needs xdotool and ImageMagick";
-    if (display_.name().isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    // The test starts a display of its own.
+    REQUIRE_TOOLS({"xdotool", "import", "Xvfb"}, /*needs_display=*/false);
+    ASSERT_FALSE(display_.name().isEmpty()) << "Xvfb did not start";
     run_.environment().insert("DISPLAY", display_.name());
     run_.environment().insert("QT_QPA_PLATFORM", "xcb");
   }
@@ -142,15 +150,18 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
     // Keep the pointer off the window and let the overlays hide (after a second).
     display_.shell("xdotool mousemove 1900 1060");
     QThread::msleep(2500);
-    const QString first = QDir(media_.path()).filePath("first.png");
-    const QString second = QDir(media_.path()).filePath("second.png");
-    display_.shell("import -window " + window_ + " " + first);
+    // Dummy blocks are plain colours, black among them; players' pictures come from the workers.
+    first_ = is_dummy() ? shot("first.png") : shoot_until([this] { return shot("first.png"); }, every_cell_lit);
     QThread::msleep(1000);
-    display_.shell("import -window " + window_ + " " + second);
-    first_ = QImage(first);
-    second_ = QImage(second);
+    second_ = shot("second.png");
     ASSERT_FALSE(first_.isNull() || second_.isNull());
     ASSERT_EQ(first_.size(), second_.size());
+  }
+
+  QImage shot(const QString& name) const {
+    const QString path = QDir(media_.path()).filePath(name);
+    display_.shell("import -window " + window_ + " " + path);
+    return QImage(path);
   }
 
   // Ctrl+C ends the program at once, and nothing of it stays behind.
@@ -158,7 +169,7 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
     const qint64 pid = run_.process().processId();
     // Four players per worker: the hardware back-end placed nine videos in three workers.
     EXPECT_EQ(workers_of(pid).size(), QString(GetParam()) == "vlc_hw" ? (videos + 3) / 4 : 0);
-    ::kill(static_cast<pid_t>(pid), SIGINT);
+    ASSERT_TRUE(run_.interrupt()) << "the program ended early";
     ASSERT_TRUE(run_.process().waitForFinished(10000));
     EXPECT_EQ(run_.process().exitCode(), 0);
     for (int i = 0; i < 50 && !workers_of(pid).isEmpty(); ++i) QThread::msleep(100);
@@ -186,9 +197,13 @@ TEST_P(ProgramHw, EveryCellShowsItsMovingPicture) {
     for (const QString& line : finished)
       EXPECT_EQ(line.contains(own), QString(GetParam()) == "vlc_hw_sp") << line.toStdString();
   }
-  const QList<CellLook> cells = look_at_cells(first_, second_);
-  // Dummy blocks are plain colours, black among them.
   if (is_dummy()) return interrupt();
+  second_ = shoot_until([this] { return shot("second.png"); }, [this](const QImage& second) {
+    const QList<CellLook> cells = look_at_cells(first_, second);
+    return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
+  });
+  ASSERT_EQ(first_.size(), second_.size());
+  const QList<CellLook> cells = look_at_cells(first_, second_);
   for (int i = 0; i < cells.size(); ++i) {
     EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black";
     EXPECT_GT(cells[i].changed_fraction, 0.01) << "cell " << i << " stands still";

@@ -1,6 +1,8 @@
 // The real program on the software back-end under X: every cell of the grid shows its clip's
 // moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
 #include "common/program_run.h"
+#include "common/required_tools.h"
+#include "common/shoot_until.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -31,8 +33,7 @@ QString clip(int i) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(i % 2 ? "clip.w
 class ProgramSoftware : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!run.has_display() || shell("command -v xdotool && command -v import").isEmpty())
-      GTEST_SKIP() << "needs an X display, xdotool and ImageMagick";
+    REQUIRE_TOOLS({"xdotool", "import"});
     run.write_settings(SETTINGS);
   }
 
@@ -60,7 +61,7 @@ class ProgramSoftware : public ::testing::Test {
 
   // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.
   void close_and_check_nothing_remains() {
-    ::kill(static_cast<pid_t>(run.process().processId()), SIGINT);
+    ASSERT_TRUE(run.interrupt()) << "the program ended early";
     ASSERT_TRUE(run.process().waitForFinished(15000));
     EXPECT_EQ(run.process().exitCode(), 0);
     QThread::msleep(500);
@@ -97,6 +98,17 @@ CellPixels compare(const QImage& first, const QImage& second, const QRect& rect)
   return {double(lit) / all, double(changed) / all};
 }
 
+// Whether every cell of the columns × columns grid passes, comparing the two shots.
+bool every_cell(const QImage& first, const QImage& second, int columns,
+                const std::function<bool(const CellPixels&)>& passes) {
+  if (first.size() != second.size()) return false;
+  for (int i = 0; i < columns * columns; ++i)
+    if (!passes(compare(first, second, cell_inside(first, columns, i)))) return false;
+  return true;
+}
+
+bool is_lit(const CellPixels& cell) { return cell.lit > 0.5; }
+
 TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   QStringList files;
   for (int i = 0; i < 9; ++i) files.append(clip(i));
@@ -108,10 +120,12 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   // The workers' libVLC shows nothing itself.
   EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));
 
-  const QImage first = screenshot("first.png");
-  QThread::msleep(1000);
-  const QImage second = screenshot("second.png");
+  const QImage first =
+      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 3, is_lit); });
   ASSERT_FALSE(first.isNull());
+  const QImage second = shoot_until([this] { return screenshot("second.png"); }, [&](const QImage& shot) {
+    return every_cell(first, shot, 3, [](const CellPixels& cell) { return cell.changed > 0.05; });
+  });
   ASSERT_EQ(first.size(), second.size());
   for (int i = 0; i < 9; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 3, i));
@@ -138,10 +152,13 @@ TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   playlist.close();
   ASSERT_NO_FATAL_FAILURE(start({playlist.fileName()}, 4));
 
-  const QImage first = screenshot("first.png");
+  const QImage first =
+      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 2, is_lit); });
+  ASSERT_FALSE(first.isNull());
+  // Still pictures: a second later nothing has changed.
   QThread::msleep(1000);
   const QImage second = screenshot("second.png");
-  ASSERT_FALSE(first.isNull());
+  ASSERT_EQ(first.size(), second.size());
   for (int i = 0; i < 4; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
     EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";

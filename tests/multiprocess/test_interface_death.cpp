@@ -84,13 +84,15 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
     EXPECT_EQ(proc::worker_children(interface_pid).size(), 2u);
     // Only the block that the interface has not attached yet has a name.
     EXPECT_EQ(proc::shared_names_of(interface_pid).size(), 1) << proc::shared_names_of(interface_pid).join(' ').toStdString();
-    ::kill(interface_pid, SIGKILL);
+    ASSERT_TRUE(proc::signal_child(interface_pid, SIGKILL));
   }
   ASSERT_TRUE(interface.waitForFinished(10000));
   EXPECT_TRUE(wait_until([&] { return proc::has_ended(first) && proc::has_ended(second); }));
-  // Survivors of a failure must not hold this run up.
+  // Survivors of a failure must not hold this run up; the ids are checked to be still that
+  // interface's workers (no longer this process's grandchildren once the interface is gone).
+  const QString of_interface = QStringLiteral("--interface-pid=%1 ").arg(interface_pid);
   for (const pid_t worker : {first, second})
-    if (!proc::has_ended(worker) && proc::command_line(worker).contains(QLatin1String("--tessamorph-worker")))
+    if (!proc::has_ended(worker) && proc::command_line(worker).contains(of_interface))
       ::kill(worker, SIGKILL);
   // Another test process running beside this one may have swept the dead interface's names
   // already, as any new process manager does.

@@ -96,7 +96,7 @@ TEST_F(ProcessManagerTest, AnInterruptEndsAWorkerQuietlyWithOneDebugRecord) {
   QStringList crashes;
   QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
 
-  ::kill(pid, SIGINT);
+  ASSERT_TRUE(proc::signal_child(pid, SIGINT));
   ASSERT_TRUE(wait_until([&] { return proc::has_ended(pid); }));
   // The manager's inbox is handled in order: whatever the worker wrote came before this.
   manager->cmd_send_self(QStringLiteral("cleanup_instance"), QStringLiteral("ffffffffffffffff"));
@@ -118,7 +118,7 @@ TEST_F(ProcessManagerTest, CleanupWithoutWorkersStopsTheLoopAndTheListener) {
 TEST_F(ProcessManagerTest, CleanupAfterAWorkerWasKilledFromOutsideReapsItWithoutForce) {
   const pid_t pid = pid_of(place());
   ASSERT_GT(pid, 0);
-  ::kill(pid, SIGKILL);
+  ASSERT_TRUE(proc::signal_child(pid, SIGKILL));
   LogCapture log;
   manager->cleanup();
   EXPECT_TRUE(proc::is_gone(pid));

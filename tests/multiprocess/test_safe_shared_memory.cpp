@@ -144,9 +144,11 @@ TEST(SharedNames, LeftoversOfADeadOwnerAreSweptAndThoseOfLiveOnesKept) {
   make_block(dead, "block");
   make_lock(dead, "lock");
   make_block(::getpid(), "own-block");
-  ASSERT_EQ(proc::shared_names_of(dead).size(), 2);
 
-  EXPECT_EQ(shared_names::remove_orphans(), 2);
+  // Tests running beside this one sweep too, each time they start a process manager: the names
+  // of the dead owner may be gone already, and others' orphans may go with this sweep. So the
+  // count is not this test's, only which names remain is.
+  shared_names::remove_orphans();
   EXPECT_TRUE(proc::shared_names_of(dead).isEmpty());
   EXPECT_EQ(proc::shared_names_of(::getpid()), QStringList{QStringLiteral("tessamorph-%1-own-block").arg(::getpid())});
   EXPECT_EQ(shared_names::remove_all(::getpid()), 1);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -196,6 +197,13 @@ QString command_line(pid_t pid) {
   QByteArray text = file.readAll();
   text.replace('\0', ' ');
   return QString::fromUtf8(text.trimmed());
+}
+
+bool signal_child(pid_t pid, int signal) {
+  if (pid <= 0) return false;
+  const auto [state, parent] = stat_of(pid);
+  if (parent != ::getpid() || state == 0 || state == 'Z' || state == 'X') return false;
+  return ::kill(pid, signal) == 0;
 }
 
 QStringList shared_names_of(pid_t owner) {

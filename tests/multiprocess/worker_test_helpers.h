@@ -68,6 +68,9 @@ bool has_ended(pid_t pid);
 // Gone from the process table: ended and reaped.
 bool is_gone(pid_t pid);
 QString command_line(pid_t pid);
+// Sends the signal to a running child of this process; false, and nothing sent, for any other
+// id (a pid of 0 from a dead child would signal the whole process group).
+bool signal_child(pid_t pid, int signal);
 // Files in /dev/shm named for that owner (blocks, and locks with their "sem." prefix).
 QStringList shared_names_of(pid_t owner);
 // A process id that no process has (a child that was started and reaped).

@@ -28,11 +28,12 @@ struct PlaylistTest : PlayerFixture {
   QString last_error() const { return errors->isEmpty() ? QString() : errors->last().at(0).toString(); }
   // Saves through the real save dialog, typing the given file name.
   void save_as(const QString& path) {
-    when_modal<QFileDialog>([path](QFileDialog* dialog) {
-      dialog->selectFile(path);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
-    command("save_playlist");
+    when_modal<QFileDialog>(
+        [path](QFileDialog* dialog) {
+          dialog->selectFile(path);
+          QMetaObject::invokeMethod(dialog, "accept");
+        },
+        [this] { command("save_playlist"); });
   }
 };
 
@@ -75,26 +76,28 @@ TEST_F(PlaylistTest, BadArgumentsAndBadPlaylistsReportAndLeaveTheGridAlone) {
 }
 
 TEST_F(PlayerFixture, PlaylistErrorsReachTheErrorBox) {
-  when_modal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "No supported files or URLs!");
-    EXPECT_TRUE(box->windowTitle().startsWith("Error"));
-    box->button(QMessageBox::Ok)->click();
-  });
-  player->process_arguments({"nothing valid"});
+  when_modal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "No supported files or URLs!");
+        EXPECT_TRUE(box->windowTitle().startsWith("Error"));
+        box->button(QMessageBox::Ok)->click();
+      },
+      [this] { player->process_arguments({"nothing valid"}); });
 }
 
 TEST_F(PlaylistTest, LoadingIntoAChangedGridAsksAndCancelKeepsIt) {
   blocks_manager()->add_videos(videos(1));
   const QString other = write_playlist("other.tesl", videos(3));
-  when_modal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "Do you want to save the playlist?");
-    box->button(QMessageBox::Cancel)->click();
-  });
-  playlist()->load_playlist_file(other);
+  const auto load_other = [&] { playlist()->load_playlist_file(other); };
+  when_modal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+        box->button(QMessageBox::Cancel)->click();
+      },
+      load_other);
   EXPECT_EQ(blocks().size(), 1);
 
-  when_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
-  playlist()->load_playlist_file(other);
+  when_modal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, load_other);
   EXPECT_EQ(blocks().size(), 3);
   // Just loaded: nothing changed, so closing does not ask.
   EXPECT_TRUE(command("close_playlist").toBool());
@@ -113,11 +116,12 @@ TEST_F(PlaylistTest, SavingFixesTheExtensionAsksBeforeOverwritingAndTracksChange
 
   blocks_manager()->add_videos(videos(1));
   EXPECT_TRUE(playlist()->is_playlist_changed());
-  when_modal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "Do you want to overwrite list.tesl?");
-    box->button(QMessageBox::No)->click();
-  });
-  save_as(backup);
+  when_modal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Do you want to overwrite list.tesl?");
+        box->button(QMessageBox::No)->click();
+      },
+      [&] { save_as(backup); });
   EXPECT_EQ(Playlist::read(tesl).videos.size(), 2);
 
   Settings::instance().set("playlist/track_changes", false);

@@ -18,6 +18,14 @@ TEST(LogFormat, LineHasTimePidNameLevelAndMessage) {
   EXPECT_EQ(format_log_record(record), "2023-08-23 14:05:09,123 (4711) | VideoBlocksManager | WARNING | Something odd");
 }
 
+TEST(LogFormat, CapturedMessagesLeaveTheTimeStampAndProcessIdOut) {
+  const QDateTime time(QDate(2026, 9, 9), QTime(9, 9, 9, 990));
+  const QString text = format_log_record({time, 99, "TracksManager", log_level::DEBUG, "Set video track -1"}) + "\n" +
+                       format_log_record({time, 99, "ENV", log_level::DEBUG, "ENV\nA=1 | B=2"}) + "\n";
+  EXPECT_EQ(log_messages(text), QStringList({"Set video track -1", "ENV\nA=1 | B=2"}));
+  EXPECT_EQ(log_messages(text).filter("99"), QStringList());
+}
+
 TEST(Logger, WritesRecordsAtOrAboveTheRootLevelWithThisProcessId) {
   LogCapture log(log_level::INFO);
   const Logger logger("Tester");

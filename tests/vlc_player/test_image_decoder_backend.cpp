@@ -86,7 +86,8 @@ class SoftwareBackend : public ::testing::Test {
   }
   static QImage picture_of(VideoFrameVLCSW* frame) { return frame->pixmap_item()->pixmap().toImage(); }
 
-  // Handles events for a while, so that pictures keep arriving.
+  // Handles events for a while, so that pictures keep arriving: a window in which something
+  // must not happen. Pictures that must come are waited for with process_events_until.
   static void play_for(int ms) {
     process_events_until([] { return false; }, ms);
   }
@@ -114,9 +115,7 @@ TEST_F(SoftwareBackend, ABlackFrameOfTheVideoSizeComesFirstThenTheMovingPicture)
 
   ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(frame)); })) << "no picture came";
   const QImage early = picture_of(frame);
-  play_for(500);
-  const QImage later = picture_of(frame);
-  EXPECT_NE(early, later) << "the picture does not move";
+  EXPECT_TRUE(process_events_until([&] { return picture_of(frame) != early; })) << "the picture does not move";
   EXPECT_NEAR(frame->media()->length, 6000, 100);
 }
 
@@ -126,7 +125,7 @@ TEST_F(SoftwareBackend, PausingFreezesThePictureAndPlayingMovesItAgain) {
   QSignalSpy status(frame, &VideoFrameVLC::playback_status_changed);
   frame->load_video(input("clip.webm"));
   ASSERT_TRUE(process_events_until([&] { return ready.count() > 0; }));
-  ASSERT_TRUE(process_events_until([&] { return status.count() > 0; }));
+  ASSERT_TRUE(process_events_until([&] { return status.count() > 0 && !is_black(picture_of(frame)); }));
   status.clear();
 
   frame->set_pause(true);
@@ -141,8 +140,7 @@ TEST_F(SoftwareBackend, PausingFreezesThePictureAndPlayingMovesItAgain) {
   status.clear();
   frame->play();
   ASSERT_TRUE(process_events_until([&] { return status.count() > 0; }));
-  play_for(500);
-  EXPECT_NE(picture_of(frame), paused);
+  EXPECT_TRUE(process_events_until([&] { return picture_of(frame) != paused; })) << "the picture does not move";
 }
 
 TEST_F(SoftwareBackend, AVideoLoadedPausedShowsItsFirstPicture) {
@@ -191,9 +189,7 @@ TEST_F(SoftwareBackend, PlayersOfOneWorkerUseTheirOwnSlotsAndAFreedSlotIsReused)
   first->load_video(input("clip.mp4"));
   second->load_video(input("clip.webm"));
   ASSERT_TRUE(process_events_until([&] { return first_ready.count() > 0 && second_ready.count() > 0; }));
-  play_for(300);
-  EXPECT_FALSE(is_black(picture_of(first)));
-  EXPECT_FALSE(is_black(picture_of(second)));
+  EXPECT_TRUE(process_events_until([&] { return !is_black(picture_of(first)) && !is_black(picture_of(second)); }));
 
   first->cleanup();
   ASSERT_TRUE(process_events_until([&] { return worker->player_count() == 1; }));
@@ -203,8 +199,7 @@ TEST_F(SoftwareBackend, PlayersOfOneWorkerUseTheirOwnSlotsAndAFreedSlotIsReused)
   QSignalSpy third_ready(third, &VideoFrameVLC::video_ready);
   third->load_video(input("clip.mp4"));
   ASSERT_TRUE(process_events_until([&] { return third_ready.count() > 0; }));
-  play_for(300);
-  EXPECT_FALSE(is_black(picture_of(third)));
+  EXPECT_TRUE(process_events_until([&] { return !is_black(picture_of(third)); }));
 }
 
 TEST_F(SoftwareBackend, AfterEveryCleanupNoWorkerAndNoSharedNameRemain) {
@@ -218,7 +213,7 @@ TEST_F(SoftwareBackend, AfterEveryCleanupNoWorkerAndNoSharedNameRemain) {
   playing->load_video(input("clip.mp4"));
   failing->load_video(input("garbage.mkv"));
   ASSERT_TRUE(process_events_until([&] { return ready.count() > 0 && errors.count() > 0; }));
-  play_for(300);
+  ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(playing)); }));
 
   // An error cleans its frame up at once (the frame does it); the other is closed as a block would.
   EXPECT_FALSE(failing->is_video_initialized());
@@ -234,8 +229,7 @@ TEST_F(SoftwareBackend, AFrameLockNeverGivenBackHangsNeitherPicturesNorCleanup) 
   VideoFrameVLCSW* frame = make_frame();
   QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
   frame->load_video(input("clip.mp4"));
-  ASSERT_TRUE(process_events_until([&] { return ready.count() > 0; }));
-  play_for(300);
+  ASSERT_TRUE(process_events_until([&] { return ready.count() > 0 && !is_black(picture_of(frame)); }));
   const std::shared_ptr<SafeSharedMemory> memory = InstanceProcessVLCSW::player_shared_memory(driver_of(frame)->player());
   ASSERT_TRUE(memory);
   ASSERT_TRUE(memory->shared_lock().try_acquire_for(std::chrono::seconds(5)));
@@ -305,6 +299,7 @@ TEST_F(SoftwareBackend, TakingASnapshotPausesAndKeepsTheLastPicture) {
   QSignalSpy snapshots(frame->video_driver(), &VLCVideoDriver::snapshot_taken);
   frame->load_video(input("clip.mp4"));
   ASSERT_TRUE(process_events_until([&] { return ready.count() > 0 && status.count() > 0; }));
+  ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(frame)); }));
   status.clear();
   frame->take_snapshot();
   ASSERT_TRUE(process_events_until([&] { return status.count() > 0; }));

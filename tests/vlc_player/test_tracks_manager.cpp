@@ -108,7 +108,7 @@ TEST_F(PlayerTracks, SwitchesTracksByMediaId) {
     EXPECT_TRUE(process_events_until([&] { return !tracks->current_video_track_id(); }));
     // The unknown id changed nothing and said nothing.
     EXPECT_EQ(tracks->current_audio_track_id(), audio[1]);
-    EXPECT_FALSE(capture.text().contains("99"));
+    EXPECT_EQ(capture.messages().filter("99"), QStringList());
     EXPECT_TRUE(capture.text().contains("| TracksManager | DEBUG | Set video track -1 [-1]\n"));
 
     // With video off, audio cannot go too.

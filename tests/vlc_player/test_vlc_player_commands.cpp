@@ -38,13 +38,24 @@ TEST(PlayerValues, VolumeIsTruncatedAndChannelModesMapInOrder) {
 TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {
   auto h = loaded_player({test_media("clip.mp4"), /*paused=*/true, /*position=*/1000});
   const qint64 length = h->loaded_media().length;
-  ASSERT_GT(length, 1000);
-  h->driver.set_time(length - 400);
+  ASSERT_GT(length, 3000);
+  const qint64 refused = length - 400;
+  // Playing on from where it stood: a seek that went through would show as a time near the end.
+  const int before = h->times.count();
+  h->driver.set_time(refused);
+  h->driver.set_pause(false);
+  const auto played_on = [&] {
+    const QList<qint64> times = h->reported_times().mid(before);
+    return !times.isEmpty() && times.last() >= 1500;
+  };
+  ASSERT_TRUE(process_events_until(played_on)) << player_time(*h);
+  for (const qint64 time : h->reported_times().mid(before)) EXPECT_LT(time, length - 500) << "the player moved";
+
+  // Just before the margin a seek is done.
+  h->driver.set_pause(true);
+  ASSERT_TRUE(process_events_until([&] { return h->player->is_paused(); }));
   h->driver.set_time(length - 600);
   ASSERT_TRUE(process_events_until([&] { return player_time(*h) == length - 600; })) << player_time(*h);
-  h->driver.set_time(length - 400);
-  h->driver.set_time(2000);
-  ASSERT_TRUE(process_events_until([&] { return player_time(*h) == 2000; })) << player_time(*h);
 }
 
 TEST_F(PlayerCommands, PauseAndResumeAreReportedFromLibVlc) {

@@ -195,15 +195,17 @@ TEST_F(VideoBlockPlayback, TheAutoReloadInputSetsClearsAndNamesTheTimer) {
   VideoBlock* block = loaded_block(url_video("rtsp://example.com/live"));
   EXPECT_EQ(block->get_auto_reload_timer(), "Disabled");
   QString title, special;
-  when_modal<QCustomSpinboxInput>([&](QCustomSpinboxInput* dialog) {
-    title = dialog->windowTitle();
-    special = dialog->spin_box()->specialValueText();
-    EXPECT_EQ(dialog->spin_box()->maximum(), 1000);
-    dialog->spin_box()->selectAll();
-    QTest::keyClicks(dialog->spin_box(), "5");
-    QTest::keyClick(dialog->spin_box(), Qt::Key_Return);
-  });
-  block->auto_reload_timer();
+  const auto ask = [block] { block->auto_reload_timer(); };
+  when_modal<QCustomSpinboxInput>(
+      [&](QCustomSpinboxInput* dialog) {
+        title = dialog->windowTitle();
+        special = dialog->spin_box()->specialValueText();
+        EXPECT_EQ(dialog->spin_box()->maximum(), 1000);
+        dialog->spin_box()->selectAll();
+        QTest::keyClicks(dialog->spin_box(), "5");
+        QTest::keyClick(dialog->spin_box(), Qt::Key_Return);
+      },
+      ask);
   EXPECT_EQ(title, "Set auto reload timer");
   EXPECT_EQ(special, "Disabled");
   EXPECT_EQ(block->video_params()->auto_reload_timer_min, 5);
@@ -211,11 +213,12 @@ TEST_F(VideoBlockPlayback, TheAutoReloadInputSetsClearsAndNamesTheTimer) {
   EXPECT_EQ(block->reload_timer().interval(), 300000);
   EXPECT_EQ(block->get_auto_reload_timer(), "5 minute(s)");
 
-  when_modal<QCustomSpinboxInput>([](QCustomSpinboxInput* dialog) {
-    dialog->spin_box()->setValue(0);
-    QTest::keyClick(dialog->spin_box(), Qt::Key_Return);
-  });
-  block->auto_reload_timer();
+  when_modal<QCustomSpinboxInput>(
+      [](QCustomSpinboxInput* dialog) {
+        dialog->spin_box()->setValue(0);
+        QTest::keyClick(dialog->spin_box(), Qt::Key_Return);
+      },
+      ask);
   EXPECT_FALSE(block->reload_timer().isActive());
   EXPECT_EQ(block->reload_timer().interval(), 0);
   EXPECT_EQ(block->get_auto_reload_timer(), "Disabled");
@@ -238,20 +241,23 @@ void press_ok(QDialog* dialog) {
   QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-// Answers the rename dialog: types the title (replacing the old one) and picks a fixed swatch.
-void answer_rename(const QString& title, int swatch, QString* reset_to = nullptr) {
-  when_modal<QVideoRenameDialog>([=](QVideoRenameDialog* dialog) {
-    if (reset_to) {
-      QTest::mouseClick(dialog->reset_button(), Qt::LeftButton);
-      *reset_to = dialog->title_edit()->text();
-    } else {
-      dialog->title_edit()->selectAll();
-      QTest::keyClick(dialog->title_edit(), Qt::Key_Delete);
-      QTest::keyClicks(dialog->title_edit(), title);
-    }
-    if (swatch >= 0) QTest::mouseClick(dialog->color_palette()->fixed_circles()[swatch], Qt::LeftButton);
-    press_ok(dialog);
-  });
+// Renames the block through its dialog: types the title (replacing the old one) and picks a
+// fixed swatch.
+void rename_as(VideoBlock* block, const QString& title, int swatch, QString* reset_to = nullptr) {
+  when_modal<QVideoRenameDialog>(
+      [=](QVideoRenameDialog* dialog) {
+        if (reset_to) {
+          QTest::mouseClick(dialog->reset_button(), Qt::LeftButton);
+          *reset_to = dialog->title_edit()->text();
+        } else {
+          dialog->title_edit()->selectAll();
+          QTest::keyClick(dialog->title_edit(), Qt::Key_Delete);
+          QTest::keyClicks(dialog->title_edit(), title);
+        }
+        if (swatch >= 0) QTest::mouseClick(dialog->color_palette()->fixed_circles()[swatch], Qt::LeftButton);
+        press_ok(dialog);
+      },
+      [block] { block->rename(); });
 }
 
 TEST_F(VideoBlockPlayback, RenamingStoresTitleAndColourButNotTheDefaultTitle) {
@@ -259,8 +265,7 @@ TEST_F(VideoBlockPlayback, RenamingStoresTitleAndColourButNotTheDefaultTitle) {
   QSignalSpy labels(block, &VideoBlock::label_change);
   QSignalSpy colors(block, &VideoBlock::color_change);
 
-  answer_rename("Holiday", 7);
-  block->rename();
+  rename_as(block, "Holiday", 7);
   EXPECT_EQ(block->video_params()->title, QString("Holiday"));
   EXPECT_EQ(block->video_params()->color, QColor(24, 168, 65));
   EXPECT_EQ(labels.last().at(0).toString(), "Holiday");
@@ -268,20 +273,17 @@ TEST_F(VideoBlockPlayback, RenamingStoresTitleAndColourButNotTheDefaultTitle) {
   EXPECT_EQ(block->overlay()->title_label()->text(), "Holiday");
   EXPECT_EQ(block->overlay()->progress_bar()->color(), QColor(24, 168, 65));
 
-  answer_rename("   ", -1);
-  block->rename();
+  rename_as(block, "   ", -1);
   EXPECT_EQ(block->video_params()->title, QString("Holiday")) << "an empty title keeps the current one";
 
   QString reset_to;
-  answer_rename(QString(), -1, &reset_to);
-  block->rename();
+  rename_as(block, QString(), -1, &reset_to);
   EXPECT_EQ(reset_to, "clip.mp4");
   EXPECT_FALSE(block->video_params()->title) << "the default title is not stored";
   EXPECT_EQ(block->title(), QString("clip.mp4"));
 
-  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) { dialog->reject(); });
   const int before = labels.count();
-  block->rename();
+  when_modal<QVideoRenameDialog>([](QVideoRenameDialog* dialog) { dialog->reject(); }, [block] { block->rename(); });
   EXPECT_EQ(labels.count(), before);
 }
 
@@ -289,11 +291,12 @@ TEST_F(VideoBlockPlayback, AnEnormousTitleIsCutByTheDialogAndElidedOnTheOverlay)
   VideoBlock* block = loaded_block(local_video());
   show_at(host, {640, 360});
   const QString huge = QString("Very long title ").repeated(6000);
-  when_modal<QVideoRenameDialog>([&](QVideoRenameDialog* dialog) {
-    dialog->title_edit()->setText(huge);
-    press_ok(dialog);
-  });
-  block->rename();
+  when_modal<QVideoRenameDialog>(
+      [&](QVideoRenameDialog* dialog) {
+        dialog->title_edit()->setText(huge);
+        press_ok(dialog);
+      },
+      [block] { block->rename(); });
   // The title field takes Qt's line-edit maximum of 32 767 characters.
   EXPECT_EQ(block->video_params()->title, huge.left(32767).trimmed());
   const QString shown = block->overlay()->title_label()->shown_text();

@@ -396,23 +396,26 @@ TEST_F(VideoBlockSeek, TheTimeCodeDialogSeeksByHandOrChangesNothingWhenCancelled
   VideoBlock* block = loaded_block(local_video());
   QSignalSpy times(block, &VideoBlock::sync_time);
   QString title;
-  when_modal<QCustomSpinboxTimeInput>([&](QCustomSpinboxTimeInput* dialog) {
-    title = dialog->windowTitle();
-    EXPECT_EQ(dialog->parentWidget(), &host);
-    dialog->time_edit()->setTime(QTime(0, 1, 10));
-    QTest::keyClick(dialog->time_edit(), Qt::Key_Return);
-  });
-  block->seek_timecode();
+  const auto seek_timecode = [block] { block->seek_timecode(); };
+  when_modal<QCustomSpinboxTimeInput>(
+      [&](QCustomSpinboxTimeInput* dialog) {
+        title = dialog->windowTitle();
+        EXPECT_EQ(dialog->parentWidget(), &host);
+        dialog->time_edit()->setTime(QTime(0, 1, 10));
+        QTest::keyClick(dialog->time_edit(), Qt::Key_Return);
+      },
+      seek_timecode);
   EXPECT_EQ(title, "Enter timecode");
   EXPECT_EQ(block->time(), 70000);
   ASSERT_EQ(times.count(), 1);
   EXPECT_EQ(times.at(0).at(0).toLongLong(), 70000);
 
-  when_modal<QCustomSpinboxTimeInput>([](QCustomSpinboxTimeInput* dialog) {
-    dialog->time_edit()->setTime(QTime(0, 0, 5));
-    QTest::keyClick(dialog->time_edit(), Qt::Key_Escape);
-  });
-  block->seek_timecode();
+  when_modal<QCustomSpinboxTimeInput>(
+      [](QCustomSpinboxTimeInput* dialog) {
+        dialog->time_edit()->setTime(QTime(0, 0, 5));
+        QTest::keyClick(dialog->time_edit(), Qt::Key_Escape);
+      },
+      seek_timecode);
   EXPECT_EQ(block->time(), 70000);
   EXPECT_EQ(times.count(), 1);
 }
