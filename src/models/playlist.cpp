@@ -1,5 +1,6 @@
 #include "models/playlist.h"
 
+#include "models/line_break.h"
 #include "models/playlist_record.h"
 #include "utils/logging.h"
 
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextCodec>
 #include <QVector>
 
@@ -25,11 +27,6 @@ const QString LINE_END = QStringLiteral("\n");
 
 PlaylistError format_error(const QString& message) { return PlaylistError(PlaylistError::Kind::FORMAT, message); }
 
-bool is_line_break(ushort c) {
-  return c == '\n' || c == '\r' || c == 0x0b || c == 0x0c || c == 0x1c || c == 0x1d || c == 0x1e || c == 0x85 ||
-         c == 0x2028 || c == 0x2029;
-}
-
 struct Line {
   int number;  // from 1, counting every line of the text
   QStringRef text;
@@ -42,7 +39,7 @@ QVector<Line> non_empty_lines(const QString& text) {
   int start = 0;
   const int size = text.size();
   for (int i = 0; i <= size; ++i) {
-    if (i < size && !is_line_break(text[i].unicode())) continue;
+    if (i < size && !is_line_break(text[i])) continue;
     const QStringRef line = text.midRef(start, i - start).trimmed();
     if (!line.isEmpty()) lines.append({number, line});
     ++number;
@@ -74,6 +71,25 @@ std::pair<qint64, QJsonObject> parse_video_line(const Line& line) {
   bool ok = false;
   const qint64 index = index_text.toLongLong(&ok);
   return {ok ? index : -1, parse_object(line.text.mid(colon + 1), where)};
+}
+
+// A snapshot keeps only the records of videos the playlist still has (a video skipped as its
+// file was deleted takes its snapshot records with it).
+void drop_unmatched_snapshot_videos(Playlist& playlist, SnapshotDrops& dropped) {
+  QSet<QUuid> ids;
+  for (const Video& video : playlist.videos) ids.insert(video.id);
+  for (auto it = playlist.snapshots.begin(); it != playlist.snapshots.end(); ++it) {
+    QList<Video>& videos = it->videos;
+    for (auto video = videos.begin(); video != videos.end();) {
+      if (ids.contains(video->id)) {
+        ++video;
+        continue;
+      }
+      dropped[it.key()].append(
+          QStringLiteral("video '%1' is not in the playlist").arg(elide_for_message(video->uri.text())));
+      video = videos.erase(video);
+    }
+  }
 }
 
 QString decode_utf8(const QByteArray& data) {
@@ -118,11 +134,12 @@ Playlist Playlist::parse(const QString& text) {
   }
 
   Playlist playlist;
+  SnapshotDrops dropped;
   if (record_line) {
     const QString where = QStringLiteral("Playlist record on line %1").arg(record_line->number);
     const QJsonObject object = parse_object(record_line->text.mid(RECORD_PREFIX.size()), where);
     try {
-      playlist = playlist_from_record_json(object);
+      playlist = playlist_from_record_json(object, dropped);
     } catch (const ValidationError& error) {
       throw format_error(QStringLiteral("%1 is not valid: %2").arg(where, error.text()));
     }
@@ -147,6 +164,14 @@ Playlist Playlist::parse(const QString& text) {
       log.error(QStringLiteral("Failed to add video '%1'").arg(elide_for_message(uri)));
       if (log.is_enabled_for(log_level::DEBUG)) log.debug(error.text());
     }
+  }
+  drop_unmatched_snapshot_videos(playlist, dropped);
+  for (auto it = dropped.cbegin(); it != dropped.cend(); ++it) {
+    log.warning(QStringLiteral("Snapshot %1: dropped %2 video(s) that no longer match the playlist's videos")
+                    .arg(it.key())
+                    .arg(it->size()));
+    if (log.is_enabled_for(log_level::DEBUG))
+      for (const QString& reason : *it) log.debug(reason);
   }
   return playlist;
 }

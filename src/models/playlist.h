@@ -72,7 +72,8 @@ struct Playlist {
 
   // Throws PlaylistError: NOT_FOUND, READ, or FORMAT (also for invalid UTF-8 and oversized files).
   static Playlist read(const QString& path);
-  // Throws PlaylistError of kind FORMAT. Videos that do not validate are logged and skipped.
+  // Throws PlaylistError of kind FORMAT. Videos that do not validate are logged and skipped; a
+  // snapshot keeps only the records of the videos read, the others dropped with a warning.
   static Playlist parse(const QString& text);
   // The file text; which fields are kept follows the three "playlist/save_*" settings as they are
   // now. Lines end with the platform's line ending.

@@ -28,8 +28,10 @@ void write_snapshots(JsonWriter& out, const Snapshots& snapshots) {
   out.end_object();
 }
 
-// Adds the issues of every element that is not a valid record; the list when all are.
-QList<Video> read_videos(const QJsonValue& value, const QString& location, ValidationIssues& issues) {
+// Adds the issues of every element that is not a valid record; the list when all are. With
+// skipped given, a record that does not validate is left out and its error text added there.
+QList<Video> read_videos(const QJsonValue& value, const QString& location, ValidationIssues& issues,
+                         QStringList* skipped = nullptr) {
   QList<Video> videos;
   if (!value.isArray()) {
     issues.append({location, "type", QStringLiteral("value is not a list")});
@@ -45,13 +47,17 @@ QList<Video> read_videos(const QJsonValue& value, const QString& location, Valid
     try {
       videos.append(Video::from_json(items[i].toObject()));
     } catch (const ValidationError& error) {
-      issues += nest_issues(item_location, error.issues());
+      if (skipped)
+        skipped->append(QStringLiteral("%1: %2").arg(item_location, error.text()));
+      else
+        issues += nest_issues(item_location, error.issues());
     }
   }
   return videos;
 }
 
-std::optional<Snapshot> read_snapshot(const QJsonValue& value, const QString& location, ValidationIssues& issues) {
+std::optional<Snapshot> read_snapshot(const QJsonValue& value, const QString& location, ValidationIssues& issues,
+                                      QStringList& skipped) {
   if (!value.isObject()) {
     issues.append({location, "type", QStringLiteral("value is not an object")});
     return std::nullopt;
@@ -66,7 +72,8 @@ std::optional<Snapshot> read_snapshot(const QJsonValue& value, const QString& lo
     if (auto grid = GridState::from_json(object.value("grid_state"), grid_issues)) snapshot.grid_state = *grid;
     issues += nest_issues(location + ".grid_state", grid_issues);
   }
-  if (object.contains("videos")) snapshot.videos = read_videos(object.value("videos"), location + ".videos", issues);
+  if (object.contains("videos"))
+    snapshot.videos = read_videos(object.value("videos"), location + ".videos", issues, &skipped);
   if (issues.size() != issues_before) return std::nullopt;
   return snapshot;
 }
@@ -80,7 +87,7 @@ std::optional<int> snapshot_id(const QString& key) {
   return ok ? std::optional<int>(id) : std::nullopt;
 }
 
-Snapshots read_snapshots(const QJsonValue& value, ValidationIssues& issues) {
+Snapshots read_snapshots(const QJsonValue& value, ValidationIssues& issues, SnapshotDrops& dropped) {
   Snapshots snapshots;
   if (value.isNull()) return snapshots;
   if (!value.isObject()) {
@@ -92,8 +99,10 @@ Snapshots read_snapshots(const QJsonValue& value, ValidationIssues& issues) {
     const QString location = QStringLiteral("snapshots.") + it.key();
     const auto id = snapshot_id(it.key());
     if (!id) issues.append({location, "key", QStringLiteral("snapshot id is not an integer")});
-    auto snapshot = read_snapshot(it.value(), location, issues);
+    QStringList skipped;
+    auto snapshot = read_snapshot(it.value(), location, issues, skipped);
     if (id && snapshot) snapshots.insert(*id, std::move(*snapshot));
+    if (id && !skipped.isEmpty()) dropped[*id] += skipped;
   }
   return snapshots;
 }
@@ -119,7 +128,7 @@ QString playlist_record_json(const Playlist& playlist, bool with_window_state) {
   return out.text();
 }
 
-Playlist playlist_from_record_json(const QJsonObject& object) {
+Playlist playlist_from_record_json(const QJsonObject& object, SnapshotDrops& dropped) {
   ValidationIssues issues;
   Playlist playlist;
   JsonFieldReader r(object, issues);
@@ -135,7 +144,7 @@ Playlist playlist_from_record_json(const QJsonObject& object) {
     issues += nest_issues("window_state", window_issues);
   }
   if (r.has("videos") && !r.value("videos").isNull()) read_videos(r.value("videos"), "videos", issues);
-  if (r.has("snapshots")) playlist.snapshots = read_snapshots(r.value("snapshots"), issues);
+  if (r.has("snapshots")) playlist.snapshots = read_snapshots(r.value("snapshots"), issues, dropped);
   r.read("seek_sync_mode", playlist.seek_sync_mode);
   r.read("shuffle_on_load", playlist.shuffle_on_load);
   r.read("disable_click_pause", playlist.disable_click_pause);

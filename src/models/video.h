@@ -85,7 +85,8 @@ struct Video {
 };
 
 // Records for the texts that are valid URIs, in input order; a text that fails is retried as a
-// path relative to the working directory (joined, not resolved), then skipped silently.
+// path relative to the working directory (joined, not resolved), then skipped: silently, except
+// for a media file whose name holds a line break, which is logged as not added.
 QList<Video> filter_video_uris(const QStringList& uris);
 
 // Field by field, for messages between processes; the id, URI and ranges are not checked again.

@@ -1,5 +1,6 @@
 #include "models/video_uri.h"
 
+#include "models/line_break.h"
 #include "models/media_extensions.h"
 
 #include <QDir>
@@ -111,6 +112,9 @@ std::optional<AbsoluteFilePath> AbsoluteFilePath::parse(const QString& text, Val
     return fail(issues, "path.not_a_file", QStringLiteral("path \"%1\" does not point to a file").arg(text));
   if (!QDir::isAbsolutePath(text))
     return fail(issues, "path.not_absolute", QStringLiteral("path \"%1\" is not absolute").arg(text));
+  // A playlist keeps each path on a line of its own: one holding a line break would reload shifted.
+  if (contains_line_break(text))
+    return fail(issues, "path.line_break", QStringLiteral("path \"%1\" contains a line break").arg(text));
   const QString name = info.fileName();
   const int dot = name.lastIndexOf('.');
   if (dot < 0 || !SUPPORTED_MEDIA_EXT.contains(name.mid(dot + 1).toLower()))

@@ -1,5 +1,6 @@
 #include "utils/file_walk.h"
 
+#include "models/line_break.h"
 #include "models/media_extensions.h"
 
 #include <QDir>
@@ -59,6 +60,8 @@ QStringList sibling_media_files(const QString& path) {
   QStringList names;
   for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
     if (!entry.isFile() || !SUPPORTED_MEDIA_EXT.contains(extension_of(entry.fileName()))) continue;
+    // A grid never holds a name that a playlist could not write on one line.
+    if (contains_line_break(entry.fileName())) continue;
     names.append(entry.fileName());
   }
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return sort_key(a) < sort_key(b); });

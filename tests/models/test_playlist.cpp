@@ -328,6 +328,35 @@ TEST_F(PlaylistTest, AnInvalidVideoIsLoggedAndSkippedWithoutShiftingIndexes) {
   EXPECT_TRUE(logged.contains(" | Playlist | DEBUG | 2 validation errors for Video")) << logged.toStdString();
 }
 
+TEST_F(PlaylistTest, SnapshotVideosThatNoLongerMatchThePlaylistAreDroppedWithAWarning) {
+  const Video a = local("a.mp4"), b = local("b.mp4"), c = local("c.mp4");
+  Playlist saved = plain({a, b, c});
+  const GridState grid{GridMode::AUTO_COLS, true, 0};
+  saved.snapshots.insert(1, Snapshot{grid, {c, b, a}});
+  saved.snapshots.insert(2, Snapshot{grid, {a, c}});
+  // A record of a video the playlist never had, and one that no longer validates.
+  Video stranger = Video::from_uri("https://example.com/stranger");
+  saved.snapshots.insert(3, Snapshot{grid, {a, b, c, stranger}});
+  QString text = saved.dumps();
+  text.replace(R"("uri": "https://example.com/stranger")", R"("uri": "ftp://example.com/stranger")");
+  ASSERT_TRUE(text.contains("ftp://"));
+  QFile::remove(b.uri.text());
+
+  const LogCapture log;
+  const Playlist back = Playlist::parse(text);
+  ASSERT_EQ(back.videos, (QList<Video>{a, c}));
+  EXPECT_EQ(back.snapshots.keys(), (QList<int>{1, 2, 3}));
+  EXPECT_EQ(back.snapshots[1].videos, (QList<Video>{c, a}));
+  EXPECT_EQ(back.snapshots[2].videos, (QList<Video>{a, c}));
+  EXPECT_EQ(back.snapshots[3].videos, (QList<Video>{a, c}));
+  EXPECT_EQ(back.snapshots[3].grid_state, grid);
+  const QString logged = log.text();
+  for (const char* line : {" | Playlist | WARNING | Snapshot 1: dropped 1 video(s) that no longer match the playlist's videos\n",
+                           " | Playlist | WARNING | Snapshot 3: dropped 2 video(s) that no longer match the playlist's videos\n"})
+    EXPECT_TRUE(logged.contains(line)) << line << "\n" << logged.toStdString();
+  EXPECT_FALSE(logged.contains("Snapshot 2:")) << logged.toStdString();
+}
+
 TEST_F(PlaylistTest, AnAbsurdlyLongUriIsLoggedShortened) {
   const QString uri = "/" + QString(100000, 'a') + ".mp4";
   const LogCapture log(log_level::ERROR);
@@ -416,7 +445,6 @@ TEST_F(PlaylistTest, MalformedItemsAreFormatErrors) {
            QString(R"(#P:{"snapshots": {"1.5": {"grid_state": {}, "videos": []}}})"),
            QString(R"(#P:{"snapshots": {"0": {"grid_state": {}}}})"),
            QString(R"(#P:{"snapshots": {"0": {"videos": []}}})"),
-           QString(R"(#P:{"snapshots": {"0": {"grid_state": {}, "videos": [{"uri": "ftp://x/y"}]}}})"),
            QString(R"(#P:{"snapshots": {"0": {"grid_state": {}, "videos": [1]}}})"),
            QString(R"(#P:{"videos": [{"uri": "https://example.com/a", "rate": 0}]})"),
            QString(R"(#P:{"videos": {}})"),

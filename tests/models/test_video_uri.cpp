@@ -2,7 +2,10 @@
 #include "models/media_extensions.h"
 #include "models/video.h"
 #include "models/video_uri.h"
+#include "utils/log_capture.h"
 
+#include <QFileInfo>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +190,33 @@ TEST(FilterVideoUrisTest, KeepsValidTextsInOrderAndRetriesRelativePaths) {
   ASSERT_EQ(videos.size(), 4);
   EXPECT_NE(videos[0].id, videos[3].id);
   EXPECT_TRUE(videos[0].is_local_file());
+}
+
+TEST(FilterVideoUrisTest, AMediaFileWhoseNameHoldsALineBreakIsRefusedAndLogged) {
+  MediaDir media;
+  const QString first = media.file("first.mp4");
+  const QString broken = media.file("two\nlines.mp4");
+  const QString last = media.file("last.mp4");
+  ASSERT_TRUE(QFileInfo(broken).isFile()) << "the file system refused the name";
+
+  const LogCapture log;
+  const QList<Video> videos = filter_video_uris({first, broken, last});
+  ASSERT_EQ(videos.size(), 2);
+  EXPECT_EQ(videos[0].uri.text(), first);
+  EXPECT_EQ(videos[1].uri.text(), last);
+  EXPECT_TRUE(log.text().contains(" | Video | ERROR | Failed to add video '" + broken + "'\n")) << log.text().toStdString();
+
+  // Every other way in refuses it too: a record from JSON (drag data) and a relative name.
+  EXPECT_THROW(Video::from_json(QJsonObject{{"uri", broken}}), ValidationError);
+  const ScopedWorkingDir cwd(media.dir.path());
+  EXPECT_TRUE(filter_video_uris({"two\nlines.mp4"}).isEmpty());
+  // The other line breaks of the playlist format as well.
+  for (const QString& name : {QString("cr\rname.mp4"), QString("sep") + QChar(0x2028) + "name.mp4"}) {
+    ValidationIssues issues;
+    EXPECT_FALSE(AbsoluteFilePath::parse(media.file(name), &issues));
+    ASSERT_FALSE(issues.isEmpty());
+    EXPECT_EQ(issues.last().code, "path.line_break");
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "close_guard.h"
 #include "common/modal_helper.h"
 #include "player_fixture.h"
 
@@ -102,6 +103,81 @@ TEST_F(PlaylistTest, LoadingIntoAChangedGridAsksAndCancelKeepsIt) {
   // Just loaded: nothing changed, so closing does not ask.
   EXPECT_TRUE(command("close_playlist").toBool());
   EXPECT_TRUE(blocks().isEmpty());
+}
+
+// How the save dialog opened by answering Yes to the unsaved question ends.
+enum class SaveEnd { CANCELLED, FAILED };
+
+// A folder in which no one may create a file, root included.
+const QString UNWRITABLE = QStringLiteral("/proc/list.tesl");
+
+QList<QUuid> ids(const QList<Video>& videos) {
+  QList<QUuid> result;
+  for (const Video& video : videos) result.append(video.id);
+  return result;
+}
+
+// Answers Yes to "Do you want to save the playlist?", then cancels the save dialog or picks a
+// file where it cannot be written.
+void answer_yes_then(SaveEnd end) {
+  const QString unwritable = UNWRITABLE;
+  when_modal<QMessageBox>([end, unwritable](QMessageBox* box) {
+    EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+    when_modal<QFileDialog>([end, unwritable](QFileDialog* dialog) {
+      if (end == SaveEnd::CANCELLED) return dialog->reject();
+      dialog->selectFile(unwritable);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    box->button(QMessageBox::Yes)->click();
+  });
+}
+
+TEST_F(PlaylistTest, ACancelledOrFailedSaveAbandonsTheLoadThatAskedAndKeepsTheGrid) {
+  const QList<Video> current = videos(2);
+  blocks_manager()->add_videos(current);
+  const QString other = write_playlist("other.tesl", videos(3));
+  QSignalSpy loaded(playlist(), &PlaylistManager::playlist_file_loaded);
+  for (const SaveEnd end : {SaveEnd::CANCELLED, SaveEnd::FAILED}) {
+    answer_yes_then(end);
+    playlist()->load_playlist_file(other);
+    ASSERT_EQ(blocks().size(), 2);
+    EXPECT_EQ(ids(blocks().videos()), ids(current));
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(playlist()->is_playlist_changed());
+    if (end == SaveEnd::FAILED) {
+      EXPECT_EQ(last_error(), "Cannot save the playlist file!\n\n" + UNWRITABLE);
+      EXPECT_FALSE(QFileInfo::exists(UNWRITABLE));
+    }
+  }
+  EXPECT_EQ(errors->count(), 1);
+}
+
+TEST_F(PlayerFixture, ACancelledOrFailedSaveAbandonsTheWindowsClose) {
+  fail_if_the_window_closes(*player);
+  const QList<Video> current = videos(2);
+  blocks_manager()->add_videos(current);
+
+  answer_yes_then(SaveEnd::CANCELLED);
+  EXPECT_FALSE(player->close());
+
+  // The failed write reaches the user as the error box.
+  const QString unwritable = UNWRITABLE;
+  when_modal<QMessageBox>([unwritable](QMessageBox* box) {
+    when_modal<QFileDialog>([unwritable](QFileDialog* dialog) {
+      when_modal<QMessageBox>([unwritable](QMessageBox* error) {
+        EXPECT_TRUE(error->windowTitle().startsWith("Error"));
+        EXPECT_EQ(error->text(), "Cannot save the playlist file!\n\n" + unwritable);
+        error->button(QMessageBox::Ok)->click();
+      });
+      dialog->selectFile(unwritable);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_FALSE(player->close());
+
+  EXPECT_TRUE(player->isVisible());
+  EXPECT_EQ(ids(blocks().videos()), ids(current));
 }
 
 TEST_F(PlaylistTest, SavingFixesTheExtensionAsksBeforeOverwritingAndTracksChanges) {

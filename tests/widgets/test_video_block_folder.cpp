@@ -9,7 +9,8 @@ namespace {
 class FolderWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"b.mp4", "a.mp4", "C.mkv", "d.MP3", "notes.txt", ".mp4", "noext", "é.webm"}) touch(name);
+    for (const char* name : {"b.mp4", "a.mp4", "C.mkv", "d.MP3", "notes.txt", ".mp4", "noext", "é.webm", "two\nlines.mp4"})
+      touch(name);
     QDir(dir.path()).mkdir("folder.mp4");
   }
   void touch(const QString& name) {

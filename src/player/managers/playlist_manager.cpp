@@ -116,10 +116,8 @@ bool PlaylistManager::check_playlist_save() {
   const auto answer = QCustomMessageBox::cancellable_question(
       window(), translate("Dialog - Playlist close", "Playlist", "Header"),
       translate("Dialog - Playlist close", "Do you want to save the playlist?"));
-  if (answer == QMessageBox::Yes) {
-    cmd_save_playlist();
-    return true;
-  }
+  // An unsaved grid is not dropped: a cancelled or failed save abandons the close.
+  if (answer == QMessageBox::Yes) return cmd_save_playlist();
   return answer == QMessageBox::No;
 }
 
@@ -144,13 +142,13 @@ Playlist PlaylistManager::current_playlist() const {
   return playlist;
 }
 
-void PlaylistManager::cmd_save_playlist() {
+bool PlaylistManager::cmd_save_playlist() {
   const Playlist playlist = current_playlist();
   const QString proposed = saved_state_ ? saved_state_->first : QDir::home().filePath(QStringLiteral("Untitled.tesl"));
   log().debug(QStringLiteral("Proposed playlist save path: ") + proposed);
   QString path = QFileDialog::getSaveFileName(window(), translate("Dialog - Save Playlist", "Save Playlist", "Header"),
                                               proposed, QStringLiteral("*.tesl"));
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   if (!has_playlist_extension(path)) {
     const QFileInfo info(path);
     path = QDir(info.path()).filePath(info.completeBaseName() + EXTENSION);
@@ -159,7 +157,7 @@ void PlaylistManager::cmd_save_playlist() {
           window(), translate("Dialog - Playlist overwrite", "Playlist", "Header"),
           translate("Dialog - Playlist overwrite", "Do you want to overwrite {FILE_NAME}?")
               .replace(QStringLiteral("{FILE_NAME}"), QFileInfo(path).fileName()));
-      if (answer != QMessageBox::Yes) return;
+      if (answer != QMessageBox::Yes) return false;
     }
   }
   try {
@@ -167,7 +165,8 @@ void PlaylistManager::cmd_save_playlist() {
   } catch (const PlaylistError& failure) {
     log().error(QStringLiteral("Playlist save error: ") + failure.text());
     Q_EMIT error(translate("Error", "Cannot save the playlist file!") + "\n\n" + path);
-    return;
+    return false;
   }
   saved_state_ = std::make_pair(path, digest(playlist));
+  return true;
 }

@@ -22,7 +22,8 @@ class PlaylistManager : public ManagerBase {
   CommandMap commands() override;
 
   void cmd_open_playlist();
-  void cmd_save_playlist();
+  // Whether the file was written: false when the user cancelled or the write failed.
+  bool cmd_save_playlist();
   bool cmd_close_playlist();
   bool load_playlist(const Playlist& playlist);
   // The playlist record of the grid as it stands.

@@ -84,11 +84,15 @@ void WindowStateManager::restore_window_state(const WindowState& state) {
 
 bool WindowStateManager::on_window_state_change(QEvent* event) {
   if (!Settings::instance().value<bool>("player/pause_minimized")) return false;
+  const bool was_minimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
   if (window()->isMinimized()) {
+    // Another change while minimised (maximised behind the icon) finds everything paused by us:
+    // the blocks to resume are those remembered on the way down.
+    if (was_minimized) return false;
     paused_on_minimize_.clear();
     for (VideoBlock* block : ctx.get_as<VideoBlocks*>("video_blocks")->unpaused()) paused_on_minimize_.append(block);
     Q_EMIT pause_on_minimize();
-  } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) {
+  } else if (was_minimized) {
     for (const QPointer<VideoBlock>& block : paused_on_minimize_)
       if (block) block->set_pause(false);
     paused_on_minimize_.clear();

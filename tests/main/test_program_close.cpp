@@ -1,0 +1,80 @@
+// The real program's close: the unsaved question's Cancel keeps it running; No ends it with
+// status 0, and no worker process outlives it.
+#include "common/program_run.h"
+#include "x11_close_request.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QString shell(const QString& command) {
+  QProcess process;
+  process.start("sh", {"-c", command});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Polls the shell command until its output satisfies the predicate; the last output.
+QString poll(const QString& command, const std::function<bool(const QString&)>& done, int timeout_ms = 15000) {
+  QElapsedTimer timer;
+  timer.start();
+  QString output = shell(command);
+  while (!done(output) && timer.elapsed() < timeout_ms) {
+    QThread::msleep(100);
+    output = shell(command);
+  }
+  return output;
+}
+
+bool is_empty(const QString& text) { return text.isEmpty(); }
+bool is_not_empty(const QString& text) { return !text.isEmpty(); }
+
+TEST(ProgramClose, CancelKeepsTheProgramAndNoEndsItWithStatusZeroAndNoWorkerLeft) {
+  ProgramRun run;
+  if (!run.has_display() || shell("command -v xdotool").isEmpty()) {
+    if (qEnvironmentVariableIsSet("CI")) FAIL() << "needs an X display and xdotool";
+    GTEST_SKIP() << "needs an X display and xdotool";
+  }
+  run.write_settings(
+      "[player]\nvideo_driver=vlc_sw\none_instance=false\n"
+      "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\n"
+      "[logging]\nlog_level=10\n");
+  const QString clip = QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4");
+  run.start({clip, clip});
+  const QString pid = QString::number(run.process().processId());
+  const QString window = poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty).section('\n', 0, 0);
+  ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
+  ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count("| Load finished") >= 2; }, 60000))
+      << run.log_text().toStdString();
+  const QString workers = "pgrep -f -- '[-]-interface-pid=" + pid + " '";
+  ASSERT_FALSE(shell(workers).isEmpty()) << "no worker process to check";
+
+  // The grid was never saved: closing asks first.
+  const QString question = "xdotool search --onlyvisible --name '^Playlist' | head -1";
+  ASSERT_TRUE(request_window_close(window));
+  QString box = poll(question, is_not_empty);
+  ASSERT_FALSE(box.isEmpty()) << "the unsaved question never appeared";
+  shell("xdotool key --window " + box + " Escape");
+  ASSERT_TRUE(poll(question, is_empty).isEmpty()) << "Escape did not answer the question";
+
+  // Still running: a second close asks again.
+  ASSERT_TRUE(request_window_close(window));
+  box = poll(question, is_not_empty);
+  ASSERT_FALSE(box.isEmpty()) << "the program did not survive Cancel";
+  EXPECT_EQ(run.process().state(), QProcess::Running);
+  shell("xdotool key --window " + box + " n");
+
+  ASSERT_TRUE(run.process().waitForFinished(15000)) << "No did not end the program";
+  EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.process().exitCode(), 0);
+  EXPECT_EQ(poll(workers, is_empty), QString()) << "a worker survived";
+  EXPECT_EQ(shell("ls /dev/shm | grep -- 'tessamorph-" + pid + "-'"), QString()) << "shared memory left behind";
+}
+
+}  // namespace
