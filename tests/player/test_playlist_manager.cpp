@@ -117,19 +117,24 @@ QList<QUuid> ids(const QList<Video>& videos) {
   return result;
 }
 
-// Answers Yes to "Do you want to save the playlist?", then cancels the save dialog or picks a
-// file where it cannot be written.
-void answer_yes_then(SaveEnd end) {
+// Runs the trigger, answers Yes to the "Do you want to save the playlist?" it asks, then cancels
+// the save dialog or picks a file where it cannot be written; `on_error` answers the error box
+// that a failed write shows, when given.
+template <class Trigger>
+auto answer_yes_then(SaveEnd end, Trigger trigger, std::function<void(QMessageBox*)> on_error = {}) {
   const QString unwritable = UNWRITABLE;
-  when_modal<QMessageBox>([end, unwritable](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "Do you want to save the playlist?");
-    when_modal<QFileDialog>([end, unwritable](QFileDialog* dialog) {
-      if (end == SaveEnd::CANCELLED) return dialog->reject();
-      dialog->selectFile(unwritable);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
-    box->button(QMessageBox::Yes)->click();
-  });
+  std::vector<ModalStep> steps{
+      ModalStep::of<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+        box->button(QMessageBox::Yes)->click();
+      }),
+      ModalStep::of<QFileDialog>([end, unwritable](QFileDialog* dialog) {
+        if (end == SaveEnd::CANCELLED) return dialog->reject();
+        dialog->selectFile(unwritable);
+        QMetaObject::invokeMethod(dialog, "accept");
+      })};
+  if (on_error) steps.push_back(ModalStep::of<QMessageBox>(on_error));
+  return when_modals(steps, trigger);
 }
 
 TEST_F(PlaylistTest, ACancelledOrFailedSaveAbandonsTheLoadThatAskedAndKeepsTheGrid) {
@@ -138,8 +143,7 @@ TEST_F(PlaylistTest, ACancelledOrFailedSaveAbandonsTheLoadThatAskedAndKeepsTheGr
   const QString other = write_playlist("other.tesl", videos(3));
   QSignalSpy loaded(playlist(), &PlaylistManager::playlist_file_loaded);
   for (const SaveEnd end : {SaveEnd::CANCELLED, SaveEnd::FAILED}) {
-    answer_yes_then(end);
-    playlist()->load_playlist_file(other);
+    answer_yes_then(end, [&] { playlist()->load_playlist_file(other); });
     ASSERT_EQ(blocks().size(), 2);
     EXPECT_EQ(ids(blocks().videos()), ids(current));
     EXPECT_TRUE(loaded.isEmpty());
@@ -157,24 +161,17 @@ TEST_F(PlayerFixture, ACancelledOrFailedSaveAbandonsTheWindowsClose) {
   const QList<Video> current = videos(2);
   blocks_manager()->add_videos(current);
 
-  answer_yes_then(SaveEnd::CANCELLED);
-  EXPECT_FALSE(player->close());
+  EXPECT_FALSE(answer_yes_then(SaveEnd::CANCELLED, [&] { return player->close(); }));
 
   // The failed write reaches the user as the error box.
   const QString unwritable = UNWRITABLE;
-  when_modal<QMessageBox>([unwritable](QMessageBox* box) {
-    when_modal<QFileDialog>([unwritable](QFileDialog* dialog) {
-      when_modal<QMessageBox>([unwritable](QMessageBox* error) {
+  EXPECT_FALSE(answer_yes_then(
+      SaveEnd::FAILED, [&] { return player->close(); },
+      [unwritable](QMessageBox* error) {
         EXPECT_TRUE(error->windowTitle().startsWith("Error"));
         EXPECT_EQ(error->text(), "Cannot save the playlist file!\n\n" + unwritable);
         error->button(QMessageBox::Ok)->click();
-      });
-      dialog->selectFile(unwritable);
-      QMetaObject::invokeMethod(dialog, "accept");
-    });
-    box->button(QMessageBox::Yes)->click();
-  });
-  EXPECT_FALSE(player->close());
+      }));
 
   EXPECT_TRUE(player->isVisible());
   EXPECT_EQ(ids(blocks().videos()), ids(current));

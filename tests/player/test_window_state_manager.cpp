@@ -80,11 +80,12 @@ TEST_F(WindowStateTest, FullScreenAndBackRestoresThePlacement) {
 TEST_F(WindowStateTest, CancelOnTheUnsavedQuestionKeepsTheWindowAndItsVideos) {
   fail_if_the_window_closes(*player);
   ASSERT_NO_FATAL_FAILURE(add_videos(2, {}));
-  when_modal<QMessageBox>([](QMessageBox* box) {
-    EXPECT_EQ(box->text(), "Do you want to save the playlist?");
-    box->button(QMessageBox::Cancel)->click();
-  });
-  command("close");
+  when_modal<QMessageBox>(
+      [](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+        box->button(QMessageBox::Cancel)->click();
+      },
+      [&] { command("close"); });
   EXPECT_TRUE(player->isVisible());
   EXPECT_EQ(blocks().size(), 2);
 }
