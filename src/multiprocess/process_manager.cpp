@@ -85,7 +85,7 @@ PlayerInstance ProcessManager::init_player(const QVariantMap& init_data, const C
       const std::lock_guard<std::mutex> lock(instances_mutex_);
       instances_.push_back(chosen);
     }
-    if (chosen->process()->pidfd() >= 0) watcher_.watch(chosen->id(), chosen->process()->pidfd());
+    watcher_.watch(chosen->id(), chosen->process()->pid(), chosen->process()->pidfd());
   }
   return PlayerInstance(chosen, chosen->request_new_player(init_data, pipe));
 }
