@@ -68,11 +68,18 @@ int InstanceProcess::player_count() const { return ends_.state->player_count(); 
 QString InstanceProcess::request_new_player(const QVariantMap& init_data, const ChannelPair& pipe) {
   const QString player_id = new_id();
   std::any shared_data = init_player_shared_data(player_id);
+  bool is_ended = false;
   {
     const std::lock_guard<std::mutex> lock(shared_data_mutex_);
     shared_data_.insert(player_id, std::move(shared_data));
+    // Placed just before the process was found dead: the driver learns it at once.
+    is_ended = is_process_ended_;
+    if (!is_ended) driver_pipes_.insert(player_id, pipe);
   }
-  cmd_send_self(QStringLiteral("new_player"), player_id, init_data, pipe);
+  if (is_ended)
+    tell_process_ended(pipe);
+  else
+    cmd_send_self(QStringLiteral("new_player"), player_id, init_data, pipe);
   return player_id;
 }
 
@@ -84,6 +91,27 @@ std::any InstanceProcess::get_player_shared_data(const QString& player_id) const
 void InstanceProcess::cleanup_player_shared_data(const QString& player_id) {
   const std::lock_guard<std::mutex> lock(shared_data_mutex_);
   shared_data_.remove(player_id);
+  driver_pipes_.remove(player_id);
+}
+
+void InstanceProcess::process_ended() {
+  ends_.state->mark_dead();
+  QHash<QString, ChannelPair> pipes;
+  {
+    const std::lock_guard<std::mutex> lock(shared_data_mutex_);
+    is_process_ended_ = true;
+    pipes.swap(driver_pipes_);
+  }
+  for (const ChannelPair& pipe : pipes) tell_process_ended(pipe);
+}
+
+void InstanceProcess::tell_process_ended(const ChannelPair& pipe) const {
+  try {
+    // The end the player would have written through.
+    send_message(pipe.own, QString::fromLatin1(PROCESS_ENDED_MESSAGE));
+  } catch (const std::exception& error) {
+    cmd_log().warning(QStringLiteral("Cannot tell a driver that its player is gone: %1").arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void InstanceProcess::request_set_log_level(int level) { cmd_send_self(QStringLiteral("set_log_level"), level); }

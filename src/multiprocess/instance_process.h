@@ -25,6 +25,9 @@
 // side). It is registered under its name with register_worker_class.
 class InstanceProcess : public CommandLoop {
  public:
+  // What the driver of each player of a worker that died reads in its inbox.
+  static constexpr const char* PROCESS_ENDED_MESSAGE = "player_process_ended";
+
   InstanceProcess(WorkerParams params, WorkerEnds ends);
   // Players first: their threads call back into this object.
   ~InstanceProcess() override;
@@ -52,7 +55,11 @@ class InstanceProcess : public CommandLoop {
   QString request_new_player(const QVariantMap& init_data, const ChannelPair& pipe);
   // Empty when the player has none (or is unknown).
   std::any get_player_shared_data(const QString& player_id) const;
+  // Drops the player's shared data and forgets its driver.
   void cleanup_player_shared_data(const QString& player_id);
+  // The process ended without a word: no player is placed here any more, and the driver of
+  // every player not cleaned up yet (and of any placed from now on) gets PROCESS_ENDED_MESSAGE.
+  void process_ended();
   void request_set_log_level(int level);
 
   // Worker side.
@@ -82,13 +89,17 @@ class InstanceProcess : public CommandLoop {
   void process_body();
   void cleanup();
   void handle_new_player(const QString& player_id, const QVariantMap& init_data, const ChannelPair& pipe);
+  void tell_process_ended(const ChannelPair& pipe) const;
 
   WorkerParams params_;
   WorkerEnds ends_;
   std::unique_ptr<WorkerProcess> process_;
 
+  // Guards the players' shared data, their drivers' channels and whether the process ended.
   mutable std::mutex shared_data_mutex_;
   QHash<QString, std::any> shared_data_;
+  QHash<QString, ChannelPair> driver_pipes_;
+  bool is_process_ended_ = false;
 
   // Held while a player is made and stored, so that its release always finds it.
   std::mutex players_mutex_;

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,17 +35,20 @@ ProcessManager::ProcessManager(QString worker_class, QString executable, QObject
       executable_(executable.isEmpty() ? RUNNING_EXECUTABLE : std::move(executable)),
       players_per_instance_(qBound(
           1, Settings::instance().value<int>(QStringLiteral("player/video_driver_players")), MAX_PLAYERS_PER_INSTANCE)),
-      log_listener_(ChannelPair::create()) {
+      log_listener_(ChannelPair::create()),
+      watcher_([this](const QString& worker_id) { report_ended(worker_id); }) {
   // Blocks and locks that workers of an interface that died could not remove.
   if (const int removed = shared_names::remove_orphans())
     cmd_log().debug(QStringLiteral("Removed %1 shared memory names left behind").arg(removed));
   cmd_register(QStringLiteral("crash_all"), this, &ProcessManager::crash_all);
   cmd_register(QStringLiteral("cleanup_instance"), this, &ProcessManager::cleanup_instance);
+  cmd_register(QStringLiteral("instance_ended"), this, &ProcessManager::instance_ended);
   cmd_loop_start_thread();
   log_listener_.start();
 }
 
 ProcessManager::~ProcessManager() {
+  watcher_.stop();
   std::vector<std::shared_ptr<InstanceProcess>> instances;
   {
     const std::lock_guard<std::mutex> lock(instances_mutex_);
@@ -77,8 +81,11 @@ PlayerInstance ProcessManager::init_player(const QVariantMap& init_data, const C
     chosen->try_add_player(options);
     cmd_log().debug(QStringLiteral("Launching process ") + chosen->id());
     chosen->start(executable_);
-    const std::lock_guard<std::mutex> lock(instances_mutex_);
-    instances_.push_back(chosen);
+    {
+      const std::lock_guard<std::mutex> lock(instances_mutex_);
+      instances_.push_back(chosen);
+    }
+    watcher_.watch(chosen->id(), chosen->process()->pid(), chosen->process()->pidfd());
   }
   return PlayerInstance(chosen, chosen->request_new_player(init_data, pipe));
 }
@@ -98,6 +105,8 @@ void ProcessManager::set_log_level(int level) {
 void ProcessManager::cleanup() {
   if (is_cleaned_up_) return;
   is_cleaned_up_ = true;
+  // Workers end now on purpose; none of them counts as dead.
+  watcher_.stop();
   cmd_log().debug(QStringLiteral("Waiting for processes to shut down..."));
   std::vector<std::shared_ptr<InstanceProcess>> remaining;
   {
@@ -127,6 +136,7 @@ void ProcessManager::cleanup() {
 }
 
 void ProcessManager::crash_all(const QString& text) {
+  is_crashed_ = true;
   force_terminate_children();
   Q_EMIT crash(text);
 }
@@ -145,10 +155,46 @@ void ProcessManager::cleanup_instance(const QString& worker_id) {
     instances_.erase(found);
     dying_instances_.push_back(ending);
   }
-  ending->process()->wait();
+  // A worker stuck on its way out must not hold up the reports of the others.
+  if (!ending->process()->wait(WORKER_EXIT_TIMEOUT)) {
+    cmd_log().warning(QStringLiteral("Process %1 did not exit, killing it").arg(ending->process()->pid()));
+    ending->process()->kill();
+    ending->process()->wait();
+  }
   const std::lock_guard<std::mutex> lock(instances_mutex_);
   dying_instances_.erase(std::find(dying_instances_.begin(), dying_instances_.end(), ending));
   if (instances_.empty() && dying_instances_.empty()) all_ended_.notify_all();
+}
+
+void ProcessManager::instance_ended(const QString& worker_id) {
+  if (is_crashed_) return;
+  std::shared_ptr<InstanceProcess> dead;
+  {
+    const std::lock_guard<std::mutex> lock(instances_mutex_);
+    const auto found = std::find_if(instances_.begin(), instances_.end(),
+                                    [&](const std::shared_ptr<InstanceProcess>& instance) { return instance->id() == worker_id; });
+    // Gone already: it announced its end, and cleanup_instance saw to it.
+    if (found == instances_.end()) return;
+    dead = *found;
+    instances_.erase(found);
+  }
+  WorkerProcess* process = dead->process();
+  process->wait(WORKER_EXIT_TIMEOUT);
+  const int signal = process->exit_signal();
+  const QString how = signal ? QStringLiteral("signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(::strsignal(signal)))
+                             : QStringLiteral("exit status %1").arg(process->exit_status());
+  cmd_log().error(QStringLiteral("Process %1 (pid %2) ended unexpectedly: %3").arg(worker_id).arg(process->pid()).arg(how));
+  dead->process_ended();
+  const std::lock_guard<std::mutex> lock(instances_mutex_);
+  if (instances_.empty() && dying_instances_.empty()) all_ended_.notify_all();
+}
+
+void ProcessManager::report_ended(const QString& worker_id) {
+  try {
+    cmd_send_self(QStringLiteral("instance_ended"), worker_id);
+  } catch (const std::exception& error) {
+    cmd_log().error(QStringLiteral("Cannot report the end of process %1: %2").arg(worker_id, QString::fromUtf8(error.what())));
+  }
 }
 
 std::shared_ptr<InstanceProcess> ProcessManager::create_instance(const QStringList& options) {

@@ -4,6 +4,7 @@
 #include "multiprocess/instance_process.h"
 #include "multiprocess/log_queue.h"
 #include "multiprocess/player_instance.h"
+#include "multiprocess/worker_watcher.h"
 
 #include <QObject>
 #include <QString>
@@ -28,6 +29,8 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
  public:
   // How long cleanup waits for the workers to end on their own.
   static constexpr std::chrono::seconds SHUTDOWN_TIMEOUT{5};
+  // How long a worker that announced its end may take to exit before it is killed.
+  static constexpr std::chrono::seconds WORKER_EXIT_TIMEOUT{3};
 
   // `worker_class`: a name registered with register_worker_class. `executable`: the program to
   // start workers from; when empty, the running program itself ("/proc/self/exe"), even if its
@@ -53,6 +56,9 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   // Messages from the workers, on the manager's loop thread.
   void crash_all(const QString& text);
   void cleanup_instance(const QString& worker_id);
+  // From the watcher: the worker's process ended. Unless it announced its end before, it died:
+  // it is dropped at once and the drivers of its players are told.
+  void instance_ended(const QString& worker_id);
 
  Q_SIGNALS:
   // A worker or a player failed; every worker is terminated already.
@@ -68,6 +74,8 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   std::shared_ptr<InstanceProcess> make_instance(WorkerParams params) const;
 
  private:
+  // Watcher thread: hands the end of a worker to the manager's loop.
+  void report_ended(const QString& worker_id);
   // Every worker object that may still have a process, under the lock.
   std::vector<std::shared_ptr<InstanceProcess>> all_instances_locked() const;
 
@@ -83,5 +91,8 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   std::vector<std::shared_ptr<InstanceProcess>> dying_instances_;
 
   QueueListenerRoot log_listener_;
+  WorkerWatcher watcher_;
   bool is_cleaned_up_ = false;
+  // Manager loop thread: every worker is being terminated on purpose.
+  bool is_crashed_ = false;
 };

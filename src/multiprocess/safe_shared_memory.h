@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiprocess/shared_block.h"
 #include "multiprocess/shared_lock.h"
 #include "utils/logging.h"
 
@@ -7,12 +8,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
-
-class SharedMemoryError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // One block of named shared memory with the inter-process lock that guards its content. Both
 // sides make one with the same name and lock: the worker allocates the block and writes frames
@@ -41,7 +36,8 @@ class SafeSharedMemory {
   // This side's mapping; a side that did not allocate attaches on first use. Throws
   // SharedMemoryError "Memory not allocated" when no block of the name exists.
   Block memory();
-  // Creates the block under the name (which must not exist yet) and maps it. Throws
+  // Creates the block under the name (which must not exist yet), reserving all of its pages, and
+  // maps it. Throws SharedMemoryError "Memory not allocated" when /dev/shm has no room for it,
   // std::system_error, std::invalid_argument for a size of 0.
   void allocate(std::size_t size);
   // The block's first byte, for libVLC.
@@ -57,8 +53,6 @@ class SafeSharedMemory {
   void close();
 
  private:
-  void attach();
-
   QString name_;
   SharedLock lock_;
   std::optional<Block> mapping_;

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <memory>
 
-// An inter-process lock over a named POSIX semaphore: at most one holder, and any thread of any
-// process that has it open may release it, not only the one that took it. Copies share the
-// handle; it is closed when the last copy goes. Names are given without the owner prefix
-// (shared_names::object_name adds it).
+// An inter-process lock: at most one holder, and any thread of any process that has it open may
+// release it, not only the one that took it. It is one word in a small named block of shared
+// memory (0 free, 1 taken, 2 taken with waiters), changed only by atomic steps, with waiters
+// asleep on a futex; so releasing is a single exchange, and two racing releases free it once.
+// Copies share the mapping; it goes when the last copy goes. Names are given without the owner
+// prefix (shared_names::object_name adds it).
 //
 // A name is only needed until the other side has opened the lock: whoever opens it last
 // removes the name, so that nothing stays behind when a process dies.
@@ -25,7 +27,7 @@ class SharedLock {
   // Waits at most that long; false when the lock stayed taken. A process that died holding the
   // lock never gives it back, so whoever must not hang waits this way.
   bool try_acquire_for(std::chrono::milliseconds timeout);
-  // False, and the lock stays free, when it was free already.
+  // False, and the lock stays free, when it was free already. One atomic step.
   bool release();
   // Those that have the lock open keep it; nobody can open it by name any more.
   void remove_name() const;

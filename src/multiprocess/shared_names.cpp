@@ -18,7 +18,8 @@ namespace {
 
 std::atomic<pid_t> g_owner{0};
 
-// Where Linux keeps the names: blocks as they are, semaphores with a "sem." prefix.
+// Where Linux keeps the names: blocks (and the locks, which are small blocks) as they are,
+// semaphores (the locks of earlier versions) with a "sem." prefix.
 const QString SHM_DIR = QStringLiteral("/dev/shm");
 const QString SEM_PREFIX = QStringLiteral("sem.");
 

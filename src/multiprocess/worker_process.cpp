@@ -104,6 +104,7 @@ bool WorkerProcess::has_ended() {
   } while (result < 0 && errno == EINTR);
   // ECHILD: somebody else reaped it, which can only mean it ended.
   reaped_ = result == pid_ || (result < 0 && errno == ECHILD);
+  if (result == pid_) wait_status_ = status;
   return reaped_;
 }
 
@@ -130,6 +131,16 @@ bool WorkerProcess::wait(std::optional<std::chrono::milliseconds> timeout) {
 void WorkerProcess::terminate() { signal(SIGTERM); }
 
 void WorkerProcess::kill() { signal(SIGKILL); }
+
+int WorkerProcess::exit_signal() {
+  const std::lock_guard<std::mutex> lock(reap_mutex_);
+  return wait_status_ && WIFSIGNALED(*wait_status_) ? WTERMSIG(*wait_status_) : 0;
+}
+
+int WorkerProcess::exit_status() {
+  const std::lock_guard<std::mutex> lock(reap_mutex_);
+  return wait_status_ && WIFEXITED(*wait_status_) ? WEXITSTATUS(*wait_status_) : -1;
+}
 
 void WorkerProcess::signal(int number) {
   const std::lock_guard<std::mutex> lock(reap_mutex_);

@@ -28,6 +28,8 @@ class WorkerProcess {
   WorkerProcess& operator=(const WorkerProcess&) = delete;
 
   pid_t pid() const { return pid_; }
+  // Readable once the process has ended; -1 on a kernel without process descriptors.
+  int pidfd() const { return pidfd_; }
   // Reaps the process when it has ended; never waits.
   bool has_ended();
   // Waits until the process has ended and reaps it, at most `timeout` when given; whether it ended.
@@ -36,6 +38,10 @@ class WorkerProcess {
   void terminate();
   // SIGKILL, unless the process has ended.
   void kill();
+  // Once reaped here: the signal that ended the process, 0 when it exited or is not known.
+  int exit_signal();
+  // Once reaped here: its exit status, -1 when a signal ended it or it is not known.
+  int exit_status();
 
  private:
   void signal(int number);
@@ -45,4 +51,6 @@ class WorkerProcess {
   int pidfd_ = -1;
   std::mutex reap_mutex_;
   bool reaped_ = false;
+  // As waitpid reported it; absent when this object did not reap the process.
+  std::optional<int> wait_status_;
 };

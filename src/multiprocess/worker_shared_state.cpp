@@ -126,6 +126,11 @@ bool WorkerSharedState::remove_player(const std::function<void()>& under_lock) {
   return true;
 }
 
+void WorkerSharedState::mark_dead() {
+  const Hold dead(&shared_->dead_lock);
+  shared_->is_dead = 1;
+}
+
 int WorkerSharedState::player_count() const {
   const Hold count(&shared_->count_lock);
   return shared_->player_count;

@@ -30,6 +30,9 @@ class WorkerSharedState {
   // the last player sets the dead flag. True when that happened.
   bool remove_player(const std::function<void()>& under_lock);
 
+  // Interface side: the worker died; no player is counted on it any more.
+  void mark_dead();
+
   int player_count() const;
   bool is_dead() const;
 

@@ -17,6 +17,7 @@ struct FrameSlots::Slot {
 namespace {
 
 QString table_name(const QString& worker_id) { return worker_id + QStringLiteral("-slots"); }
+QString table_lock_name(const QString& worker_id) { return worker_id + QStringLiteral("-slots-lock"); }
 QString lock_name(const QString& worker_id, int slot) { return worker_id + QStringLiteral("-slot%1").arg(slot); }
 
 bool holds(const char (&stored)[2 * constants::PLAYER_ID_LENGTH], const QByteArray& id) {
@@ -33,7 +34,7 @@ std::unique_ptr<FrameSlots> FrameSlots::create(const QString& worker_id, int cou
   std::vector<SharedLock> locks;
   try {
     for (int i = 0; i < count; ++i) locks.push_back(SharedLock::create(lock_name(worker_id, i)));
-    locks.push_back(SharedLock::create(table_name(worker_id)));
+    locks.push_back(SharedLock::create(table_lock_name(worker_id)));
     auto table = std::make_unique<SafeSharedMemory>(table_name(worker_id), locks.back());
     // A new block is all zero: every slot is free.
     table->allocate(std::size_t(count) * sizeof(Slot));
@@ -51,7 +52,7 @@ std::unique_ptr<FrameSlots> FrameSlots::open(const QString& worker_id, int count
     locks.push_back(SharedLock::open(lock_name(worker_id, i)));
     locks.back().remove_name();
   }
-  SharedLock table_lock = SharedLock::open(table_name(worker_id));
+  SharedLock table_lock = SharedLock::open(table_lock_name(worker_id));
   table_lock.remove_name();
   auto table = std::make_unique<SafeSharedMemory>(table_name(worker_id), table_lock);
   // Attaching removes the block's name.

@@ -71,7 +71,14 @@ bool PlayerProcessSingleVLCSW::set_up_decoder() {
     notify_error(QString::fromLatin1(player_error::FAILED_TO_LOAD_MEDIA));
     return false;
   }
-  decoder_->set_frame(size.width(), size.height());
+  try {
+    decoder_->set_frame(size.width(), size.height());
+  } catch (const std::exception& failure) {
+    // No room for the frames (a full /dev/shm): this load fails, the worker goes on.
+    log().error(QStringLiteral("Cannot allocate frame memory: %1").arg(QString::fromUtf8(failure.what())));
+    notify_error(QString::fromLatin1(player_error::MEMORY_NOT_ALLOCATED));
+    return false;
+  }
   decoder_->attach_media_player(media_player());
   cmd_send(QStringLiteral("init_frame"), size.width(), size.height());
   return true;

@@ -16,6 +16,8 @@ inline constexpr const char* STOPPED_UNEXPECTEDLY = QT_TRANSLATE_NOOP("Video Err
 inline constexpr const char* PLAYER_ERROR = QT_TRANSLATE_NOOP("Video Error", "Player error");
 inline constexpr const char* PARSE_TIMEOUT = QT_TRANSLATE_NOOP("Video Error", "Media parse timeout");
 inline constexpr const char* PARSE_FAILED = QT_TRANSLATE_NOOP("Video Error", "Media parse failed");
+inline constexpr const char* PROCESS_ENDED = QT_TRANSLATE_NOOP("Video Error", "Player process ended unexpectedly");
+inline constexpr const char* MEMORY_NOT_ALLOCATED = QT_TRANSLATE_NOOP("Video Error", "Memory not allocated");
 }  // namespace player_error
 
 namespace player_status {

@@ -1,5 +1,8 @@
 #include "vlc_player/video_driver_threaded.h"
 
+#include "multiprocess/instance_process.h"
+#include "vlc_player/player_texts.h"
+
 VLCVideoDriverThreaded::VLCVideoDriverThreaded(QObject* parent)
     : VLCVideoDriverThreaded(QStringLiteral("VLCVideoDriverThreaded"), parent) {}
 
@@ -12,6 +15,8 @@ VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString& class_name, QObjec
   cmd_register(QStringLiteral("snapshot_taken_emit"), this, &VLCVideoDriver::snapshot_taken_emit);
   cmd_register(QStringLiteral("error_state"), this, &VLCVideoDriver::error_state);
   cmd_register(QStringLiteral("update_status_emit"), this, &VLCVideoDriver::update_status_emit);
+  cmd_register(QString::fromLatin1(InstanceProcess::PROCESS_ENDED_MESSAGE), this,
+               &VLCVideoDriverThreaded::player_process_ended);
   // An operation that arrives as a message goes straight back to the player.
   cmd_register(QStringLiteral("cleanup"), this, &VLCVideoDriver::cleanup);
   cmd_register(QStringLiteral("load_video"), this, &VLCVideoDriver::load_video);
@@ -58,6 +63,11 @@ void VLCVideoDriverThreaded::set_video_track(int track_id) { cmd_send(QStringLit
 
 void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode) {
   cmd_send(QStringLiteral("set_audio_channel_mode"), mode);
+}
+
+void VLCVideoDriverThreaded::player_process_ended() {
+  log().error(QStringLiteral("The player's process ended"));
+  error_state(QString::fromLatin1(player_error::PROCESS_ENDED));
 }
 
 void VLCVideoDriverThreaded::crash_thread(const QString& report) { Q_EMIT crash(report); }

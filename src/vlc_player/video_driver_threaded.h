@@ -26,6 +26,9 @@ class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
   void set_video_track(int track_id) override;
   void set_audio_channel_mode(AudioChannelMode mode) override;
 
+  // The worker process of the player died: reported as the player's error.
+  void player_process_ended();
+
   // The loop's crash function: the report becomes the crash signal.
   void crash_thread(const QString& report);
 

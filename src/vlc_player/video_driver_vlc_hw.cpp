@@ -15,8 +15,12 @@ QVariantMap init_data(std::optional<quint64> win_id) {
 VideoDriverVLCHW::VideoDriverVLCHW(std::optional<quint64> win_id, ProcessManager& process_manager,
                                    const QStringList& vlc_options, QObject* parent)
     : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent) {
-  // No shared data to reach later, so the handle is not kept.
-  process_manager.init_player(init_data(win_id), cmd_child_pipe(), vlc_options);
+  player_.emplace(process_manager.init_player(init_data(win_id), cmd_child_pipe(), vlc_options));
+}
+
+void VideoDriverVLCHW::cleanup() {
+  VLCVideoDriverThreaded::cleanup();
+  player_->cleanup();
 }
 
 VideoDriverVLCHW::~VideoDriverVLCHW() = default;

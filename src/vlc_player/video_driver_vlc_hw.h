@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiprocess/player_instance.h"
 #include "vlc_player/video_driver_threaded.h"
 
 #include <QSize>
@@ -20,5 +21,11 @@ class VideoDriverVLCHW : public VLCVideoDriverThreaded {
                    QObject* parent);
   ~VideoDriverVLCHW() override;
 
+  // Releases the player, then lets the process manager forget it.
+  void cleanup() override;
+
   void adjust_view(QSize size, VideoAspect aspect, double scale);
+
+ private:
+  std::optional<PlayerInstance> player_;
 };

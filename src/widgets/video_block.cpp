@@ -302,6 +302,7 @@ void VideoBlock::video_driver_error(const QString& error_text) {
     network_error();
   else
     error();
+  restart_after_process_end(error_text);
 }
 
 void VideoBlock::error() {

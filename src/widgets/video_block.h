@@ -16,6 +16,8 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -41,6 +43,11 @@ class VideoBlock : public QWidget {
   static constexpr double SCALE_STEP = 0.1;
   static constexpr double VOLUME_STEP = 0.05;
   static constexpr int MAX_AUTO_RELOAD_TIMER_MIN = 1000;
+  // A block whose player's process died reloads once after this long; a second death within
+  // the window leaves it in its error state.
+  static constexpr int PROCESS_RESTART_DELAY_MS = 1000;
+  static constexpr std::chrono::seconds PROCESS_RESTART_WINDOW{30};
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
   // The back-end is the context's "video_driver" factory at this moment; every reset makes a new
   // frame of it. Resolvers come from make_resolver, or are plain VideoURLResolvers.
@@ -80,6 +87,8 @@ class VideoBlock : public QWidget {
   TrackMap<AudioTrack> audio_tracks() const;
   VideoBlockMime drag_data() const;
   bool is_under_cursor() const;
+  // What the once-within-the-window rule reads the time from.
+  void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
 
  Q_SIGNALS:
   void load_video(const MediaInput& input);
@@ -224,6 +233,8 @@ class VideoBlock : public QWidget {
   // A text that is translated already.
   void show_status_text(const QString& text, int percent = 0);
   void warning(const QString& message);
+  // After an error: reloads a block whose player's process died (video_block_restart.cpp).
+  void restart_after_process_end(const QString& error_text);
 
   Context& ctx_;
   Logger log_;
@@ -246,4 +257,6 @@ class VideoBlock : public QWidget {
   QTimer overlay_hide_timer_;
   QTimer in_progress_timer_;
   QTimer reload_timer_;
+  Clock restart_clock_ = &std::chrono::steady_clock::now;
+  std::optional<std::chrono::steady_clock::time_point> last_process_restart_;
 };

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -122,11 +123,19 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
     run_.environment().insert("QT_QPA_PLATFORM", "xcb");
   }
 
+  inline static const QString DEFAULT_VLC_OPTIONS = QStringLiteral("--aout=dummy");
+
   bool is_dummy() const { return QString(GetParam()) == "dummy"; }
 
   // Starts the program, waits for every load and takes two shots of the window a second apart.
   // `vlc_options`: libVLC's real audio output fails here, and slows loading down.
-  void run_and_shoot(const QStringList& arguments, const QString& vlc_options = QStringLiteral("--aout=dummy")) {
+  void run_and_shoot(const QStringList& arguments, const QString& vlc_options = DEFAULT_VLC_OPTIONS) {
+    run_and_wait(arguments, vlc_options);
+    if (!HasFatalFailure()) shoot();
+  }
+
+  // Starts the program and waits until the window shows and every video loaded.
+  void run_and_wait(const QStringList& arguments, const QString& vlc_options = DEFAULT_VLC_OPTIONS) {
     run_.write_settings(QStringLiteral("[player]\nvideo_driver=%1\none_instance=false\n[logging]\nlog_level=10\n"
                                       "[misc]\nvlc_options=%2\nmouse_hide=false\noverlay_timeout=1\n")
                            .arg(GetParam(), vlc_options)
@@ -147,6 +156,9 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
           [&](const QString& text) { return text.count("| DEBUG | Load finished") >= arguments.size(); }, 60000))
           << run_.log_text().toStdString();
     }
+  }
+
+  void shoot() {
     // Keep the pointer off the window and let the overlays hide (after a second).
     display_.shell("xdotool mousemove 1900 1060");
     QThread::msleep(2500);
@@ -257,6 +269,44 @@ TEST_P(ProgramHw, TheFirstLayoutFillsAWideCell) {
         << "bars at " << edge << " of the wide cell's width";
   }
   interrupt(3);
+}
+
+// Four players per worker: killing the first worker from outside takes four cells down; they
+// show why, come back on their own in other workers and move again, and nothing stays behind.
+TEST_P(ProgramHw, AKilledWorkersCellsComeBackOnTheirOwn) {
+  if (QString(GetParam()) != "vlc_hw") GTEST_SKIP() << "only the multi-process back-end has workers";
+  run_and_wait(clips());
+  if (HasFatalFailure()) return;
+  const qint64 pid = run_.process().processId();
+  const QRegularExpressionMatch launched =
+      QRegularExpression("\\| Launching process ([0-9a-f]{16})").match(run_.log_text());
+  ASSERT_TRUE(launched.hasMatch());
+  QString worker;
+  for (const QString& candidate : workers_of(pid)) {
+    QFile cmdline("/proc/" + candidate + "/cmdline");
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(launched.captured(1).toUtf8())) worker = candidate;
+  }
+  ASSERT_FALSE(worker.isEmpty());
+
+  ::kill(worker.toInt(), SIGKILL);
+  ASSERT_TRUE(run_.wait_for_log(QStringLiteral("(pid %1) ended unexpectedly: signal 9").arg(worker)));
+  ASSERT_TRUE(run_.wait_for_log(
+      [](const QString& text) { return text.count("| DEBUG | Load finished") >= VIDEOS + 4; }, 60000))
+      << run_.log_text().toStdString();
+  shoot();
+  if (HasFatalFailure()) return;
+  const QList<CellLook> cells = look_at_cells(first_, second_);
+  for (int i = 0; i < cells.size(); ++i) {
+    EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black";
+    EXPECT_GT(cells[i].changed_fraction, 0.01) << "cell " << i << " stands still";
+  }
+  EXPECT_EQ(run_.log_text().count("| DEBUG | Load finished"), VIDEOS + 4);
+
+  ASSERT_TRUE(run_.interrupt()) << "the program ended early";
+  ASSERT_TRUE(run_.process().waitForFinished(10000));
+  for (int i = 0; i < 50 && !workers_of(pid).isEmpty(); ++i) QThread::msleep(100);
+  EXPECT_EQ(workers_of(pid), QStringList());
+  EXPECT_EQ(shared_names_of(pid), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHw, ::testing::Values("vlc_hw", "vlc_hw_sp", "dummy"),

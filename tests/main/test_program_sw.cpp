@@ -167,4 +167,51 @@ TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   close_and_check_nothing_remains();
 }
 
+// Four players per worker, five clips: the first worker holds four. Killed from outside, its
+// four cells show why, come back on their own in other workers and move again; the fifth cell
+// plays on untouched.
+TEST_F(ProgramSoftware, AKilledWorkersCellsComeBackOnTheirOwnAndTheOthersNeverStop) {
+  QByteArray settings = SETTINGS;
+  settings.replace("one_instance=false\n", "one_instance=false\nvideo_driver_players=4\n");
+  run.write_settings(settings);
+  QStringList files;
+  for (int i = 0; i < 5; ++i) files.append(clip(i));
+  ASSERT_NO_FATAL_FAILURE(start(files, 5));
+  const QRegularExpressionMatch launched =
+      QRegularExpression("\\| Launching process ([0-9a-f]{16})").match(run.log_text());
+  ASSERT_TRUE(launched.hasMatch());
+  // The bracket keeps the shell that runs pgrep from matching itself.
+  const QString worker = shell("pgrep -f -- '[_]" + launched.captured(1) + " '");
+  ASSERT_FALSE(worker.isEmpty());
+
+  shell("kill -9 " + worker);
+  ASSERT_TRUE(run.wait_for_log(QStringLiteral("(pid %1) ended unexpectedly: signal 9").arg(worker)))
+      << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count("| Load finished") >= 9; }, 60000))
+      << run.log_text().toStdString();
+  const QString log = run.log_text();
+  EXPECT_EQ(log.count(": player process ended, restarting"), 4);
+  // Let the overlays of the restarted cells hide again.
+  QThread::msleep(2000);
+
+  const QImage first = screenshot("first.png");
+  QThread::msleep(1000);
+  const QImage second = screenshot("second.png");
+  ASSERT_FALSE(first.isNull());
+  ASSERT_EQ(first.size(), second.size());
+  // Rows first with the last row fitted: three cells on top, two sharing the bottom row.
+  const int w = first.width(), h = first.height() / 2;
+  for (int i = 0; i < 5; ++i) {
+    const int columns = i < 3 ? 3 : 2;
+    const int column = i < 3 ? i : i - 3;
+    const QRect cell((column * w / columns) + w / columns / 5, (i / 3) * h + h / 5, w / columns * 3 / 5, h * 3 / 5);
+    const CellPixels pixels = compare(first, second, cell);
+    EXPECT_GT(pixels.lit, 0.5) << "cell " << i << " is dark";
+    EXPECT_GT(pixels.changed, 0.05) << "cell " << i << " does not move";
+  }
+  // Only the four were loaded again.
+  EXPECT_EQ(run.log_text().count("| Load finished"), 9);
+  close_and_check_nothing_remains();
+}
+
 }  // namespace

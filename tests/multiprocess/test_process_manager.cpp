@@ -134,6 +134,46 @@ TEST_F(ProcessManagerTest, CleanupTerminatesAWorkerThatDoesNotEnd) {
   EXPECT_TRUE(log.text().contains("| ProcessManager | WARNING | Force terminating child processes..."));
 }
 
+TEST_F(ProcessManagerTest, AWorkerKilledFromOutsideIsDroppedAtOnceAndItsDriversAreTold) {
+  LogCapture log;
+  Placed& first = place();
+  Placed& second = place();
+  const pid_t pid = pid_of(first);
+  ASSERT_EQ(pid_of(second), pid);
+  const std::shared_ptr<InstanceProcess> worker = first.player.instance();
+
+  ::kill(pid, SIGKILL);
+  EXPECT_TRUE(first.driver->wait_reply(QStringLiteral("process_ended")));
+  EXPECT_TRUE(second.driver->wait_reply(QStringLiteral("process_ended")));
+  EXPECT_TRUE(worker->is_dead());
+  EXPECT_TRUE(manager->active_instances().empty());
+  EXPECT_TRUE(proc::is_gone(pid)) << "not reaped";
+  EXPECT_TRUE(log.text().contains(QStringLiteral("| ProcessManager | ERROR | Process %1 (pid %2) ended unexpectedly: signal %3")
+                                      .arg(worker->id())
+                                      .arg(pid)
+                                      .arg(SIGKILL)))
+      << log.text().toStdString();
+  // Never placed in the dead worker again.
+  const pid_t next = pid_of(place());
+  EXPECT_GT(next, 0);
+  EXPECT_NE(next, pid);
+}
+
+TEST_F(ProcessManagerTest, AWorkerStuckOnItsWayOutIsKilledAndHoldsUpNothing) {
+  LogCapture log;
+  Placed& placed = place();
+  const pid_t pid = pid_of(placed);
+  const std::shared_ptr<InstanceProcess> worker = placed.player.instance();
+  // Announces its end, but never gets there.
+  ::kill(pid, SIGSTOP);
+  manager->cmd_send_self(QStringLiteral("cleanup_instance"), worker->id());
+  manager->cmd_send_self(QStringLiteral("cleanup_instance"), QStringLiteral("ffffffffffffffff"));
+  ASSERT_TRUE(wait_until([&] { return log.text().contains("No worker ffffffffffffffff to clean up"); }))
+      << "the manager's loop is held up";
+  EXPECT_TRUE(proc::is_gone(pid));
+  EXPECT_TRUE(log.text().contains(QStringLiteral("Process %1 did not exit, killing it").arg(pid)));
+}
+
 TEST_F(ProcessManagerTest, GarbageOnTheChannelsIsDroppedAndEverythingGoesOn) {
   Placed& first = place();
   const pid_t pid = pid_of(first);

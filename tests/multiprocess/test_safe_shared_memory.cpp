@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/mman.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -57,6 +58,26 @@ TEST(SafeSharedMemory, AnEmptyBlockIsRefused) {
   FreshLock fresh;
   SafeSharedMemory memory(fresh.name, fresh.lock);
   EXPECT_THROW(memory.allocate(0), std::invalid_argument);
+}
+
+// Twice what /dev/shm holds: refused at once instead of a SIGBUS at the first touch of a page
+// that is not there.
+TEST(SafeSharedMemory, ABlockLargerThanTheSpaceLeftIsRefusedAndLeavesNoName) {
+  struct statvfs shm {};
+  ASSERT_EQ(::statvfs("/dev/shm", &shm), 0);
+  ASSERT_GT(shm.f_blocks, 0u) << "/dev/shm has no size limit";
+  FreshLock fresh;
+  SafeSharedMemory memory(fresh.name, fresh.lock);
+  try {
+    memory.allocate(2 * std::size_t(shm.f_blocks) * shm.f_frsize);
+    FAIL() << "more than /dev/shm holds was allocated";
+  } catch (const SharedMemoryError& error) {
+    EXPECT_STREQ(error.what(), "Memory not allocated");
+  }
+  EXPECT_FALSE(proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
+  // The name is free for the block that fits.
+  memory.allocate(4096);
+  EXPECT_EQ(memory.memory().size, 4096u);
 }
 
 TEST(SafeSharedMemory, TheAttachingSideSharesTheBytesAndTakesTheNameAway) {
@@ -121,6 +142,38 @@ TEST(SharedLock, ABoundedWaitGivesUpOnATakenLockAndTakesAFreedOne) {
   EXPECT_TRUE(fresh.lock.try_acquire_for(std::chrono::seconds(10)));
   freeing.join();
   EXPECT_TRUE(fresh.lock.release());
+}
+
+// Two releases of a held lock at the same moment free it once: afterwards it has one holder at
+// most, never two.
+TEST(SharedLock, RacingReleasesFreeItOnlyOnce) {
+  FreshLock fresh;
+  constexpr int ROUNDS = 20000;
+  std::atomic<int> round{0};
+  std::atomic<int> released{0};
+  const auto releaser = [&] {
+    for (int r = 1; r <= ROUNDS; ++r) {
+      while (round.load() < r) std::this_thread::yield();
+      fresh.lock.release();
+      released.fetch_add(1);
+    }
+  };
+  std::thread first(releaser), second(releaser);
+  int second_holders = 0;
+  for (int r = 1; r <= ROUNDS; ++r) {
+    fresh.lock.acquire();
+    round.store(r);
+    while (released.load() < 2 * r) std::this_thread::yield();
+    EXPECT_TRUE(fresh.lock.try_acquire_for(std::chrono::milliseconds(0)));
+    if (fresh.lock.try_acquire_for(std::chrono::milliseconds(0))) {
+      ++second_holders;
+      fresh.lock.release();
+    }
+    fresh.lock.release();
+  }
+  first.join();
+  second.join();
+  EXPECT_EQ(second_holders, 0);
 }
 
 TEST(SharedLock, OpeningANameThatDoesNotExistFails) {

@@ -129,12 +129,15 @@ std::shared_ptr<SafeSharedMemory> shared_memory_of(const PlayerInstance& player)
 
 TestDriver::TestDriver() : CommandLoopThreaded(QStringLiteral("TestDriver")) {
   cmd_register(QStringLiteral("reply"), this, &TestDriver::reply);
+  cmd_register(QString::fromLatin1(InstanceProcess::PROCESS_ENDED_MESSAGE), this, &TestDriver::process_ended);
   cmd_loop_start_thread();
 }
 
 TestDriver::~TestDriver() { cmd_loop_join(); }
 
 void TestDriver::reply(const QString& kind, const QVariant& value) { replies.add(kind, {value}); }
+
+void TestDriver::process_ended() { reply(QStringLiteral("process_ended"), true); }
 
 std::optional<QVariant> TestDriver::wait_reply(const QString& kind, int nth) const {
   QElapsedTimer timer;

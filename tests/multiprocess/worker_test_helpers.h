@@ -51,6 +51,8 @@ class TestDriver : public CommandLoopThreaded {
   ~TestDriver() override;
 
   void reply(const QString& kind, const QVariant& value);
+  // The manager found the player's worker dead: recorded as the reply "process_ended".
+  void process_ended();
   // The value of the n-th reply of that kind (counting from 0), waiting for it up to ten seconds.
   std::optional<QVariant> wait_reply(const QString& kind, int nth = 0) const;
   // Sends the message and waits for the reply of that kind that follows it.

@@ -2,6 +2,7 @@
 // executable, real frames on the offscreen platform, and the generated clips. What the frames
 // show is read from their pixmap items and views.
 #include "multiprocess/instance_process.h"
+#include "multiprocess/shared_block.h"
 #include "settings/settings.h"
 #include "vlc_player/instance_process_vlc_sw.h"
 #include "vlc_player/process_manager_vlc.h"
@@ -18,8 +19,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -245,6 +249,60 @@ TEST_F(SoftwareBackend, AFrameLockNeverGivenBackHangsNeitherPicturesNorCleanup) 
   // Bounded by the lock's time-out, not by the holder.
   EXPECT_LT(cleanup_time.elapsed(), 10 * VideoDriverVLCSW::FRAME_LOCK_TIMEOUT.count());
   EXPECT_FALSE(frame->is_video_initialized());
+}
+
+// A frame memory that cannot be had (here its name is taken; on a full /dev/shm its pages) fails
+// that video's load only: the worker and its other video play on, and nothing crashes.
+TEST_F(SoftwareBackend, AFrameMemoryThatCannotBeHadFailsThatLoadOnly) {
+  VideoFrameVLCSW* failing = make_frame();
+  VideoFrameVLCSW* playing = make_frame();
+  const QString taken = driver_of(failing)->player().player_id();
+  void* squatter = shared_block::create(taken, 1);
+  QStringList crashes;
+  QObject receiver;
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+  QSignalSpy errors(failing, &VideoFrameVLC::error);
+  QSignalSpy ready(playing, &VideoFrameVLC::video_ready);
+  failing->load_video(input("clip.mp4"));
+  playing->load_video(input("clip.webm"));
+  const bool done = process_events_until([&] { return errors.count() > 0 && ready.count() > 0; });
+  shared_block::remove_name(taken);
+  ::munmap(squatter, 1);
+  ASSERT_TRUE(done) << crashes.join("\n").toStdString();
+  EXPECT_EQ(errors.first().first().toString(), "Memory not allocated");
+  ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(playing)); }));
+  const QImage early = picture_of(playing);
+  play_for(500);
+  EXPECT_NE(picture_of(playing), early) << "the other video does not move";
+  EXPECT_TRUE(crashes.isEmpty()) << crashes.join("\n").toStdString();
+}
+
+// A worker killed from outside fails its videos at once with the reason; the next video goes
+// into a new worker and plays.
+TEST_F(SoftwareBackend, AKilledWorkerFailsItsVideosAtOnceAndTheNextOneGetsANewWorker) {
+  VideoFrameVLCSW* first = make_frame();
+  VideoFrameVLCSW* second = make_frame();
+  QSignalSpy first_ready(first, &VideoFrameVLC::video_ready);
+  QSignalSpy second_ready(second, &VideoFrameVLC::video_ready);
+  first->load_video(input("clip.mp4"));
+  second->load_video(input("clip.webm"));
+  ASSERT_TRUE(process_events_until([&] { return first_ready.count() > 0 && second_ready.count() > 0; }));
+  const std::shared_ptr<InstanceProcess> worker = driver_of(first)->player().instance();
+  QSignalSpy first_errors(first, &VideoFrameVLC::error);
+  QSignalSpy second_errors(second, &VideoFrameVLC::error);
+
+  ::kill(worker->process()->pid(), SIGKILL);
+  ASSERT_TRUE(process_events_until([&] { return first_errors.count() > 0 && second_errors.count() > 0; }));
+  EXPECT_EQ(first_errors.first().first().toString(), "Player process ended unexpectedly");
+  EXPECT_EQ(second_errors.first().first().toString(), "Player process ended unexpectedly");
+  EXPECT_FALSE(first->is_video_initialized());
+
+  VideoFrameVLCSW* next = make_frame();
+  EXPECT_NE(driver_of(next)->player().instance(), worker);
+  QSignalSpy next_ready(next, &VideoFrameVLC::video_ready);
+  next->load_video(input("clip.mp4"));
+  ASSERT_TRUE(process_events_until([&] { return next_ready.count() > 0; }));
+  ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(next)); }));
 }
 
 // The picture fills the view as the aspect mode says, enlarged by the zoom plus 5 %.

@@ -384,4 +384,47 @@ TEST_F(VideoBlockLifeCycle, NativeWindowBackEndsGetAFloatingOverlayOfTheConfigur
   EXPECT_NE(qobject_cast<OverlayFakeInvisible*>(fake->overlay()), nullptr);
 }
 
+// A block whose player's process died shows why, then comes back once where it was; a second
+// death soon after leaves it in its error state (as any other error does), while a death long
+// after the first restart restarts it again. A witness block's restart, scheduled last, shows
+// when any earlier restart would have come.
+TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindow) {
+  Video video = local_video();
+  video.rate = 2.0;
+  VideoBlock* block = loaded_block(video);
+  block->seek(45000);
+  VideoBlock* failed = loaded_block(local_video(QStringLiteral("failed.mp4")));
+  VideoBlock* witness = loaded_block(local_video(QStringLiteral("witness.mp4")));
+  auto now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
+  for (VideoBlock* each : {block, failed, witness}) each->set_restart_clock([&now] { return now; });
+  QSignalSpy loads(block, &VideoBlock::load_video);
+  QSignalSpy failed_loads(failed, &VideoBlock::load_video);
+  QSignalSpy witness_loads(witness, &VideoBlock::load_video);
+  const auto die = [](VideoBlock* dying) { Q_EMIT dying->video_driver()->error("Player process ended unexpectedly"); };
+
+  die(block);
+  EXPECT_EQ(block->video_status()->icon(), "error");
+  EXPECT_EQ(block->video_status()->status_text(), "Player process ended unexpectedly");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 1; }, 10000)) << "no restart";
+  EXPECT_TRUE(block->is_video_initialized());
+  const auto input = loads.at(0).at(0).value<MediaInput>();
+  EXPECT_EQ(input.video.current_position, 45000);
+  EXPECT_TRUE(input.video.is_paused);
+  EXPECT_DOUBLE_EQ(input.video.rate, 2.0);
+
+  now += VideoBlock::PROCESS_RESTART_WINDOW - std::chrono::seconds(1);
+  die(block);
+  Q_EMIT failed->video_driver()->error("Failed to load media");
+  die(witness);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return witness_loads.count() == 1; }, 10000)) << "no witness restart";
+  EXPECT_EQ(loads.count(), 1) << "restarted twice within the window";
+  EXPECT_EQ(block->video_status()->icon(), "error");
+  EXPECT_EQ(failed_loads.count(), 0) << "an ordinary error restarted";
+
+  now += std::chrono::seconds(2);
+  die(block);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 2; }, 10000)) << "no restart after the window";
+  EXPECT_TRUE(block->is_video_initialized());
+}
+
 }  // namespace
