@@ -147,7 +147,7 @@ void VideoFrameVLC::show_placeholder(bool placeholder) {
 }
 
 void VideoFrameVLC::playback_status_changed_emit(int is_paused) {
-  if (!media_ || is_cleanup_requested_) return;
+  if (is_late_report("playback status") || !media_) return;
   if (!is_paused && is_live_video()) {
     pause_snapshot_->hide();
     pause_snapshot_->reset();
@@ -159,24 +159,30 @@ void VideoFrameVLC::playback_status_changed_emit(int is_paused) {
 // Once the frame is cleaned up (an error, a reset, a close), whatever its player still reports
 // belongs to a load that is over: it must not bring the frame or its block back to life. A crash
 // still counts.
+bool VideoFrameVLC::is_late_report(const char* what) const {
+  if (!is_cleanup_requested_) return false;
+  log().debug(QStringLiteral("Dropped a late %1 report").arg(QLatin1String(what)));
+  return true;
+}
+
 void VideoFrameVLC::time_changed_emit(qint64 time_ms) {
-  if (!is_cleanup_requested_) Q_EMIT time_changed(time_ms);
+  if (!is_late_report("time")) Q_EMIT time_changed(time_ms);
 }
 
 void VideoFrameVLC::crash_emit(const QString& report) { Q_EMIT crash(report); }
 
 void VideoFrameVLC::update_status_emit(const QString& status, int percent) {
-  if (!is_cleanup_requested_) Q_EMIT update_status(status, percent);
+  if (!is_late_report("status")) Q_EMIT update_status(status, percent);
 }
 
 void VideoFrameVLC::error_emit(const QString& error_text) {
-  if (is_cleanup_requested_) return;
+  if (is_late_report("error")) return;
   cleanup();
   Q_EMIT error(error_text);
 }
 
 void VideoFrameVLC::load_video_finish(const Media& media) {
-  if (is_cleanup_requested_) return;
+  if (is_late_report("load finished")) return;
   media_ = media;
   if (media.is_audio_only())
     show_placeholder(true);
@@ -192,7 +198,7 @@ void VideoFrameVLC::remove_snapshot_file(const QString& path) {
 }
 
 void VideoFrameVLC::snapshot_taken(const QString& path) {
-  if (is_cleanup_requested_) {
+  if (is_late_report("snapshot")) {
     if (!path.isEmpty()) remove_snapshot_file(path);
     return;
   }

@@ -109,6 +109,8 @@ class VideoFrameVLC : public QWidget {
   void setup(const QStringList& vlc_options);
   void show_placeholder(bool placeholder);
   static void remove_snapshot_file(const QString& path);
+  // True, and logged, when the frame was cleaned up: the report belongs to a load that is over.
+  bool is_late_report(const char* what) const;
 
   std::optional<Media> media_;
   VideoAspect aspect_ = VideoAspect::FIT;

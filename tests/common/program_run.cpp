@@ -52,3 +52,10 @@ bool ProgramRun::wait_for_log(const std::function<bool(const QString&)>& done, i
   }
   return done(log_text());
 }
+
+QString shell(const QString& command) {
+  QProcess process;
+  process.start("sh", {"-c", command});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// The standard output of a shell command, trimmed; empty when it does not end within 20 s.
+QString shell(const QString& command);
+
 // Runs the real program with a data folder of its own, on the X display when there is one.
 class ProgramRun {
  public:

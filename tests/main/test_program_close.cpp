@@ -1,6 +1,7 @@
 // The real program's close: the unsaved question's Cancel keeps it running; No ends it with
 // status 0, and no worker process outlives it.
 #include "common/program_run.h"
+#include "common/required_tools.h"
 #include "x11_close_request.h"
 
 #include <QDir>
@@ -12,13 +13,6 @@
 #include <functional>
 
 namespace {
-
-QString shell(const QString& command) {
-  QProcess process;
-  process.start("sh", {"-c", command});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // Polls the shell command until its output satisfies the predicate; the last output.
 QString poll(const QString& command, const std::function<bool(const QString&)>& done, int timeout_ms = 15000) {
@@ -36,11 +30,8 @@ bool is_empty(const QString& text) { return text.isEmpty(); }
 bool is_not_empty(const QString& text) { return !text.isEmpty(); }
 
 TEST(ProgramClose, CancelKeepsTheProgramAndNoEndsItWithStatusZeroAndNoWorkerLeft) {
+  REQUIRE_TOOLS({"xdotool"});
   ProgramRun run;
-  if (!run.has_display() || shell("command -v xdotool").isEmpty()) {
-    if (qEnvironmentVariableIsSet("CI")) FAIL() << "needs an X display and xdotool";
-    GTEST_SKIP() << "needs an X display and xdotool";
-  }
   run.write_settings(
       "[player]\nvideo_driver=vlc_sw\none_instance=false\n"
       "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\n"

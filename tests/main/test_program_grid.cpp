@@ -10,13 +10,6 @@
 
 namespace {
 
-QString shell(const QString& command) {
-  QProcess process;
-  process.start("sh", {"-c", command});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // Cells as fractions of the window: x, y, width, height.
 struct Cell {
   double x, y, w, h;

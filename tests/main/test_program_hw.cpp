@@ -22,13 +22,6 @@ namespace {
 constexpr int GRID = 3;
 constexpr int VIDEOS = GRID * GRID;
 
-QString shell(const QString& command) {
-  QProcess process;
-  process.start("sh", {"-c", command});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 // An X display of the test's own: no other test's window can cover the one it takes pictures of.
 class PrivateDisplay {
  public:

@@ -21,13 +21,6 @@ const QByteArray SETTINGS =
     "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\noverlay_timeout=1\n"
     "[logging]\nlog_level=10\n";
 
-QString shell(const QString& command) {
-  QProcess process;
-  process.start("sh", {"-c", command});
-  process.waitForFinished(20000);
-  return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
 QString clip(int i) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(i % 2 ? "clip.webm" : "clip.mp4"); }
 
 class ProgramSoftware : public ::testing::Test {
