@@ -130,6 +130,29 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   close_and_check_nothing_remains();
 }
 
+// A truncated file and a file of random bytes end in their error while the clips beside them
+// play; what their players report after the error is dropped, so neither cell comes back.
+TEST_F(ProgramSoftware, BrokenFilesEndInTheirErrorAndStayThere) {
+  const QDir media(TESSAMORPH_MEDIA_DIR);
+  ASSERT_NO_FATAL_FAILURE(start({clip(0), media.filePath("corrupt.mp4"), clip(1), media.filePath("garbage.mkv")}, 2));
+  ASSERT_TRUE(run.wait_for_log(
+      [](const QString& log) { return log.count("| ERROR | Video stopped before initialization") >= 2; }, 30000))
+      << run.log_text().toStdString();
+  const QImage first = screenshot("first.png");
+  // Time for whatever the failed players still had on their way.
+  QThread::msleep(2000);
+  const QImage second = screenshot("second.png");
+  ASSERT_EQ(first.size(), second.size());
+  for (const int i : {0, 2}) EXPECT_GT(compare(first, second, cell_inside(first, 2, i)).changed, 0.05) << "cell " << i;
+  for (const int i : {1, 3}) {
+    const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
+    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " shows no error";
+    EXPECT_EQ(cell.changed, 0) << "cell " << i << " came back";
+  }
+  EXPECT_EQ(run.log_text().count("| Load finished"), 2);
+  close_and_check_nothing_remains();
+}
+
 TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   QFile playlist(QDir(shots.path()).filePath("paused.tesl"));
   ASSERT_TRUE(playlist.open(QIODevice::WriteOnly));
