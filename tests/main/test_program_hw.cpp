@@ -246,8 +246,10 @@ TEST_P(ProgramHw, APausedPlaylistShowsFrozenPictures) {
 
 // Three clips: two cells above, one twice as wide below. The default aspect fills every cell, from
 // the first layout on, whenever the loads finish relative to it.
-TEST_P(ProgramHw, TheFirstLayoutFillsAWideCell) {
-  if (is_dummy()) GTEST_SKIP() << "plain colours fill any cell";
+// Plain colours fill any cell: only the back-ends that show pictures.
+class ProgramHwView : public ProgramHw {};
+
+TEST_P(ProgramHwView, TheFirstLayoutFillsAWideCell) {
   const QString clip = QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4");
   run_and_shoot({clip, clip, clip}, QString());
   if (HasFatalFailure()) return;
@@ -266,8 +268,10 @@ TEST_P(ProgramHw, TheFirstLayoutFillsAWideCell) {
 
 // Four players per worker: killing the first worker from outside takes four cells down; they
 // show why, come back on their own in other workers and move again, and nothing stays behind.
-TEST_P(ProgramHw, AKilledWorkersCellsComeBackOnTheirOwn) {
-  if (QString(GetParam()) != "vlc_hw") GTEST_SKIP() << "only the multi-process back-end has workers";
+// Only the multi-process back-end has workers.
+class ProgramHwWorkers : public ProgramHw {};
+
+TEST_P(ProgramHwWorkers, AKilledWorkersCellsComeBackOnTheirOwn) {
   run_and_wait(clips());
   if (HasFatalFailure()) return;
   const qint64 pid = run_.process().processId();
@@ -302,7 +306,13 @@ TEST_P(ProgramHw, AKilledWorkersCellsComeBackOnTheirOwn) {
   EXPECT_EQ(shared_names_of(pid), QStringList());
 }
 
+std::string driver_name(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
+
 INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHw, ::testing::Values("vlc_hw", "vlc_hw_sp", "dummy"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         driver_name);
+INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwView, ::testing::Values("vlc_hw", "vlc_hw_sp"),
+                         driver_name);
+INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwWorkers, ::testing::Values("vlc_hw"),
+                         driver_name);
 
 }  // namespace
