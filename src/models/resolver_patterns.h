@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 
 enum class ResolverPatternType { WILDCARD_HOST, WILDCARD_URL, REGEX, DISABLED };
 
@@ -16,10 +17,20 @@ struct EnumInfo<ResolverPatternType> {
   static const std::array<EnumEntry<ResolverPatternType>, 4>& entries();
 };
 
+// A row of type "regex" whose expression does not compile.
+class InvalidPatternError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 struct ResolverPattern {
   QString pattern;
   ResolverPatternType pattern_type = ResolverPatternType::WILDCARD_HOST;
   URLResolver resolver = URLResolver::LIVE_EXTRACTOR;
+
+  // Whether the row picks its resolver for the URL; empty and disabled rows never do. Throws
+  // InvalidPatternError for a regular expression that does not compile.
+  bool is_match(const QString& url) const;
 
   bool operator==(const ResolverPattern& other) const {
     return pattern == other.pattern && pattern_type == other.pattern_type && resolver == other.resolver;
@@ -31,6 +42,9 @@ struct ResolverPatterns {
   QList<ResolverPattern> rows;
 
   bool operator==(const ResolverPatterns& other) const { return rows == other.rows; }
+
+  // The resolver of the first matching row, in list order.
+  std::optional<URLResolver> get_resolver(const QString& url) const;
 
   // [{"pattern": "...", "pattern_type": "...", "resolver": "..."}, ...]
   QString to_json() const;
