@@ -48,6 +48,9 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
   connect(&in_progress_timer_, &QTimer::timeout, this, &VideoBlock::is_in_progress_change);
   reload_timer_.setInterval(0);
   connect(&reload_timer_, &QTimer::timeout, this, &VideoBlock::reload);
+  process_restart_timer_.setSingleShot(true);
+  process_restart_timer_.setInterval(PROCESS_RESTART_DELAY_MS);
+  connect(&process_restart_timer_, &QTimer::timeout, this, &VideoBlock::reload);
 
   url_resolver_ = this->make_resolver();
   video_driver_ = make_driver();
@@ -267,6 +270,8 @@ void VideoBlock::replace_resolver() {
 }
 
 void VideoBlock::reload() {
+  // A reload asked for meanwhile replaces a pending restart.
+  process_restart_timer_.stop();
   if (!video_params_) return;
   is_live_ = false;
   streams_ = Streams();

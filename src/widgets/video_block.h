@@ -257,6 +257,8 @@ class VideoBlock : public QWidget {
   QTimer overlay_hide_timer_;
   QTimer in_progress_timer_;
   QTimer reload_timer_;
+  // Brings a block whose player's process died back, a moment after its error showed.
+  QTimer process_restart_timer_;
   Clock restart_clock_ = &std::chrono::steady_clock::now;
   std::optional<std::chrono::steady_clock::time_point> last_process_restart_;
 };

@@ -12,6 +12,6 @@ void VideoBlock::restart_after_process_end(const QString& error_text) {
   }
   last_process_restart_ = now;
   log_.info(id_ + QStringLiteral(": player process ended, restarting"));
-  // Later, so the error shows meanwhile; a block closed by then is gone with its timer.
-  QTimer::singleShot(PROCESS_RESTART_DELAY_MS, this, &VideoBlock::reload);
+  // Later, so the error shows meanwhile.
+  process_restart_timer_.start();
 }

@@ -425,6 +425,15 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindo
   die(block);
   ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 2; }, 10000)) << "no restart after the window";
   EXPECT_TRUE(block->is_video_initialized());
+
+  // The user reloads before the restart comes: one reload, not two.
+  now += VideoBlock::PROCESS_RESTART_WINDOW + std::chrono::seconds(1);
+  die(block);
+  die(witness);
+  block->reload();
+  EXPECT_EQ(loads.count(), 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return witness_loads.count() == 2; }, 10000)) << "no witness restart";
+  EXPECT_EQ(loads.count(), 3) << "the pending restart reloaded again";
 }
 
 }  // namespace
