@@ -1,0 +1,193 @@
+#include "common/local_http_server.h"
+
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MAX_REQUEST_HEAD = 64 * 1024;
+
+bool send_all(int fd, const char* data, qint64 size) {
+  while (size > 0) {
+    const ssize_t sent = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+    if (sent <= 0) return false;
+    data += sent;
+    size -= sent;
+  }
+  return true;
+}
+
+QByteArray status_line(int status) {
+  switch (status) {
+    case 200: return "HTTP/1.1 200 OK\r\n";
+    case 206: return "HTTP/1.1 206 Partial Content\r\n";
+    case 404: return "HTTP/1.1 404 Not Found\r\n";
+    case 416: return "HTTP/1.1 416 Range Not Satisfiable\r\n";
+    default: return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
+  }
+}
+
+// "bytes=a-" or "bytes=a-b" of a body of `size` bytes into [first, last]; false when unusable.
+bool parse_range(const QByteArray& range, qint64 size, qint64& first, qint64& last) {
+  if (!range.startsWith("bytes=")) return false;
+  const QList<QByteArray> bounds = range.mid(6).split('-');
+  if (bounds.size() != 2 || bounds[0].isEmpty()) return false;
+  bool ok = false;
+  first = bounds[0].toLongLong(&ok);
+  if (!ok) return false;
+  last = bounds[1].isEmpty() ? size - 1 : std::min(bounds[1].toLongLong(&ok), size - 1);
+  return ok && first <= last && first < size;
+}
+
+}  // namespace
+
+LocalHttpServer::LocalHttpServer() {
+  listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      ::listen(listen_fd_, 64) != 0 ||
+      ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
+  port_ = ntohs(address.sin_port);
+  acceptor_ = std::thread([this] { accept_loop(); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+  is_stopping_ = true;
+  ::shutdown(listen_fd_, SHUT_RDWR);
+  acceptor_.join();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // Wakes handlers blocked in a read or holding a silent connection.
+    for (int client : clients_) ::shutdown(client, SHUT_RDWR);
+  }
+  for (std::thread& handler : handlers_) handler.join();
+  ::close(listen_fd_);
+}
+
+QString LocalHttpServer::url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
+}
+
+void LocalHttpServer::serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
+                                 bool send_length) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = Route{Route::Kind::File, local_file, {}, content_type, 200, send_length};
+}
+
+void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,
+                                 int status) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = Route{Route::Kind::Text, {}, body, content_type, status, true};
+}
+
+void LocalHttpServer::serve_silent(const QString& path) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = Route{Route::Kind::Silent, {}, {}, {}, 0, false};
+}
+
+std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+void LocalHttpServer::accept_loop() {
+  while (!is_stopping_) {
+    const int client = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) {
+      if (is_stopping_) return;
+      continue;
+    }
+    const std::lock_guard<std::mutex> lock(mutex_);
+    clients_.push_back(client);
+    handlers_.emplace_back([this, client] { handle(client); });
+  }
+}
+
+void LocalHttpServer::handle(int client) {
+  QByteArray head;
+  char buffer[4096];
+  while (!head.contains("\r\n\r\n") && head.size() < MAX_REQUEST_HEAD) {
+    const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+    if (got <= 0) break;
+    head.append(buffer, static_cast<int>(got));
+  }
+  const QList<QByteArray> lines = head.left(head.indexOf("\r\n\r\n")).split('\n');
+  const QList<QByteArray> request_line = lines.value(0).trimmed().split(' ');
+  if (request_line.size() >= 2) {
+    Request request{QString::fromLatin1(request_line[0]), QString::fromLatin1(request_line[1]), {}};
+    for (int i = 1; i < lines.size(); ++i) {
+      const int colon = lines[i].indexOf(':');
+      if (colon > 0)
+        request.headers[QString::fromLatin1(lines[i].left(colon).trimmed()).toLower()] =
+            QString::fromLatin1(lines[i].mid(colon + 1).trimmed());
+    }
+    Route route;
+    bool is_known = false;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      requests_.push_back(request);
+      is_known = routes_.contains(request.path);
+      if (is_known) route = routes_.value(request.path);
+    }
+    if (!is_known) route = Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true};
+    answer(client, request, route, request.headers.value(QStringLiteral("range")).toLatin1());
+  }
+  // Closed by the destructor's shutdown for a silent route; either way the descriptor goes here.
+  ::shutdown(client, SHUT_RDWR);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  clients_.erase(std::find(clients_.begin(), clients_.end(), client));
+  ::close(client);
+}
+
+void LocalHttpServer::answer(int client, const Request& request, const Route& route, const QByteArray& range) {
+  if (route.kind == Route::Kind::Silent) {
+    pollfd wait{client, POLLIN, 0};
+    // Until the client gives up or the server stops.
+    while (!is_stopping_ && ::poll(&wait, 1, 100) >= 0) {
+      if (wait.revents & (POLLHUP | POLLERR)) return;
+      if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
+    }
+    return;
+  }
+  QByteArray body = route.body;
+  if (route.kind == Route::Kind::File) {
+    QFile file(route.local_file);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    body = file.readAll();
+  }
+  int status = route.status;
+  QByteArray headers = "Content-Type: " + route.content_type + "\r\nConnection: close\r\n";
+  qint64 first = 0;
+  qint64 last = body.size() - 1;
+  if (route.send_length) {
+    headers += "Accept-Ranges: bytes\r\n";
+    if (!range.isEmpty() && route.kind == Route::Kind::File) {
+      if (parse_range(range, body.size(), first, last)) {
+        status = 206;
+        headers += "Content-Range: bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' +
+                   QByteArray::number(body.size()) + "\r\n";
+      } else {
+        status = 416;
+        first = 0;
+        last = -1;
+      }
+    }
+    headers += "Content-Length: " + QByteArray::number(last - first + 1) + "\r\n";
+  }
+  const QByteArray head = status_line(status) + headers + "\r\n";
+  if (!send_all(client, head.constData(), head.size()) || request.method == QStringLiteral("HEAD")) return;
+  send_all(client, body.constData() + first, last - first + 1);
+}
