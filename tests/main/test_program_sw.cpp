@@ -1,9 +1,11 @@
 // The real program on the software back-end under X: every cell of the grid shows its clip's
 // moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
+#include "common/local_http_server.h"
 #include "common/program_run.h"
 #include "common/required_tools.h"
 #include "common/shoot_until.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -228,6 +230,64 @@ TEST_F(ProgramSoftware, AKilledWorkersCellsComeBackOnTheirOwnAndTheOthersNeverSt
   // Only the four were loaded again.
   EXPECT_EQ(run.log_text().count("| Load finished"), 9);
   close_and_check_nothing_remains();
+}
+
+// Web URLs on loopback. A media URL goes through both extractors and plays directly; an HTML page
+// fails in its cell while the clips beside it play on.
+TEST_F(ProgramSoftware, AMediaURLPlaysAndAnHTMLPageFailsInItsCellBesideIt) {
+  LocalHttpServer server;
+  server.serve_file("/clip.mp4", clip(0), "video/mp4");
+  server.serve_text("/page.html", "<html><body><p>Nothing to play here.</p></body></html>", "text/html; charset=utf-8");
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/clip.mp4"), server.url("/page.html"), clip(1), clip(2)}, 3));
+  ASSERT_TRUE(run.wait_for_log("| ERROR | URL returned html page " + server.url("/page.html"), 60000))
+      << run.log_text().toStdString();
+  const QString log = run.log_text();
+  EXPECT_TRUE(log.contains("| Loading " + server.url("/clip.mp4"))) << "played from its own URL";
+  EXPECT_EQ(log.count("| Trying to resolve URL with DirectResolver"), 2);
+
+  const QImage first = screenshot("first.png");
+  QThread::msleep(1000);
+  const QImage second = screenshot("second.png");
+  ASSERT_EQ(first.size(), second.size());
+  for (const int i : {0, 2, 3}) {
+    const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
+    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
+    EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
+  }
+  const CellPixels failed = compare(first, second, cell_inside(first, 2, 1));
+  EXPECT_GT(failed.lit, 0.5) << "the failed cell shows no error";
+  EXPECT_EQ(failed.changed, 0);
+  close_and_check_nothing_remains();
+}
+
+// A server that accepts and never answers: the other cells play on while the resolution waits,
+// and the cell fails once the requests' time-outs have passed.
+TEST_F(ProgramSoftware, AServerThatNeverAnswersFailsItsCellAfterTheTimeOutsWhileTheOthersPlay) {
+  LocalHttpServer server;
+  server.serve_silent("/silent.mp4");
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/silent.mp4"), clip(0), clip(1), clip(2)}, 3));
+  const QImage first = screenshot("first.png");
+  QThread::msleep(1000);
+  const QImage second = screenshot("second.png");
+  ASSERT_EQ(first.size(), second.size());
+  ASSERT_FALSE(run.log_text().contains("Cannot open URL")) << "the resolution is still waiting";
+  for (const int i : {1, 2, 3}) EXPECT_GT(compare(first, second, cell_inside(first, 2, i)).changed, 0.05) << "cell " << i;
+  ASSERT_TRUE(run.wait_for_log("| ERROR | Cannot open URL " + server.url("/silent.mp4"), 90000))
+      << run.log_text().toStdString();
+  close_and_check_nothing_remains();
+}
+
+// Closing the program while a resolution waits on a silent server ends it at once: the
+// resolution is cancelled and its bridge process goes with it.
+TEST_F(ProgramSoftware, ClosingWhileAResolutionWaitsLeavesNoBridgeBehind) {
+  LocalHttpServer server;
+  server.serve_silent("/silent.mp4");
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/silent.mp4"), clip(0)}, 1));
+  QDeadlineTimer asked(30000);
+  while (server.requests().empty() && !asked.hasExpired()) QThread::msleep(50);
+  ASSERT_FALSE(asked.hasExpired()) << "nothing asked the server";
+  close_and_check_nothing_remains();
+  EXPECT_EQ(shell("pgrep -f -- '[t]essamorph-extractor-bridge'"), QString()) << "a bridge process survived";
 }
 
 }  // namespace

@@ -1,64 +1,115 @@
 #include "video_block_fixture.h"
+#include "common/local_http_server.h"
 #include "utils/log_capture.h"
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QThread>
 
 namespace {
 
-TEST(VideoURLResolver, FailsEveryURLWithAStatusTextThenAnError) {
-  qRegisterMetaType<ResolvedVideo>();
+// A resolver fed from a server on loopback, with its signals written down in order.
+class LoopbackResolution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qRegisterMetaType<ResolvedVideo>();
+    server.serve_file("/clip.mp4", QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4"), "video/mp4");
+    server.serve_text("/page.html", "<html><body><p>No video here.</p></body></html>", "text/html; charset=utf-8");
+    server.serve_silent("/silent.mp4");
+    QObject::connect(&resolver, &VideoURLResolver::update_status, [this](const QString& text) { journal << text; });
+    QObject::connect(&resolver, &VideoURLResolver::error, [this] { journal << "error"; });
+    QObject::connect(&resolver, &VideoURLResolver::url_resolved, [this](const ResolvedVideo& video) {
+      journal << "resolved";
+      resolved = video;
+    });
+  }
+
+  bool wait_for_journal(const QString& last) {
+    return QTest::qWaitFor([&] { return !journal.isEmpty() && journal.last() == last; }, 60000);
+  }
+
+  LocalHttpServer server;
   VideoURLResolver resolver;
   QStringList journal;
-  QObject::connect(&resolver, &VideoURLResolver::update_status, [&](const QString& text) { journal << text; });
-  QObject::connect(&resolver, &VideoURLResolver::error, [&] { journal << "error"; });
-  QObject::connect(&resolver, &VideoURLResolver::url_resolved, [&] { journal << "resolved"; });
-  resolver.resolve("https://example.com/watch?v=1");
-  resolver.resolve("http://example.com/v.mp4");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return journal.size() == 4; }, 5000));
-  EXPECT_EQ(journal, QStringList({"URL resolution is not available yet", "error",
-                                  "URL resolution is not available yet", "error"}));
+  ResolvedVideo resolved;
+};
+
+// Processes of ours running the extractor bridge.
+QStringList bridge_processes() {
+  QStringList found;
+  QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+  while (tasks.hasNext()) {
+    QFile children(tasks.next() + QStringLiteral("/children"));
+    if (!children.open(QIODevice::ReadOnly)) continue;
+    for (const QByteArray& pid : children.readAll().split(' ')) {
+      QFile command_line(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
+      if (!pid.trimmed().isEmpty() && command_line.open(QIODevice::ReadOnly) &&
+          command_line.readAll().contains("tessamorph-extractor-bridge"))
+        found << QString::fromLatin1(pid.trimmed());
+    }
+  }
+  return found;
 }
 
-TEST(VideoURLResolver, AfterCleanupRequestsAreDroppedAndCleanupMayRepeat) {
-  VideoURLResolver resolver;
-  resolver.cleanup();
-  QSignalSpy errors(&resolver, &VideoURLResolver::error);
-  resolver.resolve("https://example.com/");
-  resolver.cleanup();
-  QTest::qWait(50);
-  EXPECT_EQ(errors.count(), 0);
+TEST_F(LoopbackResolution, AMediaURLBecomesOneGenericStreamAfterBothExtractorsDecline) {
+  const QString url = server.url("/clip.mp4");
+  resolver.resolve(url);
+  ASSERT_TRUE(wait_for_journal("resolved")) << journal.join(" | ").toStdString();
+  EXPECT_EQ(journal, QStringList({"Picking URL resolvers", "Resolving URL via Streamlink", "Resolving URL via yt-dlp",
+                                  "Playing URL directly", "resolved"}));
+  EXPECT_EQ(resolved, (ResolvedVideo{url, false, Streams{{"generic", Stream(url, "direct")}}}));
 }
 
-TEST(VideoURLResolver, AnswersQueuedBeforeCleanupAreDropped) {
+TEST_F(LoopbackResolution, AnHTMLPageFailsWithItsTextThenAnError) {
   LogCapture log;
-  VideoURLResolver resolver;
-  QSignalSpy statuses(&resolver, &VideoURLResolver::update_status);
-  QSignalSpy errors(&resolver, &VideoURLResolver::error);
-  resolver.resolve("https://example.com/v.mp4");
-  // The resolution logs before it answers; cleanup then waits for it to end. Nothing of this
-  // thread's queue runs meanwhile, so both answers are queued when the block gives up.
-  const QDeadlineTimer deadline(10000);
-  while (!log.text().contains("URL resolution is not available yet") && !deadline.hasExpired()) QThread::msleep(5);
-  ASSERT_FALSE(deadline.hasExpired());
+  resolver.resolve(server.url("/page.html"));
+  ASSERT_TRUE(wait_for_journal("error")) << journal.join(" | ").toStdString();
+  EXPECT_EQ(journal.mid(journal.size() - 2), QStringList({"Failed to resolve URL", "error"}));
+  EXPECT_TRUE(log.messages().contains("URL returned html page " + server.url("/page.html"))) << log.text().toStdString();
+}
+
+TEST_F(LoopbackResolution, CleanupCancelsAResolutionWaitingOnASilentServerAndKillsItsBridge) {
+  LogCapture log;
+  resolver.resolve(server.url("/silent.mp4"));
+  // The web-video extractor's request is the one that hangs.
+  QDeadlineTimer deadline(30000);
+  while ((bridge_processes().isEmpty() || server.requests().empty()) && !deadline.hasExpired()) QThread::msleep(20);
+  ASSERT_FALSE(deadline.hasExpired()) << "the bridge never asked the server";
   resolver.cleanup();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(statuses.count(), 0);
-  EXPECT_EQ(errors.count(), 0);
+  // Cancelled, not timed out: a time-out would go on to the direct resolver and fail there.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains("URL resolution cancelled"); }, 8000))
+      << log.text().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([] { return bridge_processes().isEmpty(); }, 5000)) << "the bridge lives on";
+  EXPECT_FALSE(log.text().contains("Trying to resolve URL with DirectResolver"));
+  EXPECT_FALSE(journal.contains("error"));
 }
 
 class VideoBlockResolver : public VideoBlockTest {};
 
-TEST_F(VideoBlockResolver, AWebURLEndsInTheNetworkErrorStateUntilResolutionExists) {
+TEST_F(VideoBlockResolver, AnHTMLPageEndsInTheNetworkErrorStateWithItsText) {
+  LocalHttpServer server;
+  server.serve_text("/page.html", "<html><body>No video.</body></html>", "text/html");
   auto* block = new VideoBlock(ctx, &host);
-  block->set_video(url_video("https://example.com/watch?v=3"));
+  block->set_video(url_video(server.url("/page.html")));
   EXPECT_EQ(block->video_status()->icon(), "processing");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 5000));
-  EXPECT_EQ(block->video_status()->status_text(), "URL resolution is not available yet");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 60000));
+  EXPECT_EQ(block->video_status()->status_text(), "Failed to resolve URL");
   EXPECT_FALSE(block->is_video_initialized());
-  block->reload();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 5000))
-      << "a reload gets a fresh resolver";
+}
+
+TEST_F(VideoBlockResolver, AStreamThatNeedsTheProxyFailsWhileThereIsNone) {
+  Commands without_proxy;
+  without_proxy.register_commands("test", {{"warning", [](const QVariantList&) { return QVariant(); }}});
+  ctx.set_commands(&without_proxy);
+  VideoBlock* block = make_block();
+  block->set_video(url_video("https://site.example/watch/1"));
+  ASSERT_EQ(resolvers.size(), 1);
+  Q_EMIT resolvers.last()->url_resolved(ResolvedVideo{
+      "Clip", false,
+      Streams{{"720p", Stream("https://cdn.example/v.mp4", "http", false, StreamSessionOpts("site_extractor-x"))}}});
+  EXPECT_EQ(block->video_status()->icon(), "network-error");
+  EXPECT_EQ(block->video_status()->status_text(), "Stream proxy is not available");
+  EXPECT_TRUE(frame(block)->inputs.isEmpty());
 }
 
 }  // namespace

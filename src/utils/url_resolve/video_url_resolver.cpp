@@ -1,7 +1,8 @@
 #include "utils/url_resolve/video_url_resolver.h"
 
+#include "utils/cancellation.h"
 #include "utils/logging.h"
-#include "utils/qt_helpers.h"
+#include "utils/url_resolve/url_resolution.h"
 
 namespace {
 
@@ -12,18 +13,31 @@ const Logger& logger() {
 
 }  // namespace
 
+VideoURLResolverWorker::VideoURLResolverWorker(std::shared_ptr<const Cancellation> cancel) : cancel_(std::move(cancel)) {}
+
 void VideoURLResolverWorker::resolve(const QString& url) {
-  // No resolver back-end is built in yet: every web URL fails the way a failed resolution does.
-  logger().error(QStringLiteral("URL resolution is not available yet: ") + url);
-  Q_EMIT update_status(translate("Video Error", "URL resolution is not available yet"));
-  Q_EMIT error();
+  if (cancel_->is_cancelled()) return;
+  try {
+    const std::optional<ResolvedVideo> video = resolve_url_reporting(
+        url, environment_from_settings(cancel_, logger()), [this](const QString& text) { Q_EMIT update_status(text); },
+        [this](const QString& failure) {
+          Q_EMIT update_status(failure);
+          Q_EMIT error();
+        },
+        logger());
+    if (video) Q_EMIT url_resolved(*video);
+  } catch (const OperationCancelled&) {
+    logger().debug(QStringLiteral("URL resolution cancelled: ") + url);
+  }
 }
 
-VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent) {
+VideoURLResolver::VideoURLResolver(QObject* parent)
+    : QObject(parent), cancel_(std::make_shared<Cancellation>()), thread_(new QThread) {
   qRegisterMetaType<ResolvedVideo>();
-  auto* worker = new VideoURLResolverWorker;
-  worker->moveToThread(&thread_);
-  connect(&thread_, &QThread::finished, worker, &QObject::deleteLater);
+  auto* worker = new VideoURLResolverWorker(cancel_);
+  worker->moveToThread(thread_);
+  connect(thread_, &QThread::finished, worker, &QObject::deleteLater);
+  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
   // Answers still queued when the resolver is cleaned up belong to a block that moved on.
   connect(worker, &VideoURLResolverWorker::url_resolved, this, [this](const ResolvedVideo& video) {
     if (!is_cleaned_up_) Q_EMIT url_resolved(video);
@@ -35,7 +49,7 @@ VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent) {
     if (!is_cleaned_up_) Q_EMIT update_status(status);
   });
   connect(this, &VideoURLResolver::resolve_requested, worker, &VideoURLResolverWorker::resolve);
-  thread_.start();
+  thread_->start();
 }
 
 VideoURLResolver::~VideoURLResolver() { cleanup(); }
@@ -43,7 +57,9 @@ VideoURLResolver::~VideoURLResolver() { cleanup(); }
 void VideoURLResolver::resolve(const QString& url) { Q_EMIT resolve_requested(url, QPrivateSignal()); }
 
 void VideoURLResolver::cleanup() {
+  if (is_cleaned_up_) return;
   is_cleaned_up_ = true;
-  thread_.quit();
-  thread_.wait();
+  // Requests still queued see the cancellation and return at once.
+  cancel_->cancel();
+  thread_->quit();
 }

@@ -7,12 +7,15 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+
+class Cancellation;
 
 // Runs resolutions one after another on the resolver's thread.
 class VideoURLResolverWorker : public QObject {
   Q_OBJECT
  public:
-  using QObject::QObject;
+  explicit VideoURLResolverWorker(std::shared_ptr<const Cancellation> cancel);
 
  public Q_SLOTS:
   // Emits url_resolved, or update_status with the failure text followed by error.
@@ -22,6 +25,9 @@ class VideoURLResolverWorker : public QObject {
   void url_resolved(const ResolvedVideo& video);
   void error();
   void update_status(const QString& status);
+
+ private:
+  std::shared_ptr<const Cancellation> cancel_;
 };
 
 // A video block's access to URL resolution: requests go to a thread of their own so that slow
@@ -34,7 +40,8 @@ class VideoURLResolver : public QObject {
 
   // Returns at once; the answer arrives through the signals.
   virtual void resolve(const QString& url);
-  // Ends the thread, waiting for a resolution in progress to finish.
+  // Cancels a resolution in progress (its bridge process is killed, its request aborted) and
+  // lets the thread end on its own; never waits for it.
   virtual void cleanup();
 
  Q_SIGNALS:
@@ -44,7 +51,9 @@ class VideoURLResolver : public QObject {
   void resolve_requested(const QString& url, QPrivateSignal);
 
  private:
-  QThread thread_;
+  std::shared_ptr<Cancellation> cancel_;
+  // Deletes itself once it has finished, which may be after this object is gone.
+  QThread* thread_ = nullptr;
   bool is_cleaned_up_ = false;
 };
 

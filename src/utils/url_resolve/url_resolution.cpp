@@ -1,0 +1,94 @@
+#include "utils/url_resolve/url_resolution.h"
+
+#include "settings/settings.h"
+#include "utils/cancellation.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
+#include "utils/url_resolve/direct_resolver.h"
+#include "utils/url_resolve/extractor_bridge.h"
+#include "utils/url_resolve/live_extractor_resolver.h"
+#include "utils/url_resolve/resolver_errors.h"
+#include "utils/url_resolve/resolver_names.h"
+#include "utils/url_resolve/resolver_order.h"
+#include "utils/url_resolve/site_extractor_resolver.h"
+#include "utils/url_resolve/youtube_url.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url, const ResolutionEnvironment& environment,
+                                            ExtractorAnswers& answers) {
+  const auto answer_of = [&answers, kind] { return answers.answer(kind); };
+  switch (kind) {
+    case URLResolver::LIVE_EXTRACTOR:
+      return std::make_unique<LiveExtractorResolver>(url, answer_of, environment.probe,
+                                                     environment.is_hls_via_live_extractor);
+    case URLResolver::SITE_EXTRACTOR:
+      return std::make_unique<SiteExtractorResolver>(url, answer_of, environment.probe,
+                                                     environment.is_hls_via_live_extractor);
+    case URLResolver::DIRECT: break;
+  }
+  return std::make_unique<DirectResolver>(url, environment.probe);
+}
+
+}  // namespace
+
+ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellation> cancel, const Logger& log) {
+  Settings& settings = Settings::instance();
+  ResolutionEnvironment environment;
+  environment.priority = settings.value<URLResolver>(QStringLiteral("streaming/resolver_priority"));
+  environment.patterns = settings.value<ResolverPatterns>(QStringLiteral("streaming/resolver_priority_patterns"));
+  environment.is_hls_via_live_extractor = settings.value<bool>(QStringLiteral("streaming/hls_via_live_extractor"));
+  environment.probe = make_liveness_probe(cancel);
+  environment.run_bridge = [cancel, &log](const QString& url, const QStringList& extractors) {
+    return run_extractor_bridge(url, extractors, *cancel, log);
+  };
+  return environment;
+}
+
+ResolvedVideo resolve_url(const QString& url, const ResolutionEnvironment& environment,
+                          const std::function<void(const QString&)>& status) {
+  static const Logger log(QStringLiteral("VideoURLResolverWorker"));
+  status(translate("Video Status", "Picking URL resolvers"));
+  // The extractors say whether they can handle the URL in the same run that resolves it; one
+  // that cannot declines then, so every resolver is kept here.
+  const QList<URLResolver> order = pick_resolvers(url, is_youtube_url(url), environment.priority,
+                                                  environment.patterns, [](URLResolver) { return true; });
+  ExtractorAnswers answers(url, order, environment.run_bridge);
+  for (const URLResolver kind : order) {
+    if (kind == URLResolver::DIRECT)
+      status(translate("Video Status", "Playing URL directly"));
+    else
+      status(translate("Video Status", "Resolving URL via {RESOLVER_NAME}")
+                 .replace(QStringLiteral("{RESOLVER_NAME}"), resolver_display_name(kind)));
+    log.debug(QStringLiteral("Trying to resolve URL with ") + resolver_class_name(kind));
+    try {
+      return make_resolver(kind, url, environment, answers)->resolve();
+    } catch (const NoResolverPlugin& declined) {
+      log.debug(resolver_class_name(kind) + QStringLiteral(" declined: ") + QString::fromStdString(declined.what()));
+    }
+  }
+  throw BadURLException("No resolver could handle " + url.toStdString());
+}
+
+std::optional<ResolvedVideo> resolve_url_reporting(const QString& url, const ResolutionEnvironment& environment,
+                                                   const std::function<void(const QString&)>& status,
+                                                   const std::function<void(const QString&)>& on_failure,
+                                                   const Logger& log) {
+  try {
+    return resolve_url(url, environment, status);
+  } catch (const OperationCancelled&) {
+    throw;
+  } catch (const StreamOfflineError&) {
+    log.debug(QStringLiteral("Stream is offline"));
+    on_failure(translate("Video Error", "Stream is offline"));
+  } catch (const BadURLException& failure) {
+    log.error(QString::fromStdString(failure.what()));
+    on_failure(translate("Video Error", "Failed to resolve URL"));
+  } catch (const std::exception& failure) {
+    log.error(QStringLiteral("URL resolver exception\n") + QString::fromStdString(failure.what()));
+    on_failure(translate("Video Error", "Failed to resolve URL"));
+  }
+  return std::nullopt;
+}
