@@ -84,18 +84,28 @@ QString LocalHttpServer::url(const QString& path) const {
 void LocalHttpServer::serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                                  bool send_length) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::File, local_file, {}, content_type, 200, send_length};
+  routes_[path] = Route{Route::Kind::File, local_file, {}, content_type, 200, send_length, {}};
 }
 
 void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,
                                  int status) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::Text, {}, body, content_type, status, true};
+  routes_[path] = Route{Route::Kind::Text, {}, body, content_type, status, true, {}};
+}
+
+void LocalHttpServer::serve_redirect(const QString& path, const QByteArray& location, int status) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = Route{Route::Kind::Text, {}, {}, "text/plain", status, true, location};
 }
 
 void LocalHttpServer::serve_silent(const QString& path) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::Silent, {}, {}, {}, 0, false};
+  routes_[path] = Route{Route::Kind::Silent, {}, {}, {}, 0, false, {}};
+}
+
+void LocalHttpServer::serve_head_only(const QString& path, const QByteArray& content_type) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  routes_[path] = Route{Route::Kind::HeadOnly, {}, {}, content_type, 200, false, {}};
 }
 
 std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {
@@ -142,7 +152,7 @@ void LocalHttpServer::handle(int client) {
       is_known = routes_.contains(request.path);
       if (is_known) route = routes_.value(request.path);
     }
-    if (!is_known) route = Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true};
+    if (!is_known) route = Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true, {}};
     answer(client, request, route, request.headers.value(QStringLiteral("range")).toLatin1());
   }
   // Closed by the destructor's shutdown for a silent route; either way the descriptor goes here.
@@ -153,13 +163,10 @@ void LocalHttpServer::handle(int client) {
 }
 
 void LocalHttpServer::answer(int client, const Request& request, const Route& route, const QByteArray& range) {
-  if (route.kind == Route::Kind::Silent) {
-    pollfd wait{client, POLLIN, 0};
-    // Until the client gives up or the server stops.
-    while (!is_stopping_ && ::poll(&wait, 1, 100) >= 0) {
-      if (wait.revents & (POLLHUP | POLLERR)) return;
-      if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
-    }
+  if (route.kind == Route::Kind::Silent) return hold(client);
+  if (route.kind == Route::Kind::HeadOnly) {
+    const QByteArray head = status_line(route.status) + "Content-Type: " + route.content_type + "\r\n\r\n";
+    if (send_all(client, head.constData(), head.size())) hold(client);
     return;
   }
   QByteArray body = route.body;
@@ -170,6 +177,7 @@ void LocalHttpServer::answer(int client, const Request& request, const Route& ro
   }
   int status = route.status;
   QByteArray headers = "Content-Type: " + route.content_type + "\r\nConnection: close\r\n";
+  if (!route.location.isEmpty()) headers += "Location: " + route.location + "\r\n";
   qint64 first = 0;
   qint64 last = body.size() - 1;
   if (route.send_length) {
@@ -190,4 +198,12 @@ void LocalHttpServer::answer(int client, const Request& request, const Route& ro
   const QByteArray head = status_line(status) + headers + "\r\n";
   if (!send_all(client, head.constData(), head.size()) || request.method == QStringLiteral("HEAD")) return;
   send_all(client, body.constData() + first, last - first + 1);
+}
+
+void LocalHttpServer::hold(int client) const {
+  pollfd wait{client, POLLIN, 0};
+  while (!is_stopping_ && ::poll(&wait, 1, 100) >= 0) {
+    if (wait.revents & (POLLHUP | POLLERR)) return;
+    if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
+  }
 }

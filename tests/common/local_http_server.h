@@ -34,24 +34,32 @@ class LocalHttpServer {
   void serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                   bool send_length = true);
   void serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type, int status = 200);
+  // Answers `status` with a Location header and no body.
+  void serve_redirect(const QString& path, const QByteArray& location, int status = 302);
   // Reads the request and keeps the connection open without a byte of answer.
   void serve_silent(const QString& path);
+  // Answers a head without a length, then keeps the connection open without a byte of body, as a
+  // live source does between its pieces.
+  void serve_head_only(const QString& path, const QByteArray& content_type);
 
   std::vector<Request> requests() const;
 
  private:
   struct Route {
-    enum class Kind { File, Text, Silent } kind = Kind::Text;
+    enum class Kind { File, Text, Silent, HeadOnly } kind = Kind::Text;
     QString local_file;
     QByteArray body;
     QByteArray content_type;
     int status = 200;
     bool send_length = true;
+    QByteArray location;
   };
 
   void accept_loop();
   void handle(int client);
   void answer(int client, const Request& request, const Route& route, const QByteArray& range);
+  // Until the client gives up or the server stops.
+  void hold(int client) const;
 
   int listen_fd_ = -1;
   quint16 port_ = 0;

@@ -1,8 +1,16 @@
 #include "utils/url_resolve/liveness.h"
 
+#include "utils/stream_proxy/http_session.h"
 #include "utils/url_resolve/resolver_errors.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+// Enough for the tags that tell a live playlist, which stand in its header.
+constexpr int HLS_HEAD_LINES = 20;
+
+}  // namespace
 
 bool is_http_head_live(const QString& url, const QString& content_type, std::optional<qint64> content_length) {
   if (content_type.contains(QLatin1String("text/html")))
@@ -20,4 +28,14 @@ bool is_hls_head_live(const QString& head) {
                                                  QRegularExpression::MultilineOption);
   if (first_sequence.match(head).hasMatch()) return false;
   return later_sequence.match(head).hasMatch();
+}
+
+bool is_http_live_stream(const QString& url, const HttpSession& session) {
+  const HttpHead head = session.get_head(url);
+  return is_http_head_live(url, head.header(QStringLiteral("content-type")).value_or(QString()),
+                           head.content_length());
+}
+
+bool is_hls_live_stream(const QString& url, const HttpSession& session) {
+  return is_hls_head_live(session.read_lines(url, HLS_HEAD_LINES));
 }

@@ -1,0 +1,110 @@
+#include "utils/stream_proxy/http_session.h"
+
+#include "utils/cancellation.h"
+#include "utils/stream_proxy/http_transfer.h"
+
+#include <QSet>
+
+#include <cstring>
+
+namespace {
+
+const char* const DEFAULT_USER_AGENT = "Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0";
+
+// Stops at the head.
+class HeadOnly : public ResponseSink {
+ public:
+  bool on_head(const HttpHead&) override { return false; }
+  bool on_body(const char*, std::size_t) override { return false; }
+};
+
+// Keeps the body's first lines, bounded however long a line or the body is.
+class LineCollector : public ResponseSink {
+ public:
+  static constexpr int MAX_LINE = 64 * 1024;
+  static constexpr int MAX_TEXT = 1024 * 1024;
+
+  explicit LineCollector(int max_lines) : max_lines_(max_lines) {}
+
+  bool on_head(const HttpHead&) override { return true; }
+
+  bool on_body(const char* data, std::size_t size) override {
+    while (size > 0) {
+      const auto* line_end = static_cast<const char*>(std::memchr(data, '\n', size));
+      const std::size_t wanted = line_end ? static_cast<std::size_t>(line_end - data) + 1 : size;
+      const std::size_t room =
+          static_cast<std::size_t>(std::min(MAX_LINE - (text_.size() - line_start_), MAX_TEXT - text_.size()));
+      if (wanted > room) {
+        text_.append(data, static_cast<int>(room));
+        return false;
+      }
+      text_.append(data, static_cast<int>(wanted));
+      data += wanted;
+      size -= wanted;
+      if (line_end) {
+        line_start_ = text_.size();
+        if (++lines_ == max_lines_) return false;
+      }
+    }
+    return true;
+  }
+
+  QString text() const { return QString::fromUtf8(text_); }
+
+ private:
+  int max_lines_;
+  int lines_ = 0;
+  int line_start_ = 0;
+  QByteArray text_;
+};
+
+}  // namespace
+
+std::optional<QString> HttpHead::header(const QString& lower_case_name) const {
+  const auto it = headers.constFind(lower_case_name);
+  if (it == headers.cend()) return std::nullopt;
+  return *it;
+}
+
+std::optional<qint64> HttpHead::content_length() const {
+  const std::optional<QString> text = header(QStringLiteral("content-length"));
+  if (!text) return std::nullopt;
+  bool ok = false;
+  const qint64 length = text->toLongLong(&ok);
+  if (!ok || length < 0) return std::nullopt;
+  return length;
+}
+
+HttpRequestError::HttpRequestError(const QString& url, const QString& reason, long status)
+    : std::runtime_error(QStringLiteral("Request for %1 failed: %2").arg(url, reason).toStdString()),
+      status_(status) {}
+
+HttpSession::HttpSession(std::shared_ptr<const Cancellation> cancel, HttpTimeouts timeouts)
+    : cancel_(std::move(cancel)), timeouts_(timeouts) {
+  headers_[QStringLiteral("User-Agent")] = QString::fromLatin1(DEFAULT_USER_AGENT);
+  headers_[QStringLiteral("Accept")] = QStringLiteral("*/*");
+}
+
+HeaderMap HttpSession::request_headers(const HeaderMap& extra) const {
+  QSet<QString> extra_names;
+  for (auto it = extra.cbegin(); it != extra.cend(); ++it) extra_names.insert(it.key().toLower());
+  HeaderMap merged = extra;
+  for (auto it = headers_.cbegin(); it != headers_.cend(); ++it)
+    if (!extra_names.contains(it.key().toLower())) merged.insert(it.key(), it.value());
+  return merged;
+}
+
+HttpHead HttpSession::get_head(const QString& url, const HeaderMap& extra) const {
+  HeadOnly sink;
+  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), sink);
+  transfer.run();
+  return transfer.head();
+}
+
+QString HttpSession::read_lines(const QString& url, int max_lines, const HeaderMap& extra) const {
+  if (max_lines <= 0) return {};
+  LineCollector sink(max_lines);
+  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), sink);
+  transfer.run();
+  return sink.text();
+}
