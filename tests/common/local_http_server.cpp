@@ -140,9 +140,10 @@ void LocalHttpServer::handle(int client) {
     Request request{QString::fromLatin1(request_line[0]), QString::fromLatin1(request_line[1]), {}};
     for (int i = 1; i < lines.size(); ++i) {
       const int colon = lines[i].indexOf(':');
-      if (colon > 0)
-        request.headers[QString::fromLatin1(lines[i].left(colon).trimmed()).toLower()] =
-            QString::fromLatin1(lines[i].mid(colon + 1).trimmed());
+      if (colon <= 0) continue;
+      QString& value = request.headers[QString::fromLatin1(lines[i].left(colon).trimmed()).toLower()];
+      const QString more = QString::fromLatin1(lines[i].mid(colon + 1).trimmed());
+      value = value.isEmpty() ? more : value + QStringLiteral(", ") + more;
     }
     Route route;
     bool is_known = false;

@@ -18,7 +18,7 @@ class LocalHttpServer {
   struct Request {
     QString method;
     QString path;
-    QMap<QString, QString> headers;  // names lower-cased
+    QMap<QString, QString> headers;  // names lower-cased; repeated ones joined with ", "
   };
 
   LocalHttpServer();

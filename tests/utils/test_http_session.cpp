@@ -1,4 +1,5 @@
 #include "common/local_http_server.h"
+#include "common/qt_printers.h"
 #include "utils/cancellation.h"
 #include "utils/stream_proxy/http_session.h"
 #include "utils/url_resolve/liveness.h"

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <exception>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -87,9 +88,15 @@ void HttpTransfer::run() {
 }
 
 std::size_t HttpTransfer::header_callback(char* data, std::size_t size, std::size_t count, void* self) {
+  auto* transfer = static_cast<HttpTransfer*>(self);
   const std::size_t length = size * count;
-  const QByteArray line = QByteArray::fromRawData(data, static_cast<int>(length));
-  return static_cast<HttpTransfer*>(self)->on_header_line(line) ? length : 0;
+  // Nothing may unwind through curl: an error travels to step() instead.
+  try {
+    return transfer->on_header_line(QByteArray::fromRawData(data, static_cast<int>(length))) ? length : 0;
+  } catch (...) {
+    transfer->escaped_error_ = std::current_exception();
+    return 0;
+  }
 }
 
 std::size_t HttpTransfer::body_callback(char* data, std::size_t size, std::size_t count, void* self) {
@@ -98,8 +105,12 @@ std::size_t HttpTransfer::body_callback(char* data, std::size_t size, std::size_
   transfer->last_activity_ = Clock::now();
   // The body of a redirect that curl follows.
   if (!transfer->is_head_final_) return length;
-  if (transfer->sink_.on_body(data, length)) return length;
-  transfer->is_stopped_ = true;
+  try {
+    if (transfer->sink_.on_body(data, length)) return length;
+    transfer->is_stopped_ = true;
+  } catch (...) {
+    transfer->escaped_error_ = std::current_exception();
+  }
   return 0;
 }
 
@@ -111,6 +122,8 @@ int HttpTransfer::prerequest_callback(void* self, char*, char*, int, int) {
 
 bool HttpTransfer::on_header_line(const QByteArray& line) {
   last_activity_ = Clock::now();
+  // Trailers after a chunked body change nothing.
+  if (is_head_final_) return true;
   if (line.startsWith("HTTP/")) {
     // A new answer (after an interim one or a redirect): its head starts afresh.
     head_ = HttpHead{};
@@ -154,6 +167,7 @@ bool HttpTransfer::step() {
   int running = 0;
   const CURLMcode code = curl_multi_perform(multi_.get(), &running);
   if (code != CURLM_OK) throw HttpRequestError(url_, QString::fromUtf8(curl_multi_strerror(code)));
+  if (escaped_error_) std::rethrow_exception(escaped_error_);
   if (failure_) throw *failure_;
   if (is_stopped_) return false;
   if (!running) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,7 @@ class HttpTransfer {
   bool is_head_final_ = false;
   bool is_stopped_ = false;
   std::optional<HttpRequestError> failure_;
+  std::exception_ptr escaped_error_;
   // When the last byte came; empty while connecting, when silence is no stall.
   std::optional<Clock::time_point> last_activity_;
 };
