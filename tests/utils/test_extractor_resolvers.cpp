@@ -176,11 +176,11 @@ TEST(SiteExtractorResolver, NamesFromNotesHeightsCodecsAndFormatTexts) {
 
 TEST(SiteExtractorResolver, OnlyAudioFormatsGiveOneAudioOnlyStreamEach) {
   RecordingProbe probe;
-  auto resolver = site(site_answer(R"([
+  auto resolver = site(site_answer(R"J([
       {"url": "http://h/a1", "protocol": "https", "format_id": "139", "format_note": "low", "format": "139 - audio only (low)",
        "vcodec": "none", "acodec": "mp4a.40.5", "tbr": 48.7},
       {"url": "http://h/a2", "protocol": "https", "format_id": "251", "format_note": "medium", "format": "251 - audio only (medium)",
-       "vcodec": "none", "acodec": "opus", "tbr": 130}])"),
+       "vcodec": "none", "acodec": "opus", "tbr": 130}])J"),
                        probe);
   const ResolvedVideo video = resolver.resolve();
   EXPECT_EQ(video.streams.names(), QStringList({"139 - audio only (low) [mp4a 48kbps]", "251 - audio only (medium) [opus 130kbps]"}));
@@ -250,9 +250,13 @@ TEST(SiteExtractorResolver, OutcomesMapToTheirErrorKinds) {
     RecordingProbe probe;
     auto resolver = site(json(c.answer), probe);
     const std::string kind = c.kind;
-    if (kind == "decline") EXPECT_THROW(resolver.resolve(), NoResolverPlugin) << c.answer;
-    if (kind == "offline") EXPECT_THROW(resolver.resolve(), StreamOfflineError) << c.answer;
-    if (kind == "bad") EXPECT_THROW(resolver.resolve(), BadURLException) << c.answer;
+    if (kind == "decline") {
+      EXPECT_THROW(resolver.resolve(), NoResolverPlugin) << c.answer;
+    } else if (kind == "offline") {
+      EXPECT_THROW(resolver.resolve(), StreamOfflineError) << c.answer;
+    } else {
+      EXPECT_THROW(resolver.resolve(), BadURLException) << c.answer;
+    }
   }
 }
 
