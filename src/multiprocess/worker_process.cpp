@@ -54,19 +54,25 @@ class SpawnSetup {
 }  // namespace
 
 WorkerProcess::WorkerProcess(const QString& executable, const QStringList& arguments,
-                             const std::vector<int>& inherited) {
+                             const std::vector<int>& inherited, const ProcessStartOptions& options)
+    : own_process_group_(options.own_process_group) {
+  // Where each given descriptor goes in the new process.
+  std::vector<std::pair<int, int>> placements;
+  for (int target = 0; target < 3; ++target)
+    if (options.standard_streams[target] != target) placements.emplace_back(options.standard_streams[target], target);
   const int count = static_cast<int>(inherited.size());
+  for (int i = 0; i < count; ++i) placements.emplace_back(inherited[i], FIRST_INHERITED_FD + i);
   // Copies above the target numbers, so that placing one never overwrites another's source.
   Descriptors sources;
-  for (const int fd : inherited) {
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, FIRST_INHERITED_FD + count);
+  for (const auto& placement : placements) {
+    const int copy = ::fcntl(placement.first, F_DUPFD_CLOEXEC, FIRST_INHERITED_FD + count);
     if (copy < 0) throw_error(errno, "Cannot hand a channel to a worker");
     sources.add(copy);
   }
 
   SpawnSetup setup;
-  for (int i = 0; i < count; ++i)
-    ::posix_spawn_file_actions_adddup2(&setup.actions, sources.fds()[i], FIRST_INHERITED_FD + i);
+  for (size_t i = 0; i < placements.size(); ++i)
+    ::posix_spawn_file_actions_adddup2(&setup.actions, sources.fds()[i], placements[i].second);
   ::posix_spawn_file_actions_addclosefrom_np(&setup.actions, FIRST_INHERITED_FD + count);
   // A fresh start: no blocked signals and every signal's default action.
   sigset_t signals;
@@ -74,7 +80,12 @@ WorkerProcess::WorkerProcess(const QString& executable, const QStringList& argum
   ::posix_spawnattr_setsigmask(&setup.attributes, &signals);
   sigfillset(&signals);
   ::posix_spawnattr_setsigdefault(&setup.attributes, &signals);
-  ::posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (own_process_group_) {
+    ::posix_spawnattr_setpgroup(&setup.attributes, 0);
+    flags |= POSIX_SPAWN_SETPGROUP;
+  }
+  ::posix_spawnattr_setflags(&setup.attributes, flags);
 
   const QByteArray program = QFile::encodeName(executable);
   QList<QByteArray> encoded{program};
@@ -145,6 +156,8 @@ int WorkerProcess::exit_status() {
 void WorkerProcess::signal(int number) {
   const std::lock_guard<std::mutex> lock(reap_mutex_);
   if (reaped_) return;
-  if (pidfd_ >= 0) ::syscall(SYS_pidfd_send_signal, pidfd_, number, nullptr, 0);
+  // Until it is reaped, the group led by the process keeps its id, so no other group is hit.
+  if (own_process_group_) ::kill(-pid_, number);
+  else if (pidfd_ >= 0) ::syscall(SYS_pidfd_send_signal, pidfd_, number, nullptr, 0);
   else ::kill(pid_, number);
 }
