@@ -3,6 +3,8 @@
 #include "utils/url_resolve/site_extractor_resolver.h"
 #include "utils/log_capture.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -258,6 +260,42 @@ TEST(SiteExtractorResolver, OutcomesMapToTheirErrorKinds) {
       EXPECT_THROW(resolver.resolve(), BadURLException) << c.answer;
     }
   }
+}
+
+// The first answer of a bridge run the real extractors gave on the served HLS master.
+QJsonObject recorded_answer(const char* file) {
+  QFile recorded(QStringLiteral(TESSAMORPH_SOURCE_DIR "/tests/fixtures/bridge/") + file);
+  EXPECT_TRUE(recorded.open(QIODevice::ReadOnly)) << file;
+  return QJsonDocument::fromJson(recorded.readAll()).object().value("answers").toArray().first().toObject();
+}
+
+TEST(RecordedAnswers, TheServedHLSMasterGivesTwoProxiedVariantsFromEitherExtractor) {
+  const QString master = "http://127.0.0.1:{PORT}/hls/master.m3u8";
+  RecordingProbe live_probe;
+  const QJsonObject live_answer = recorded_answer("hls-master-live_extractor.json");
+  LiveExtractorResolver live(master, [&] { return live_answer; }, live_probe.probe(), true);
+  const ResolvedVideo from_live = live.resolve();
+  EXPECT_EQ(from_live.streams.names(), QStringList({"90p", "180p"}));
+  EXPECT_EQ(from_live.title, master);
+  EXPECT_EQ(from_live.streams.value("180p")->session()->service(), "live_extractor-hls");
+
+  RecordingProbe site_probe;
+  const QJsonObject site_answer = recorded_answer("hls-master-site_extractor.json");
+  SiteExtractorResolver site(master, [&] { return site_answer; }, site_probe.probe(), true);
+  const ResolvedVideo from_site = site.resolve();
+  EXPECT_EQ(from_site.streams.names(), QStringList({"90p [avc1 162kbps]", "180p [avc1 382kbps]"}));
+  EXPECT_EQ(from_site.title, "master");
+  EXPECT_EQ(from_site.streams.value("180p [avc1 382kbps]")->session()->service(), "site_extractor-generic");
+
+  for (const ResolvedVideo* video : {&from_live, &from_site}) {
+    EXPECT_FALSE(video->is_live);
+    EXPECT_EQ(video->streams.best()->second.url(), "http://127.0.0.1:{PORT}/hls/v0.m3u8");
+    for (const auto& [name, stream] : video->streams) EXPECT_EQ(stream.protocol(), "hls_proxy") << name.toStdString();
+  }
+  EXPECT_EQ(live_probe.calls.size(), 1);
+  EXPECT_TRUE(live_probe.calls.value(0).startsWith("hls http://127.0.0.1:{PORT}/hls/v0.m3u8"));
+  EXPECT_EQ(site_probe.calls.size(), 1);
+  EXPECT_TRUE(site_probe.calls.value(0).startsWith("hls http://127.0.0.1:{PORT}/hls/v0.m3u8"));
 }
 
 }  // namespace
