@@ -194,12 +194,11 @@ void BM_URLToFirstPicture(benchmark::State& state) {
   LocalHttpServer server;
   server.serve_file("/clip.mp4", clip_path(), "video/mp4");
   const QString url = server.url("/clip.mp4");
-  const Logger log(QStringLiteral("bench"));
   double resolving = 0, ours = 0, alone = 0;
   for (auto _ : state) {
     const auto cancel = std::make_shared<Cancellation>();
     const Clock::time_point start = Clock::now();
-    const ResolvedVideo resolved = resolve_url(url, environment_from_settings(cancel, log), [](const QString&) {});
+    const ResolvedVideo resolved = resolve_url(url, environment_from_settings(cancel), [](const QString&) {});
     const double resolve_seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const std::optional<double> load_seconds = player_load_seconds(resolved.streams.best()->second.url());
     const std::optional<std::array<double, 3>> vlc_seconds = libvlc_alone_seconds(url, true);

@@ -34,14 +34,17 @@ std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url
 
 }  // namespace
 
-ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellation> cancel, const Logger& log) {
+ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellation> cancel) {
   Settings& settings = Settings::instance();
   ResolutionEnvironment environment;
   environment.priority = settings.value<URLResolver>(QStringLiteral("streaming/resolver_priority"));
   environment.patterns = settings.value<ResolverPatterns>(QStringLiteral("streaming/resolver_priority_patterns"));
   environment.is_hls_via_live_extractor = settings.value<bool>(QStringLiteral("streaming/hls_via_live_extractor"));
   environment.probe = make_liveness_probe(cancel);
-  environment.run_bridge = [cancel, &log](const QString& url, const QStringList& extractors) {
+  environment.run_bridge = [cancel](const QString& url, const QStringList& extractors) {
+    // What the extractors say goes to the log under the resolver that asked first.
+    const std::optional<URLResolver> first = enum_from_stored<URLResolver>(extractors.value(0));
+    const Logger log(resolver_class_name(first.value_or(URLResolver::SITE_EXTRACTOR)));
     return run_extractor_bridge(url, extractors, *cancel, log);
   };
   return environment;

@@ -21,7 +21,7 @@ struct ResolutionEnvironment {
 };
 
 // From the settings store, with the real probes and bridge, all ended at once by `cancel`.
-ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellation> cancel, const Logger& log);
+ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellation> cancel);
 
 // Tries the resolvers in their order until one gives streams. `status` gets each step's
 // translated text. Throws StreamOfflineError, BadURLException (also when every resolver

@@ -19,7 +19,7 @@ void VideoURLResolverWorker::resolve(const QString& url) {
   if (cancel_->is_cancelled()) return;
   try {
     const std::optional<ResolvedVideo> video = resolve_url_reporting(
-        url, environment_from_settings(cancel_, logger()), [this](const QString& text) { Q_EMIT update_status(text); },
+        url, environment_from_settings(cancel_), [this](const QString& text) { Q_EMIT update_status(text); },
         [this](const QString& failure) {
           Q_EMIT update_status(failure);
           Q_EMIT error();
