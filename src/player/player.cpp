@@ -6,6 +6,7 @@
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/stream_proxy_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
@@ -32,6 +33,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("grid"), make<GridManager>());
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
+  add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
   set_event_filters({QStringLiteral("window_state")});
@@ -50,9 +52,11 @@ void Player::connect_managers() {
   auto* grid = manager_as<GridManager>(QStringLiteral("grid"));
   auto* playlist = manager_as<PlaylistManager>(QStringLiteral("playlist"));
   auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
+  auto* stream_proxy = manager_as<StreamProxyManager>(QStringLiteral("stream_proxy"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
+  connect(window_state, &WindowStateManager::closing, stream_proxy, &StreamProxyManager::cleanup);
 
   connect(grid, &GridManager::minimum_size_changed, window_state, &WindowStateManager::set_minimum_size);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, grid, &GridManager::reload_video_grid);

@@ -32,16 +32,19 @@ void VideoBlock::load_stream_quality(const QString& quality) {
   const auto& [name, stream] = *picked;
   // A wish such as "best" becomes the name of the stream it chose.
   video_params_->stream_quality = name;
-  if (stream.protocol() != stream_protocol::DIRECT && !ctx_.commands().contains(QStringLiteral("add_stream"))) {
-    log_.error(id_ + QStringLiteral(": no stream proxy to play ") + stream.protocol() + QStringLiteral(" stream ") +
-               stream.url());
-    show_status_text(translate("Video Error", "Stream proxy is not available"));
-    network_error();
-    return;
+  QString url = stream.url();
+  if (stream.protocol() != stream_protocol::DIRECT) {
+    const bool has_proxy = ctx_.commands().contains(QStringLiteral("add_stream"));
+    url = has_proxy ? ctx_.commands().call(QStringLiteral("add_stream"), {QVariant::fromValue(stream)}).toString()
+                    : QString();
+    if (url.isEmpty()) {
+      log_.error(id_ + QStringLiteral(": no stream proxy to play ") + stream.protocol() + QStringLiteral(" stream ") +
+                 stream.url());
+      show_status_text(translate("Video Error", "Stream proxy is not available"));
+      network_error();
+      return;
+    }
   }
-  const QString url = stream.protocol() == stream_protocol::DIRECT
-                          ? stream.url()
-                          : ctx_.commands().call(QStringLiteral("add_stream"), {QVariant::fromValue(stream)}).toString();
   Q_EMIT load_video(MediaInput(url, is_live_, stream.is_audio_only(), size(), *video_params_));
 }
 

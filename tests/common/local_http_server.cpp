@@ -146,14 +146,11 @@ void LocalHttpServer::handle(int client) {
       value = value.isEmpty() ? more : value + QStringLiteral(", ") + more;
     }
     Route route;
-    bool is_known = false;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(request);
-      is_known = routes_.contains(request.path);
-      if (is_known) route = routes_.value(request.path);
+      route = route_for(request);
     }
-    if (!is_known) route = Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true, {}};
     answer(client, request, route, request.headers.value(QStringLiteral("range")).toLatin1());
   }
   // Closed by the destructor's shutdown for a silent route; either way the descriptor goes here.
@@ -207,4 +204,54 @@ void LocalHttpServer::hold(int client) const {
     if (wait.revents & (POLLHUP | POLLERR)) return;
     if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
   }
+}
+
+LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {
+  if (!required_header_.isEmpty() && !request.headers.value(required_header_).startsWith(required_prefix_))
+    return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}};
+  if (routes_.contains(request.path)) return routes_.value(request.path);
+  if (rolling_.contains(request.path))
+    return Route{Route::Kind::Text, {}, rolling_playlist(rolling_.value(request.path)), "application/vnd.apple.mpegurl",
+                 200, true, {}};
+  for (auto it = directories_.begin(); it != directories_.end(); ++it) {
+    if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
+    const QString name = request.path.mid(it.key().size());
+    const QByteArray type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
+                            : name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
+                                                                 : "application/octet-stream";
+    if (QFile::exists(it.value() + QLatin1Char('/') + name))
+      return Route{Route::Kind::File, it.value() + QLatin1Char('/') + name, {}, type, 200, true, {}};
+  }
+  return Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true, {}};
+}
+
+QByteArray LocalHttpServer::rolling_playlist(const Rolling& rolling) const {
+  const qint64 elapsed_ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - rolling.start).count();
+  const qint64 first = elapsed_ms / (rolling.duration_s * 1000);
+  QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:" + QByteArray::number(rolling.duration_s) +
+                    "\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(rolling.first_sequence + first) + "\n";
+  const int count = rolling.segments.size();
+  for (qint64 k = first; k < first + rolling.window; ++k) {
+    if (k > 0 && k % count == 0) text += "#EXT-X-DISCONTINUITY\n";
+    text += "#EXTINF:" + QByteArray::number(rolling.duration_s) + ".0,\n" + rolling.segments[k % count].toUtf8() + "\n";
+  }
+  return text;
+}
+
+void LocalHttpServer::serve_directory(const QString& prefix, const QString& local_dir) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  directories_[prefix] = local_dir;
+}
+
+void LocalHttpServer::serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s,
+                                             int window, qint64 first_sequence) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  rolling_[path] = Rolling{segments, duration_s, window, first_sequence, std::chrono::steady_clock::now()};
+}
+
+void LocalHttpServer::require_header_prefix(const QString& lower_case_name, const QString& prefix) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  required_header_ = lower_case_name;
+  required_prefix_ = prefix;
 }

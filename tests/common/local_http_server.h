@@ -4,7 +4,10 @@
 #include <QMap>
 #include <QString>
 
+#include <QStringList>
+
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -42,9 +45,28 @@ class LocalHttpServer {
   // live source does between its pieces.
   void serve_head_only(const QString& path, const QByteArray& content_type);
 
+  // Files under `local_dir` at paths that start with `prefix`, typed by their extension.
+  void serve_directory(const QString& prefix, const QString& local_dir);
+  // A live media playlist that moves on by one segment every `duration_s` seconds from now: a
+  // window of `window` entries over `segments` (paths, repeated in a cycle with a discontinuity at
+  // each restart), numbered from `first_sequence`.
+  void serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s, int window,
+                              qint64 first_sequence);
+  // Every request whose header does not start with `prefix` gets 403.
+  void require_header_prefix(const QString& lower_case_name, const QString& prefix);
+
   std::vector<Request> requests() const;
 
  private:
+  struct Rolling {
+    QStringList segments;
+    int duration_s = 2;
+    int window = 5;
+    qint64 first_sequence = 0;
+    std::chrono::steady_clock::time_point start;
+  };
+  QByteArray rolling_playlist(const Rolling& rolling) const;
+
   struct Route {
     enum class Kind { File, Text, Silent, HeadOnly } kind = Kind::Text;
     QString local_file;
@@ -55,6 +77,13 @@ class LocalHttpServer {
     QByteArray location;
   };
 
+  QMap<QString, QString> directories_;
+  QMap<QString, Rolling> rolling_;
+  QString required_header_;
+  QString required_prefix_;
+
+  // The route a request gets, under the lock.
+  Route route_for(const Request& request) const;
   void accept_loop();
   void handle(int client);
   void answer(int client, const Request& request, const Route& route, const QByteArray& range);

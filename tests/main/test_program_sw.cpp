@@ -1,9 +1,7 @@
 // The real program on the software back-end under X: every cell of the grid shows its clip's
 // moving pattern, a paused playlist shows still pictures, and closing leaves nothing behind.
 #include "common/local_http_server.h"
-#include "common/program_run.h"
-#include "common/required_tools.h"
-#include "common/shoot_until.h"
+#include "software_program.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,92 +15,6 @@
 #include <functional>
 
 namespace {
-
-const QByteArray SETTINGS =
-    "[player]\nvideo_driver=vlc_sw\none_instance=false\n"
-    "[misc]\nvlc_options=--aout=dummy\nmouse_hide=false\noverlay_timeout=1\n"
-    "[logging]\nlog_level=10\n";
-
-QString clip(int i) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(i % 2 ? "clip.webm" : "clip.mp4"); }
-
-class ProgramSoftware : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIRE_TOOLS({"xdotool", "import"});
-    run.write_settings(SETTINGS);
-  }
-
-  // Starts the program and waits until `loads` videos finished loading.
-  void start(const QStringList& arguments, int loads) {
-    run.start(arguments);
-    pid = QString::number(run.process().processId());
-    for (int i = 0; i < 200 && window.isEmpty(); ++i) {
-      QThread::msleep(100);
-      window = shell("xdotool search --onlyvisible --pid " + pid + " | head -1");
-    }
-    ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
-    const bool loaded = run.wait_for_log([&](const QString& log) { return log.count("| Load finished") >= loads; }, 60000);
-    ASSERT_TRUE(loaded) << run.log_text().toStdString();
-    // Keep the pointer off the window and let the overlays hide.
-    shell("xdotool mousemove 1900 1060");
-    QThread::msleep(2000);
-  }
-
-  QImage screenshot(const QString& name) {
-    const QString png = QDir(shots.path()).filePath(name);
-    shell("import -window " + window + " " + png);
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
-  }
-
-  // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.
-  void close_and_check_nothing_remains() {
-    ASSERT_TRUE(run.interrupt()) << "the program ended early";
-    ASSERT_TRUE(run.process().waitForFinished(15000));
-    EXPECT_EQ(run.process().exitCode(), 0);
-    QThread::msleep(500);
-    EXPECT_EQ(shell("pgrep -f -- '[-]-interface-pid=" + pid + " '"), QString()) << "a worker survived";
-    EXPECT_EQ(shell("ls /dev/shm | grep -- 'tessamorph-" + pid + "-'"), QString()) << "shared memory left behind";
-  }
-
-  ProgramRun run;
-  QTemporaryDir shots;
-  QString pid;
-  QString window;
-};
-
-// Cells of an n × n grid; inner part of cell i, away from the title and the borders.
-QRect cell_inside(const QImage& shot, int columns, int i) {
-  const int w = shot.width() / columns, h = shot.height() / columns;
-  return QRect((i % columns) * w + w / 5, (i / columns) * h + h / 5, w * 3 / 5, h * 3 / 5);
-}
-
-// Fractions of the pixels of the rectangle: not black, and different between the two shots.
-struct CellPixels {
-  double lit;
-  double changed;
-};
-
-CellPixels compare(const QImage& first, const QImage& second, const QRect& rect) {
-  int lit = 0, changed = 0, all = 0;
-  for (int y = rect.top(); y <= rect.bottom(); y += 2)
-    for (int x = rect.left(); x <= rect.right(); x += 2) {
-      ++all;
-      if (qGray(first.pixel(x, y)) > 24) ++lit;
-      if (first.pixel(x, y) != second.pixel(x, y)) ++changed;
-    }
-  return {double(lit) / all, double(changed) / all};
-}
-
-// Whether every cell of the columns × columns grid passes, comparing the two shots.
-bool every_cell(const QImage& first, const QImage& second, int columns,
-                const std::function<bool(const CellPixels&)>& passes) {
-  if (first.size() != second.size()) return false;
-  for (int i = 0; i < columns * columns; ++i)
-    if (!passes(compare(first, second, cell_inside(first, columns, i)))) return false;
-  return true;
-}
-
-bool is_lit(const CellPixels& cell) { return cell.lit > 0.5; }
 
 TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   QStringList files;

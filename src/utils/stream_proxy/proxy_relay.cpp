@@ -1,0 +1,194 @@
+#include "utils/stream_proxy/proxy_relay.h"
+
+#include "utils/cancellation.h"
+#include "utils/stream_proxy/hls_live_reader.h"
+#include "utils/stream_proxy/m3u8.h"
+#include "utils/stream_proxy/proxy_request.h"
+#include "utils/stream_proxy/stream_proxy_server.h"
+
+#include <functional>
+
+namespace {
+
+const QByteArray PLAYLIST_TYPE = "application/vnd.apple.mpegurl";
+
+using ReadPiece = std::function<QByteArray(qint64 max)>;
+
+// Upstream's error answer as it came, with a length that fits the body we have of it.
+bool relay_upstream_error(const HttpStatusError& failure, ResponseWriter& writer) {
+  RawHeaders headers;
+  for (const auto& header : failure.head().raw_headers) {
+    const QByteArray name = header.first.toLower();
+    if (name != "content-length" && name != "transfer-encoding" && name != "connection") headers.append(header);
+  }
+  headers.append({"Content-Length", QByteArray::number(failure.body().size())});
+  const QByteArray reason = failure.head().reason.isEmpty() ? QByteArray("Error") : failure.head().reason.toLatin1();
+  writer.head(static_cast<int>(failure.head().status), reason, headers);
+  writer.piece(failure.body());
+  writer.finish();
+  return true;
+}
+
+// Runs an upstream request; false (close the connection) when it was cancelled, or after
+// answering upstream's error status or a 500 for any other failure.
+bool open_upstream(const StreamProxyServer& server, ResponseWriter& writer, const std::function<void()>& open) {
+  try {
+    open();
+    return true;
+  } catch (const HttpStatusError& failure) {
+    relay_upstream_error(failure, writer);
+  } catch (const OperationCancelled&) {
+  } catch (const std::exception& failure) {
+    server.log().error(QStringLiteral("Error when streaming: ") + QString::fromStdString(failure.what()));
+    send_simple(writer, 500, "Internal Server Error", "text/plain", "Upstream failed\n");
+  }
+  return false;
+}
+
+// The body in pieces after the head; false when it ended early or cannot be told from a close.
+bool relay_body(const StreamProxyServer& server, ResponseWriter& writer, int status, const QByteArray& reason,
+                const RawHeaders& headers, const ReadPiece& read) {
+  QByteArray piece;
+  try {
+    piece = read(CHUNK_SIZE);
+  } catch (const OperationCancelled&) {
+    return false;
+  } catch (const std::exception& failure) {
+    server.log().error(QStringLiteral("Failed to read data from stream: ") + QString::fromStdString(failure.what()));
+    return false;
+  }
+  if (piece.isEmpty()) {
+    server.log().error(QStringLiteral("No data returned from stream"));
+    return false;
+  }
+  writer.head(status, reason, headers);
+  while (!piece.isEmpty()) {
+    writer.piece(piece);
+    try {
+      piece = read(CHUNK_SIZE);
+    } catch (const OperationCancelled&) {
+      return false;
+    } catch (const std::exception& failure) {
+      server.log().error(QStringLiteral("Error when reading from stream: %1, exiting").arg(QString::fromStdString(failure.what())));
+      return false;
+    }
+  }
+  writer.finish();
+  return writer.is_chunked() || !header_value(headers, "Content-Length").isEmpty();
+}
+
+bool relay_http(StreamProxyServer& server, const StreamSession& session, const QString& url,
+                const HeaderMap& forwarded, ResponseWriter& writer) {
+  std::unique_ptr<HttpBodyReader> reader;
+  if (!open_upstream(server, writer, [&] { reader = session.http.open_stream(url, forwarded); })) return false;
+  const HttpHead& head = reader->head();
+  const QByteArray reason = head.reason.isEmpty() ? QByteArray("OK") : head.reason.toLatin1();
+  const bool keeps = relay_body(server, writer, static_cast<int>(head.status), reason, head.raw_headers,
+                                [&reader](qint64 max) { return reader->read(max); });
+  reader->close();
+  return keeps;
+}
+
+bool relay_hls_playlist(StreamProxyServer& server, const StreamSession& session, const QString& url,
+                        const HeaderMap& forwarded, ResponseWriter& writer) {
+  QByteArray text;
+  if (!open_upstream(server, writer, [&] { text = session.http.get_body(url, forwarded); })) return false;
+  QString rewritten;
+  try {
+    rewritten = rewrite_media_playlist(text, url, [&](const QString& segment) {
+      return server.add_stream(Stream(segment, stream_protocol::HTTP, false, session.opts));
+    });
+  } catch (const M3U8Error& failure) {
+    server.log().error(QStringLiteral("Invalid playlist from ") + url + QStringLiteral(": ") +
+                       QString::fromStdString(failure.what()));
+    return false;
+  }
+  send_simple(writer, 200, "OK", PLAYLIST_TYPE, rewritten.toUtf8());
+  return true;
+}
+
+bool relay_hls_live(StreamProxyServer& server, const StreamSession& session, const QString& url,
+                    ResponseWriter& writer) {
+  HlsLiveReader reader(
+      url,
+      [&session](const QString& address, const std::optional<ByteRange>& range) {
+        HeaderMap extra;
+        if (range) {
+          const qint64 first = range->offset.value_or(0);
+          extra.insert(QStringLiteral("Range"), QStringLiteral("bytes=%1-%2").arg(first).arg(first + range->length - 1));
+        }
+        return session.http.get_body(address, extra);
+      },
+      server.cancellation());
+  relay_body(server, writer, 200, "OK", {{"Content-Type", "video/unknown"}},
+             [&reader](qint64 max) { return reader.read(max); });
+  reader.close();
+  // Without a length only the close ends the body.
+  return false;
+}
+
+bool relay_muxed(StreamProxyServer& server, const Stream& stream, ResponseWriter& writer) {
+  const std::optional<StreamEntry> audio = stream.audio_tracks()->best();
+  const QString audio_url = audio ? server.add_stream(audio->second) : QString();
+  const QString video_url =
+      server.add_stream(Stream(stream.url(), stream.protocol(), stream.is_audio_only(), stream.session()));
+  send_simple(writer, 200, "OK", PLAYLIST_TYPE,
+              write_muxed_master(audio ? audio->first : QString(), audio_url, video_url).toUtf8());
+  return true;
+}
+
+}  // namespace
+
+bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHeaders& request_headers,
+                ResponseWriter& writer) {
+  const HeaderMap forwarded = forwarded_headers(request_headers);
+  const int mark = target.indexOf('?');
+  server.log().debug(QStringLiteral("Received request: ") + QString::fromUtf8(mark < 0 ? target : target.left(mark)) +
+                     QLatin1Char('\n') + loggable_headers(forwarded));
+  QMap<QString, QString> query;
+  try {
+    query = parse_query(target);
+  } catch (const InvalidQuery& failure) {
+    server.log().error(QStringLiteral("Invalid request: ") + QString::fromStdString(failure.what()));
+    send_simple(writer, 400, "Invalid request", "text/plain", "Invalid request\n");
+    return false;
+  }
+  const QString session_id = query.value(QStringLiteral("session_id"));
+  const std::shared_ptr<StreamSession> session = server.session(session_id);
+  if (!session) {
+    server.log().error(QStringLiteral("Session %1 not found").arg(session_id));
+    send_simple(writer, 404, "Not Found", "text/plain", "Session not found\n");
+    return true;
+  }
+  const QString stream_id = query.value(QStringLiteral("stream_id"));
+  const QString url = query.value(QStringLiteral("url"));
+  const QString protocol = query.value(QStringLiteral("protocol"));
+  const QStringList signed_fields = stream_id.isEmpty() ? QStringList{url, protocol, session_id}
+                                                        : QStringList{stream_id, session_id};
+  if (!server.signer().verify(signed_fields, query.value(QStringLiteral("sig")))) {
+    server.log().warning(QStringLiteral("Refused a request that the proxy did not issue"));
+    send_simple(writer, 403, "Forbidden", "text/plain", "Forbidden\n");
+    return true;
+  }
+  if (!stream_id.isEmpty()) {
+    if (const std::optional<Stream> muxed = server.muxed_stream(stream_id)) return relay_muxed(server, *muxed, writer);
+  }
+  if (url.isEmpty() || protocol.isEmpty()) {
+    server.log().error(QStringLiteral("Invalid request: no stream to serve"));
+    return false;
+  }
+  if (protocol == stream_protocol::HTTP) {
+    server.log().debug(QStringLiteral("Stream is http, using HTTPStreamProxy"));
+    return relay_http(server, *session, url, forwarded, writer);
+  }
+  if (protocol == stream_protocol::HLS_PROXY) {
+    server.log().debug(QStringLiteral("Stream is hls_proxy, using HLSProxy"));
+    return relay_hls_playlist(server, *session, url, forwarded, writer);
+  }
+  if (protocol == stream_protocol::HLS) {
+    server.log().debug(QStringLiteral("Stream is hls, using HLSProxyLive"));
+    return relay_hls_live(server, *session, url, writer);
+  }
+  server.log().error(QStringLiteral("Cannot handle protocol ") + protocol);
+  return false;
+}

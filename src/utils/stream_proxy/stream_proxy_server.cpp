@@ -1,0 +1,157 @@
+#include "utils/stream_proxy/stream_proxy_server.h"
+
+#include "utils/stream_proxy/proxy_connection.h"
+
+#include <QUrl>
+
+#include <boost/asio/ip/tcp.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <stdexcept>
+#include <sys/socket.h>
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+QString form_encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+// The session headers replace the defaults. No content coding is asked for: bodies are relayed as
+// they come and playlists are read as text.
+HttpSession session_for(const StreamSessionOpts& opts, std::shared_ptr<const Cancellation> cancel,
+                        const HttpTimeouts& timeouts) {
+  HttpSession http(std::move(cancel), timeouts);
+  const HeaderMap& headers = opts.session_headers();
+  for (auto it = headers.begin(); it != headers.end(); ++it)
+    if (it.key().compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) != 0)
+      http.headers().insert(it.key(), it.value());
+  return http;
+}
+
+}  // namespace
+
+StreamSession::StreamSession(StreamSessionOpts opts, std::shared_ptr<const Cancellation> cancel,
+                             const HttpTimeouts& timeouts)
+    : opts(std::move(opts)), http(session_for(this->opts, std::move(cancel), timeouts)) {}
+
+struct StreamProxyServer::Acceptor {
+  asio::io_context io;
+  tcp::acceptor acceptor{io};
+};
+
+struct StreamProxyServer::Connection {
+  explicit Connection(asio::io_context& io) : socket(io) {}
+  tcp::socket socket;
+  std::thread thread;
+  std::atomic<bool> is_done{false};
+};
+
+StreamProxyServer::StreamProxyServer(HttpTimeouts timeouts)
+    : timeouts_(timeouts), acceptor_(std::make_unique<Acceptor>()) {
+  // A client that goes away mid-write must never end the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  boost::system::error_code error;
+  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+  tcp::acceptor& acceptor = acceptor_->acceptor;
+  acceptor.open(endpoint.protocol(), error);
+  if (!error) acceptor.bind(endpoint, error);
+  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error) throw std::runtime_error("Cannot start the stream proxy server: " + error.message());
+  base_url_ = QStringLiteral("http://127.0.0.1:%1").arg(acceptor.local_endpoint().port());
+}
+
+StreamProxyServer::~StreamProxyServer() {
+  shutdown();
+  // Every wait of a connection ends with its socket or the cancellation.
+  for (const std::unique_ptr<Connection>& connection : connections_)
+    if (connection->thread.joinable()) connection->thread.join();
+}
+
+QString StreamProxyServer::add_stream(const Stream& stream) {
+  const StreamSessionOpts opts = stream.session().value_or(StreamSessionOpts());
+  const QString session_id = proxy_identifier(namespace_, opts.hash());
+  {
+    const std::lock_guard<std::mutex> lock(sessions_mutex_);
+    if (!sessions_.contains(session_id)) sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
+  }
+  if (stream.audio_tracks() && !stream.audio_tracks()->is_empty()) {
+    const QString stream_id = proxy_identifier(namespace_, stream.hash());
+    {
+      const std::lock_guard<std::mutex> lock(muxed_mutex_);
+      if (!muxed_streams_.contains(stream_id)) muxed_streams_.insert(stream_id, stream);
+    }
+    return base_url_ + QStringLiteral("/?stream_id=") + form_encoded(stream_id) + QStringLiteral("&session_id=") +
+           form_encoded(session_id) + QStringLiteral("&sig=") + signer_.sign({stream_id, session_id});
+  }
+  return base_url_ + QStringLiteral("/?url=") + form_encoded(stream.url()) + QStringLiteral("&protocol=") +
+         form_encoded(stream.protocol()) + QStringLiteral("&session_id=") + form_encoded(session_id) +
+         QStringLiteral("&sig=") + signer_.sign({stream.url(), stream.protocol(), session_id});
+}
+
+std::shared_ptr<StreamSession> StreamProxyServer::session(const QString& id) const {
+  const std::lock_guard<std::mutex> lock(sessions_mutex_);
+  return sessions_.value(id);
+}
+
+std::optional<Stream> StreamProxyServer::muxed_stream(const QString& id) const {
+  const std::lock_guard<std::mutex> lock(muxed_mutex_);
+  const auto found = muxed_streams_.constFind(id);
+  if (found == muxed_streams_.constEnd()) return std::nullopt;
+  return *found;
+}
+
+void StreamProxyServer::reap_finished_connections() {
+  const std::lock_guard<std::mutex> lock(connections_mutex_);
+  for (auto it = connections_.begin(); it != connections_.end();) {
+    if ((*it)->is_done) {
+      (*it)->thread.join();
+      it = connections_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void StreamProxyServer::serve() {
+  tcp::acceptor& acceptor = acceptor_->acceptor;
+  for (;;) {
+    reap_finished_connections();
+    {
+      std::unique_lock<std::mutex> lock(connections_mutex_);
+      if (is_shut_down_) return;
+      if (static_cast<int>(connections_.size()) >= MAX_CONNECTIONS) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        continue;
+      }
+    }
+    auto connection = std::make_unique<Connection>(acceptor_->io);
+    boost::system::error_code error;
+    acceptor.accept(connection->socket, error);
+    const std::lock_guard<std::mutex> lock(connections_mutex_);
+    if (is_shut_down_) return;
+    if (error) {
+      log_.debug(QStringLiteral("Accepting a connection failed: ") + QString::fromStdString(error.message()));
+      continue;
+    }
+    Connection* accepted = connection.get();
+    connections_.push_back(std::move(connection));
+    accepted->thread = std::thread([this, accepted] {
+      serve_connection(*this, accepted->socket);
+      accepted->is_done = true;
+    });
+  }
+}
+
+void StreamProxyServer::shutdown() {
+  const std::lock_guard<std::mutex> lock(connections_mutex_);
+  if (is_shut_down_) return;
+  is_shut_down_ = true;
+  cancel_->cancel();
+  // Wakes the blocking accept and every blocking read; the descriptors close with their owners.
+  ::shutdown(acceptor_->acceptor.native_handle(), SHUT_RDWR);
+  for (const std::unique_ptr<Connection>& connection : connections_)
+    ::shutdown(connection->socket.native_handle(), SHUT_RDWR);
+}

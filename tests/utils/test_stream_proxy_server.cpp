@@ -1,0 +1,239 @@
+#include "utils/stream_proxy/stream_proxy.h"
+#include "common/local_http_server.h"
+#include "utils/log_capture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// One request over a fresh connection; everything the server sends until it closes, or until
+// nothing came for the bound.
+QByteArray exchange(quint16 port, const QByteArray& request, int quiet_ms = 20000) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  QByteArray answer;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+      ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL) == request.size()) {
+    pollfd wait{fd, POLLIN, 0};
+    char buffer[65536];
+    while (::poll(&wait, 1, quiet_ms) > 0) {
+      const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
+      if (got <= 0) break;
+      answer.append(buffer, static_cast<int>(got));
+    }
+  }
+  ::close(fd);
+  return answer;
+}
+
+QByteArray get(const QString& local_url, const QByteArray& extra_headers = {}) {
+  const QUrl url(local_url);
+  return exchange(static_cast<quint16>(url.port()), "GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                                                        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: player/1.0\r\n" +
+                                                        extra_headers + "Connection: close\r\n\r\n");
+}
+
+QByteArray body_of(const QByteArray& answer) { return answer.mid(answer.indexOf("\r\n\r\n") + 4); }
+QByteArray status_line(const QByteArray& answer) { return answer.left(answer.indexOf("\r\n")); }
+
+QString media(const char* name) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(name); }
+
+class StreamProxyServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { proxy.start(); }
+
+  Stream stream(const QString& path, const QString& protocol, const QString& agent = "agent-of-the-site") {
+    return Stream(upstream.url(path), protocol, false, StreamSessionOpts("site_extractor-test", {{"User-Agent", agent}}));
+  }
+  std::vector<LocalHttpServer::Request> upstream_requests(const QString& path) {
+    std::vector<LocalHttpServer::Request> found;
+    for (const auto& request : upstream.requests())
+      if (request.path == path) found.push_back(request);
+    return found;
+  }
+
+  LocalHttpServer upstream;
+  StreamProxy proxy;
+  StreamProxyServer& server = proxy.server();
+};
+
+TEST_F(StreamProxyServerTest, LocalURLsNameSessionsByServiceAndHeadersAndCarryASignature) {
+  const QString first = server.add_stream(stream("/a", "http"));
+  const QString second = server.add_stream(stream("/b", "hls_proxy"));
+  const QString other_headers = server.add_stream(stream("/a", "http", "another agent"));
+  const QUrlQuery query(QUrl(first).query());
+  EXPECT_TRUE(first.startsWith(server.base_url() + "/?url="));
+  EXPECT_EQ(query.queryItemValue("protocol"), "http");
+  EXPECT_EQ(QUrlQuery(QUrl(second).query()).queryItemValue("session_id"), query.queryItemValue("session_id"));
+  EXPECT_NE(QUrlQuery(QUrl(other_headers).query()).queryItemValue("session_id"), query.queryItemValue("session_id"));
+  EXPECT_EQ(query.queryItemValue("sig").size(), 64);
+
+  Stream muxed(upstream.url("/v.m3u8"), "hls_proxy", false, StreamSessionOpts("s"),
+               Streams{{"Audio 0", Stream(upstream.url("/a0.m3u8"), "hls_proxy", true, StreamSessionOpts("s"))}});
+  const QStringList keys = {"stream_id", "session_id", "sig"};
+  QStringList muxed_keys;
+  for (const auto& item : QUrlQuery(QUrl(server.add_stream(muxed)).query()).queryItems()) muxed_keys << item.first;
+  EXPECT_EQ(muxed_keys, keys);
+}
+
+TEST_F(StreamProxyServerTest, ProgressiveRelayCarriesTheSessionHeadersAndTheClientsRange) {
+  upstream.serve_file("/clip.mp4", media("clip.mp4"), "video/mp4");
+  const QString local = server.add_stream(stream("/clip.mp4", "http"));
+  QFile file(media("clip.mp4"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+
+  const QByteArray full = get(local);
+  EXPECT_EQ(status_line(full), "HTTP/1.1 200 OK");
+  EXPECT_EQ(body_of(full), whole);
+
+  const QByteArray part = get(local, "Range: bytes=100-\r\n");
+  EXPECT_EQ(status_line(part), "HTTP/1.1 206 Partial Content");
+  EXPECT_TRUE(part.contains("Content-Range: bytes 100-")) << part.left(400).toStdString();
+  EXPECT_EQ(body_of(part), whole.mid(100));
+  const auto requests = upstream_requests("/clip.mp4");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].headers.value("range"), "bytes=100-");
+  for (const auto& request : requests) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
+}
+
+TEST_F(StreamProxyServerTest, RequestsTheProxyDidNotIssueNeverReachUpstream) {
+  LogCapture log;
+  upstream.serve_file("/clip.mp4", media("clip.mp4"), "video/mp4");
+  const QString local = server.add_stream(stream("/clip.mp4", "http"));
+  QUrlQuery query(QUrl(local).query());
+  const QString session = query.queryItemValue("session_id");
+  const auto with = [&](const QString& url, const QString& sig) {
+    QUrlQuery forged;
+    forged.addQueryItem("url", url);
+    forged.addQueryItem("protocol", "http");
+    forged.addQueryItem("session_id", session);
+    if (!sig.isEmpty()) forged.addQueryItem("sig", sig);
+    return server.base_url() + "/?" + forged.toString(QUrl::FullyEncoded);
+  };
+  const struct {
+    QString local;
+    QByteArray status;
+  } cases[] = {
+      {with(upstream.url("/secret"), query.queryItemValue("sig")), "HTTP/1.1 403 Forbidden"},
+      {with(upstream.url("/secret"), ""), "HTTP/1.1 403 Forbidden"},
+      {with(upstream.url("/clip.mp4"), QString(64, 'a')), "HTTP/1.1 403 Forbidden"},
+      {server.base_url() + "/?url=x&protocol=http&session_id=00000000-0000-0000-0000-000000000000", "HTTP/1.1 404 Not Found"},
+      {server.base_url() + "/?session_id=%zz", "HTTP/1.1 400 Invalid request"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(status_line(get(c.local)), c.status) << c.local.toStdString();
+  EXPECT_TRUE(upstream.requests().empty());
+  EXPECT_EQ(status_line(exchange(QUrl(server.base_url()).port(), "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n")),
+            "HTTP/1.1 501 Not Implemented");
+}
+
+TEST_F(StreamProxyServerTest, UpstreamErrorsAreRelayedWithTheirBodyAndFailuresBecome500) {
+  upstream.serve_text("/denied", "no entry for you", "text/plain", 403);
+  upstream.serve_silent("/silent");
+  const QByteArray denied = get(server.add_stream(stream("/denied", "http")));
+  EXPECT_TRUE(status_line(denied).startsWith("HTTP/1.1 403")) << denied.toStdString();
+  EXPECT_EQ(body_of(denied), "no entry for you");
+  EXPECT_EQ(status_line(get(server.add_stream(Stream("ftp://127.0.0.1/x", "http", false, StreamSessionOpts("s"))))),
+            "HTTP/1.1 500 Internal Server Error");
+}
+
+TEST(StreamProxy, AnUpstreamThatNeverAnswersGets500AfterItsTimeOut) {
+  LocalHttpServer upstream;
+  upstream.serve_silent("/silent");
+  HttpTimeouts short_waits;
+  short_waits.stall_ms = 500;
+  short_waits.total_ms = 2000;
+  StreamProxy proxy(short_waits);
+  proxy.start();
+  const QByteArray answer =
+      get(proxy.server().add_stream(Stream(upstream.url("/silent"), "http", false, StreamSessionOpts("s"))));
+  EXPECT_EQ(status_line(answer), "HTTP/1.1 500 Internal Server Error");
+}
+
+TEST_F(StreamProxyServerTest, AMediaPlaylistIsRewrittenSoItsSegmentsComeThroughTheProxyWithTheHeaders) {
+  upstream.serve_text("/hls/v.m3u8",
+                      "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                      "#EXTINF:2.0,\nseg0.ts\n#EXTINF:2.0,\nhttp://elsewhere.invalid/seg1.ts\n#EXT-X-ENDLIST\n",
+                      "application/vnd.apple.mpegurl");
+  upstream.serve_text("/hls/seg0.ts", "segment zero bytes", "video/mp2t");
+  const QByteArray answer = get(server.add_stream(stream("/hls/v.m3u8", "hls_proxy")));
+  EXPECT_EQ(status_line(answer), "HTTP/1.1 200 OK");
+  EXPECT_TRUE(answer.contains("Content-Type: application/vnd.apple.mpegurl"));
+  const QStringList lines = QString::fromUtf8(body_of(answer)).split('\n');
+  ASSERT_GE(lines.size(), 7) << body_of(answer).toStdString();
+  EXPECT_EQ(lines.mid(0, 3), QStringList({"#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:2"}));
+  const QString segment = lines[4];
+  ASSERT_TRUE(segment.startsWith(server.base_url())) << segment.toStdString();
+  EXPECT_EQ(QUrlQuery(QUrl(segment).query()).queryItemValue("url", QUrl::FullyDecoded), upstream.url("/hls/seg0.ts"));
+  EXPECT_EQ(lines.last(), "#EXT-X-ENDLIST");
+  EXPECT_EQ(body_of(get(segment)), "segment zero bytes");
+  for (const auto& request : upstream.requests()) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
+}
+
+TEST_F(StreamProxyServerTest, AMuxedStreamIsAMasterPlaylistOfItsVideoAndItsBestAudio) {
+  Stream muxed(upstream.url("/v.m3u8"), "hls_proxy", false, StreamSessionOpts("s"),
+               Streams{{"Audio 0", Stream(upstream.url("/a0.m3u8"), "hls_proxy", true, StreamSessionOpts("s"))},
+                       {"Audio 1", Stream(upstream.url("/a1.m3u8"), "hls_proxy", true, StreamSessionOpts("s"))}});
+  const QStringList lines = QString::fromUtf8(body_of(get(server.add_stream(muxed)))).split('\n');
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "#EXTM3U");
+  EXPECT_TRUE(lines[2].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="audio",NAME="Audio 1",DEFAULT=YES,URI=")"));
+  EXPECT_TRUE(lines[2].contains(QUrl::toPercentEncoding(upstream.url("/a1.m3u8"))));
+  EXPECT_EQ(lines[3], R"(#EXT-X-STREAM-INF:BANDWIDTH=0,AUDIO="audio")");
+  EXPECT_EQ(QUrlQuery(QUrl(lines[4]).query()).queryItemValue("url", QUrl::FullyDecoded), upstream.url("/v.m3u8"));
+}
+
+TEST_F(StreamProxyServerTest, AClientThatLeavesMidBodyLeavesTheServerServing) {
+  upstream.serve_file("/clip.mp4", media("clip.mp4"), "video/mp4");
+  const QString local = server.add_stream(stream("/clip.mp4", "http"));
+  for (int i = 0; i < 5; ++i) {
+    const QUrl url(local);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<quint16>(url.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const QByteArray request = "GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\n\r\n";
+    ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL);
+    char some[100];
+    ::recv(fd, some, sizeof(some), 0);
+    ::close(fd);
+  }
+  EXPECT_EQ(status_line(get(local)), "HTTP/1.1 200 OK");
+}
+
+TEST(StreamProxy, ShutdownEndsConnectionsWaitingOnASilentUpstream) {
+  LocalHttpServer upstream;
+  upstream.serve_silent("/silent");
+  auto proxy = std::make_unique<StreamProxy>();
+  proxy->start();
+  const QString local =
+      proxy->server().add_stream(Stream(upstream.url("/silent"), "http", false, StreamSessionOpts("s")));
+  QByteArray answer = "unset";
+  std::thread client([&] { answer = get(local); });
+  QElapsedTimer waited;
+  waited.start();
+  while (upstream.requests().empty() && waited.elapsed() < 20000) QThread::msleep(10);
+  EXPECT_FALSE(upstream.requests().empty()) << "the proxy never asked upstream";
+  proxy->shutdown();
+  client.join();
+  EXPECT_EQ(answer, QByteArray()) << "closed without an answer";
+  EXPECT_TRUE(proxy->isFinished());
+}
+
+}  // namespace
