@@ -31,6 +31,8 @@ struct RoundTrip {
   QString written;
 };
 
+void PrintTo(const RoundTrip& round_trip, std::ostream* os) { *os << round_trip.name; }
+
 class MediaRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(MediaRoundTrip, WritesTheParsedPlaylistExactly) {
