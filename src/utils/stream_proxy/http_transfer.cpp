@@ -52,6 +52,7 @@ HttpTransfer::HttpTransfer(const QString& url, const HeaderMap& headers, const H
   set_option(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect_ms));
   set_option(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total_ms));
   set_option(easy, CURLOPT_NOSIGNAL, 1L);
+  set_option(easy, CURLOPT_BUFFERSIZE, 64L * 1024);
   set_option(easy, CURLOPT_SHARE, share_->handle());
   // Bodies are relayed with their own headers: they must stay as upstream encoded them.
   set_option(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);

@@ -31,7 +31,11 @@ class ReadAheadBuffer : public ResponseSink {
 
  private:
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Signalled only when someone waits on it: most pieces pass without a wake-up.
+  std::condition_variable has_data_;
+  std::condition_variable has_room_;
+  bool is_reader_waiting_ = false;
+  bool is_writer_waiting_ = false;
   qint64 capacity_;
   std::optional<HttpHead> head_;
   std::deque<QByteArray> pieces_;
