@@ -26,10 +26,22 @@ bool send_all(int fd, const char* data, qint64 size) {
   return true;
 }
 
+// In three pieces of about equal size, then the last, empty one.
+bool send_chunked(int client, const QByteArray& body) {
+  const int piece = std::max(1, (body.size() + 2) / 3);
+  for (int offset = 0; offset < body.size(); offset += piece) {
+    const QByteArray chunk = QByteArray::number(std::min(piece, body.size() - offset), 16) + "\r\n" +
+                             body.mid(offset, piece) + "\r\n";
+    if (!send_all(client, chunk.constData(), chunk.size())) return false;
+  }
+  return send_all(client, "0\r\n\r\n", 5);
+}
+
 QByteArray status_line(int status) {
   switch (status) {
     case 200: return "HTTP/1.1 200 OK\r\n";
     case 206: return "HTTP/1.1 206 Partial Content\r\n";
+    case 403: return "HTTP/1.1 403 Forbidden\r\n";
     case 404: return "HTTP/1.1 404 Not Found\r\n";
     case 416: return "HTTP/1.1 416 Range Not Satisfiable\r\n";
     default: return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
@@ -83,34 +95,81 @@ QString LocalHttpServer::url(const QString& path) const {
 
 void LocalHttpServer::serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                                  bool send_length) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::File, local_file, {}, content_type, 200, send_length, {}};
+  Route route;
+  route.kind = Route::Kind::File;
+  route.local_file = local_file;
+  route.content_type = content_type;
+  route.send_length = send_length;
+  add_route(path, route);
 }
 
 void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,
-                                 int status) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::Text, {}, body, content_type, status, true, {}};
+                                 int status, const RawHeaders& headers) {
+  Route route;
+  route.body = body;
+  route.content_type = content_type;
+  route.status = status;
+  route.headers = headers;
+  add_route(path, route);
+}
+
+void LocalHttpServer::serve_chunked(const QString& path, const QByteArray& body, const QByteArray& content_type) {
+  Route route;
+  route.kind = Route::Kind::Chunked;
+  route.body = body;
+  route.content_type = content_type;
+  add_route(path, route);
 }
 
 void LocalHttpServer::serve_redirect(const QString& path, const QByteArray& location, int status) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::Text, {}, {}, "text/plain", status, true, location};
+  Route route;
+  route.content_type = "text/plain";
+  route.status = status;
+  route.location = location;
+  add_route(path, route);
 }
 
 void LocalHttpServer::serve_silent(const QString& path) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::Silent, {}, {}, {}, 0, false, {}};
+  Route route;
+  route.kind = Route::Kind::Silent;
+  add_route(path, route);
 }
 
 void LocalHttpServer::serve_head_only(const QString& path, const QByteArray& content_type) {
+  Route route;
+  route.kind = Route::Kind::HeadOnly;
+  route.content_type = content_type;
+  add_route(path, route);
+}
+
+void LocalHttpServer::serve_endless(const QString& path, const QByteArray& content_type) {
+  Route route;
+  route.kind = Route::Kind::Endless;
+  route.content_type = content_type;
+  add_route(path, route);
+}
+
+void LocalHttpServer::serve_stalled(const QString& path, const QByteArray& first_part) {
+  Route route;
+  route.kind = Route::Kind::Stalled;
+  route.body = first_part;
+  route.content_type = "application/octet-stream";
+  add_route(path, route);
+}
+
+void LocalHttpServer::add_route(const QString& path, const Route& route) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  routes_[path] = Route{Route::Kind::HeadOnly, {}, {}, content_type, 200, false, {}};
+  routes_[path] = route;
 }
 
 std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
+}
+
+int LocalHttpServer::connections() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return connection_count_;
 }
 
 void LocalHttpServer::accept_loop() {
@@ -121,22 +180,19 @@ void LocalHttpServer::accept_loop() {
       continue;
     }
     const std::lock_guard<std::mutex> lock(mutex_);
+    ++connection_count_;
     clients_.push_back(client);
     handlers_.emplace_back([this, client] { handle(client); });
   }
 }
 
 void LocalHttpServer::handle(int client) {
-  QByteArray head;
-  char buffer[4096];
-  while (!head.contains("\r\n\r\n") && head.size() < MAX_REQUEST_HEAD) {
-    const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
-    if (got <= 0) break;
-    head.append(buffer, static_cast<int>(got));
-  }
-  const QList<QByteArray> lines = head.left(head.indexOf("\r\n\r\n")).split('\n');
-  const QList<QByteArray> request_line = lines.value(0).trimmed().split(' ');
-  if (request_line.size() >= 2) {
+  QByteArray pending;
+  for (;;) {
+    const QByteArray head = read_request_head(client, pending);
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> request_line = lines.value(0).trimmed().split(' ');
+    if (request_line.size() < 2) break;
     Request request{QString::fromLatin1(request_line[0]), QString::fromLatin1(request_line[1]), {}};
     for (int i = 1; i < lines.size(); ++i) {
       const int colon = lines[i].indexOf(':');
@@ -151,7 +207,8 @@ void LocalHttpServer::handle(int client) {
       requests_.push_back(request);
       route = route_for(request);
     }
-    answer(client, request, route, request.headers.value(QStringLiteral("range")).toLatin1());
+    const bool wants_close = request.headers.value(QStringLiteral("connection")).toLower() == QStringLiteral("close");
+    if (!answer(client, request, route) || wants_close) break;
   }
   // Closed by the destructor's shutdown for a silent route; either way the descriptor goes here.
   ::shutdown(client, SHUT_RDWR);
@@ -160,25 +217,56 @@ void LocalHttpServer::handle(int client) {
   ::close(client);
 }
 
-void LocalHttpServer::answer(int client, const Request& request, const Route& route, const QByteArray& range) {
-  if (route.kind == Route::Kind::Silent) return hold(client);
-  if (route.kind == Route::Kind::HeadOnly) {
-    const QByteArray head = status_line(route.status) + "Content-Type: " + route.content_type + "\r\n\r\n";
+QByteArray LocalHttpServer::read_request_head(int client, QByteArray& pending) const {
+  char buffer[4096];
+  while (!pending.contains("\r\n\r\n") && pending.size() < MAX_REQUEST_HEAD) {
+    const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+    if (got <= 0) return {};
+    pending.append(buffer, static_cast<int>(got));
+  }
+  const int end = pending.indexOf("\r\n\r\n");
+  if (end < 0) return {};
+  const QByteArray head = pending.left(end);
+  pending.remove(0, end + 4);
+  return head;
+}
+
+bool LocalHttpServer::answer(int client, const Request& request, const Route& route) {
+  if (route.kind == Route::Kind::Silent) {
+    hold(client);
+    return false;
+  }
+  if (route.kind == Route::Kind::HeadOnly || route.kind == Route::Kind::Endless) {
+    const QByteArray head = status_line(200) + "Content-Type: " + route.content_type + "\r\n\r\n";
+    if (!send_all(client, head.constData(), head.size())) return false;
+    if (route.kind == Route::Kind::Endless) send_endless(client);
+    else hold(client);
+    return false;
+  }
+  if (route.kind == Route::Kind::Stalled) {
+    const QByteArray head = status_line(200) + "Content-Type: " + route.content_type +
+                            "\r\nContent-Length: " + QByteArray::number(route.body.size() * 2) + "\r\n\r\n" + route.body;
     if (send_all(client, head.constData(), head.size())) hold(client);
-    return;
+    return false;
   }
   QByteArray body = route.body;
   if (route.kind == Route::Kind::File) {
     QFile file(route.local_file);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     body = file.readAll();
   }
+  const bool keeps_connection = is_keeping_connections_ && route.send_length;
   int status = route.status;
-  QByteArray headers = "Content-Type: " + route.content_type + "\r\nConnection: close\r\n";
+  QByteArray headers = "Content-Type: " + route.content_type + "\r\n";
+  headers += keeps_connection ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
   if (!route.location.isEmpty()) headers += "Location: " + route.location + "\r\n";
+  for (const auto& header : route.headers) headers += header.first + ": " + header.second + "\r\n";
   qint64 first = 0;
   qint64 last = body.size() - 1;
-  if (route.send_length) {
+  const QByteArray range = request.headers.value(QStringLiteral("range")).toLatin1();
+  if (route.kind == Route::Kind::Chunked) {
+    headers += "Transfer-Encoding: chunked\r\n";
+  } else if (route.send_length) {
     headers += "Accept-Ranges: bytes\r\n";
     if (!range.isEmpty() && route.kind == Route::Kind::File) {
       if (parse_range(range, body.size(), first, last)) {
@@ -194,8 +282,16 @@ void LocalHttpServer::answer(int client, const Request& request, const Route& ro
     headers += "Content-Length: " + QByteArray::number(last - first + 1) + "\r\n";
   }
   const QByteArray head = status_line(status) + headers + "\r\n";
-  if (!send_all(client, head.constData(), head.size()) || request.method == QStringLiteral("HEAD")) return;
-  send_all(client, body.constData() + first, last - first + 1);
+  if (!send_all(client, head.constData(), head.size())) return false;
+  if (request.method == QStringLiteral("HEAD")) return keeps_connection;
+  if (route.kind == Route::Kind::Chunked) return send_chunked(client, body) && keeps_connection;
+  return send_all(client, body.constData() + first, last - first + 1) && keeps_connection;
+}
+
+void LocalHttpServer::send_endless(int client) const {
+  const QByteArray piece(64 * 1024, 'x');
+  while (!is_stopping_ && send_all(client, piece.constData(), piece.size())) {
+  }
 }
 
 void LocalHttpServer::hold(int client) const {
@@ -208,11 +304,11 @@ void LocalHttpServer::hold(int client) const {
 
 LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {
   if (!required_header_.isEmpty() && !request.headers.value(required_header_).startsWith(required_prefix_))
-    return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}};
+    return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
   if (routes_.contains(request.path)) return routes_.value(request.path);
   if (rolling_.contains(request.path))
     return Route{Route::Kind::Text, {}, rolling_playlist(rolling_.value(request.path)), "application/vnd.apple.mpegurl",
-                 200, true, {}};
+                 200, true, {}, {}};
   for (auto it = directories_.begin(); it != directories_.end(); ++it) {
     if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
     const QString name = request.path.mid(it.key().size());
@@ -220,9 +316,9 @@ LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const 
                             : name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
                                                                  : "application/octet-stream";
     if (QFile::exists(it.value() + QLatin1Char('/') + name))
-      return Route{Route::Kind::File, it.value() + QLatin1Char('/') + name, {}, type, 200, true, {}};
+      return Route{Route::Kind::File, it.value() + QLatin1Char('/') + name, {}, type, 200, true, {}, {}};
   }
-  return Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true, {}};
+  return Route{Route::Kind::Text, {}, "not found", "text/plain", 404, true, {}, {}};
 }
 
 QByteArray LocalHttpServer::rolling_playlist(const Rolling& rolling) const {

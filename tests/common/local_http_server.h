@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <QStringList>
@@ -14,10 +16,12 @@
 #include <vector>
 
 // An HTTP/1.1 server on 127.0.0.1 for tests: files (with byte ranges), fixed texts, and paths
-// that accept a request and never answer. Every answer closes its connection. Requests are
-// recorded for the test to read.
+// that accept a request and never answer, or stop answering halfway. Every answer closes its
+// connection unless asked otherwise. Requests and connections are recorded for the test to read.
 class LocalHttpServer {
  public:
+  using RawHeaders = QList<QPair<QByteArray, QByteArray>>;
+
   struct Request {
     QString method;
     QString path;
@@ -36,7 +40,11 @@ class LocalHttpServer {
   // `send_length` false leaves out Content-Length and ranges, as live sources do.
   void serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                   bool send_length = true);
-  void serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type, int status = 200);
+  // `headers` are sent as given, after the server's own.
+  void serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type, int status = 200,
+                  const RawHeaders& headers = {});
+  // The body in chunked transfer coding, a few pieces of it.
+  void serve_chunked(const QString& path, const QByteArray& body, const QByteArray& content_type);
   // Answers `status` with a Location header and no body.
   void serve_redirect(const QString& path, const QByteArray& location, int status = 302);
   // Reads the request and keeps the connection open without a byte of answer.
@@ -44,6 +52,13 @@ class LocalHttpServer {
   // Answers a head without a length, then keeps the connection open without a byte of body, as a
   // live source does between its pieces.
   void serve_head_only(const QString& path, const QByteArray& content_type);
+  // Without a length, a body that never ends: bytes for as long as the client reads.
+  void serve_endless(const QString& path, const QByteArray& content_type);
+  // Announces twice the length of `first_part`, sends that part, then nothing more.
+  void serve_stalled(const QString& path, const QByteArray& first_part);
+
+  // Answers of known length leave their connection open for the client's next request.
+  void keep_connections_open() { is_keeping_connections_ = true; }
 
   // Files under `local_dir` at paths that start with `prefix`, typed by their extension.
   void serve_directory(const QString& prefix, const QString& local_dir);
@@ -56,6 +71,7 @@ class LocalHttpServer {
   void require_header_prefix(const QString& lower_case_name, const QString& prefix);
 
   std::vector<Request> requests() const;
+  int connections() const;
 
  private:
   struct Rolling {
@@ -68,13 +84,14 @@ class LocalHttpServer {
   QByteArray rolling_playlist(const Rolling& rolling) const;
 
   struct Route {
-    enum class Kind { File, Text, Silent, HeadOnly } kind = Kind::Text;
+    enum class Kind { File, Text, Chunked, Silent, HeadOnly, Endless, Stalled } kind = Kind::Text;
     QString local_file;
     QByteArray body;
     QByteArray content_type;
     int status = 200;
     bool send_length = true;
     QByteArray location;
+    RawHeaders headers;
   };
 
   QMap<QString, QString> directories_;
@@ -84,19 +101,27 @@ class LocalHttpServer {
 
   // The route a request gets, under the lock.
   Route route_for(const Request& request) const;
+  void add_route(const QString& path, const Route& route);
   void accept_loop();
   void handle(int client);
-  void answer(int client, const Request& request, const Route& route, const QByteArray& range);
+  // The next request's head from the connection, `pending` holding bytes read beyond it; empty
+  // when the client is gone.
+  QByteArray read_request_head(int client, QByteArray& pending) const;
+  // Whether the connection may take another request.
+  bool answer(int client, const Request& request, const Route& route);
+  void send_endless(int client) const;
   // Until the client gives up or the server stops.
   void hold(int client) const;
 
   int listen_fd_ = -1;
   quint16 port_ = 0;
   std::atomic<bool> is_stopping_{false};
+  std::atomic<bool> is_keeping_connections_{false};
   mutable std::mutex mutex_;
   QMap<QString, Route> routes_;
   std::vector<Request> requests_;
   std::vector<int> clients_;
+  int connection_count_ = 0;
   std::vector<std::thread> handlers_;
   std::thread acceptor_;
 };

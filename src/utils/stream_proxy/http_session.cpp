@@ -1,7 +1,9 @@
 #include "utils/stream_proxy/http_session.h"
 
 #include "utils/cancellation.h"
+#include "utils/stream_proxy/curl_share.h"
 #include "utils/stream_proxy/http_transfer.h"
+#include "utils/stream_proxy/read_ahead_buffer.h"
 
 #include <QSet>
 
@@ -58,6 +60,31 @@ class LineCollector : public ResponseSink {
   QByteArray text_;
 };
 
+// The whole body, or the news that it is longer than `cap`, for which it stops reading.
+class BodyCollector : public ResponseSink {
+ public:
+  explicit BodyCollector(qint64 cap) : cap_(cap) {}
+
+  bool on_head(const HttpHead&) override { return true; }
+
+  bool on_body(const char* data, std::size_t size) override {
+    if (static_cast<qint64>(size) > cap_ - body_.size()) {
+      is_over_cap_ = true;
+      return false;
+    }
+    body_.append(data, static_cast<int>(size));
+    return true;
+  }
+
+  bool is_over_cap() const { return is_over_cap_; }
+  QByteArray& body() { return body_; }
+
+ private:
+  qint64 cap_;
+  bool is_over_cap_ = false;
+  QByteArray body_;
+};
+
 }  // namespace
 
 std::optional<QString> HttpHead::header(const QString& lower_case_name) const {
@@ -79,8 +106,13 @@ HttpRequestError::HttpRequestError(const QString& url, const QString& reason, lo
     : std::runtime_error(QStringLiteral("Request for %1 failed: %2").arg(url, reason).toStdString()),
       status_(status) {}
 
+HttpStatusError::HttpStatusError(const QString& url, HttpHead head, QByteArray body)
+    : HttpRequestError(url, QStringLiteral("HTTP %1 %2").arg(head.status).arg(head.reason).trimmed(), head.status),
+      head_(std::move(head)),
+      body_(std::move(body)) {}
+
 HttpSession::HttpSession(std::shared_ptr<const Cancellation> cancel, HttpTimeouts timeouts)
-    : cancel_(std::move(cancel)), timeouts_(timeouts) {
+    : cancel_(std::move(cancel)), timeouts_(timeouts), share_(std::make_shared<CurlShare>()) {
   headers_[QStringLiteral("User-Agent")] = QString::fromLatin1(DEFAULT_USER_AGENT);
   headers_[QStringLiteral("Accept")] = QStringLiteral("*/*");
 }
@@ -96,7 +128,7 @@ HeaderMap HttpSession::request_headers(const HeaderMap& extra) const {
 
 HttpHead HttpSession::get_head(const QString& url, const HeaderMap& extra) const {
   HeadOnly sink;
-  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), sink);
+  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), share_, sink);
   transfer.run();
   return transfer.head();
 }
@@ -104,7 +136,25 @@ HttpHead HttpSession::get_head(const QString& url, const HeaderMap& extra) const
 QString HttpSession::read_lines(const QString& url, int max_lines, const HeaderMap& extra) const {
   if (max_lines <= 0) return {};
   LineCollector sink(max_lines);
-  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), sink);
+  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), share_, sink);
   transfer.run();
   return sink.text();
+}
+
+std::unique_ptr<HttpBodyReader> HttpSession::open_stream(const QString& url, const HeaderMap& extra) const {
+  HttpTimeouts timeouts = timeouts_;
+  timeouts.total_ms = 0;
+  auto buffer = std::make_unique<ReadAheadBuffer>(HttpBodyReader::PIECE_SIZE * HttpBodyReader::BUFFERED_PIECES);
+  auto transfer = std::make_unique<HttpTransfer>(url, request_headers(extra), timeouts, cancel_.get(), share_, *buffer);
+  std::unique_ptr<HttpBodyReader> reader(new HttpBodyReader(std::move(buffer), std::move(transfer), cancel_));
+  reader->start();
+  return reader;
+}
+
+QByteArray HttpSession::get_body(const QString& url, const HeaderMap& extra, qint64 cap) const {
+  BodyCollector sink(std::max<qint64>(cap, 0));
+  HttpTransfer transfer(url, request_headers(extra), timeouts_, cancel_.get(), share_, sink);
+  transfer.run();
+  if (sink.is_over_cap()) throw HttpRequestError(url, QStringLiteral("body longer than %1 bytes").arg(cap));
+  return std::move(sink.body());
 }

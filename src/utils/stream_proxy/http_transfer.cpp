@@ -1,11 +1,12 @@
 #include "utils/stream_proxy/http_transfer.h"
 
 #include "utils/cancellation.h"
+#include "utils/stream_proxy/curl_global.h"
 
 #include <QList>
 
+#include <algorithm>
 #include <exception>
-#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -15,13 +16,6 @@ namespace {
 constexpr long MAX_REDIRECTS = 10;
 // How long a wait lasts when no stall is being timed; curl's own timers cut it shorter.
 constexpr int IDLE_WAIT_MS = 1000;
-
-void ensure_curl_initialised() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("Cannot initialise libcurl");
-  });
-}
 
 template <typename Value>
 void set_option(CURL* easy, CURLoption option, Value value) {
@@ -33,11 +27,17 @@ bool is_header_text_valid(const QString& text) {
   return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
 }
 
+bool has_header(const HeaderMap& headers, const QString& name) {
+  for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+    if (it.key().compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(const QString& url, const HeaderMap& headers, const HttpTimeouts& timeouts,
-                           const Cancellation* cancel, ResponseSink& sink)
-    : url_(url), timeouts_(timeouts), cancel_(cancel), sink_(sink) {
+                           const Cancellation* cancel, std::shared_ptr<CurlShare> share, ResponseSink& sink)
+    : url_(url), timeouts_(timeouts), cancel_(cancel), sink_(sink), share_(std::move(share)) {
   ensure_curl_initialised();
   set_header_list(headers);
   multi_.reset(curl_multi_init());
@@ -52,6 +52,12 @@ HttpTransfer::HttpTransfer(const QString& url, const HeaderMap& headers, const H
   set_option(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect_ms));
   set_option(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.total_ms));
   set_option(easy, CURLOPT_NOSIGNAL, 1L);
+  set_option(easy, CURLOPT_BUFFERSIZE, 64L * 1024);
+  set_option(easy, CURLOPT_SHARE, share_->handle());
+  // Bodies are relayed with their own headers: they must stay as upstream encoded them.
+  set_option(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  // Cookies set by upstream go back with later requests, unless the caller sends its own.
+  if (!has_header(headers, QStringLiteral("Cookie"))) set_option(easy, CURLOPT_COOKIEFILE, "");
   set_option(easy, CURLOPT_HTTPHEADER, header_list_.get());
   set_option(easy, CURLOPT_ERRORBUFFER, error_text_);
   set_option(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::header_callback);
@@ -87,6 +93,11 @@ void HttpTransfer::run() {
   }
 }
 
+void HttpTransfer::stop() {
+  is_stop_requested_ = true;
+  curl_multi_wakeup(multi_.get());
+}
+
 std::size_t HttpTransfer::header_callback(char* data, std::size_t size, std::size_t count, void* self) {
   auto* transfer = static_cast<HttpTransfer*>(self);
   const std::size_t length = size * count;
@@ -106,7 +117,11 @@ std::size_t HttpTransfer::body_callback(char* data, std::size_t size, std::size_
   // The body of a redirect that curl follows.
   if (!transfer->is_head_final_) return length;
   try {
-    if (transfer->sink_.on_body(data, length)) return length;
+    const bool goes_on = transfer->is_error_status() ? transfer->on_error_body(data, length)
+                                                     : transfer->sink_.on_body(data, length);
+    // The sink may have waited for room: that was no silence of upstream.
+    transfer->last_activity_ = Clock::now();
+    if (goes_on) return length;
     transfer->is_stopped_ = true;
   } catch (...) {
     transfer->escaped_error_ = std::current_exception();
@@ -135,8 +150,11 @@ bool HttpTransfer::on_header_line(const QByteArray& line) {
   if (header.isEmpty()) return on_head_end();
   const int colon = header.indexOf(':');
   if (colon <= 0) return true;
-  const QString name = QString::fromLatin1(header.left(colon).trimmed()).toLower();
-  const QString value = QString::fromLatin1(header.mid(colon + 1).trimmed());
+  const QByteArray raw_name = header.left(colon).trimmed();
+  const QByteArray raw_value = header.mid(colon + 1).trimmed();
+  head_.raw_headers.append({raw_name, raw_value});
+  const QString name = QString::fromLatin1(raw_name).toLower();
+  const QString value = QString::fromLatin1(raw_value);
   QString& joined = head_.headers[name];
   joined = joined.isEmpty() ? value : joined + QStringLiteral(", ") + value;
   return true;
@@ -154,13 +172,16 @@ bool HttpTransfer::on_head_end() {
   curl_easy_getinfo(easy_.get(), CURLINFO_EFFECTIVE_URL, &effective_url);
   head_.url = effective_url ? QString::fromUtf8(effective_url) : url_;
   is_head_final_ = true;
-  if (head_.status >= 400) {
-    failure_.emplace(url_, QStringLiteral("HTTP %1 %2").arg(head_.status).arg(head_.reason).trimmed(), head_.status);
-    return false;
-  }
-  if (sink_.on_head(head_)) return true;
+  // An error status is answered with its body, read here.
+  if (is_error_status() || sink_.on_head(head_)) return true;
   is_stopped_ = true;
   return false;
+}
+
+bool HttpTransfer::on_error_body(const char* data, std::size_t size) {
+  const int room = HttpStatusError::MAX_BODY - error_body_.size();
+  error_body_.append(data, static_cast<int>(std::min<std::size_t>(size, static_cast<std::size_t>(room))));
+  return error_body_.size() < HttpStatusError::MAX_BODY;
 }
 
 bool HttpTransfer::step() {
@@ -168,14 +189,14 @@ bool HttpTransfer::step() {
   const CURLMcode code = curl_multi_perform(multi_.get(), &running);
   if (code != CURLM_OK) throw HttpRequestError(url_, QString::fromUtf8(curl_multi_strerror(code)));
   if (escaped_error_) std::rethrow_exception(escaped_error_);
-  if (failure_) throw *failure_;
-  if (is_stopped_) return false;
-  if (!running) {
-    finish();
-    return false;
+  if (is_stop_requested_) throw OperationCancelled();
+  if (running && !is_stopped_) {
+    wait();
+    return true;
   }
-  wait();
-  return true;
+  if (!is_stopped_) finish();
+  if (is_error_status()) throw HttpStatusError(url_, head_, error_body_);
+  return false;
 }
 
 void HttpTransfer::finish() {
@@ -201,4 +222,5 @@ void HttpTransfer::wait() {
       curl_multi_poll(multi_.get(), cancel_ ? &cancel_wait : nullptr, cancel_ ? 1 : 0, timeout_ms, nullptr);
   if (code != CURLM_OK) throw HttpRequestError(url_, QString::fromUtf8(curl_multi_strerror(code)));
   if (cancel_) cancel_->throw_if_cancelled();
+  if (is_stop_requested_) throw OperationCancelled();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "utils/stream_proxy/curl_share.h"
 #include "utils/stream_proxy/http_session.h"
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -15,23 +17,27 @@
 class ResponseSink {
  public:
   virtual ~ResponseSink() = default;
-  // The final head (after redirects), with a status below 400.
+  // The final head (after redirects), with a status below 400. Called on the transfer's thread.
   virtual bool on_head(const HttpHead& head) = 0;
   virtual bool on_body(const char* data, std::size_t size) = 0;
 };
 
-// One GET request: its own easy handle inside its own multi handle, both released with the object.
-// Runs in the calling thread; waits poll the cancellation's descriptor beside curl's sockets.
+// One GET request: its own easy handle inside its own multi handle, both released with the object;
+// connections, DNS answers and cookies come from the session's share. Runs in the calling thread;
+// waits poll the cancellation's descriptor beside curl's sockets.
 class HttpTransfer {
  public:
   HttpTransfer(const QString& url, const HeaderMap& headers, const HttpTimeouts& timeouts,
-               const Cancellation* cancel, ResponseSink& sink);
+               const Cancellation* cancel, std::shared_ptr<CurlShare> share, ResponseSink& sink);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  // Until the answer ends or the sink stops it. Throws HttpRequestError or OperationCancelled.
+  // Until the answer ends or the sink stops it. Throws HttpRequestError (HttpStatusError for an
+  // error status) or OperationCancelled.
   void run();
+  // Makes run() end soon with OperationCancelled; safe from any thread while run() runs.
+  void stop();
   const HttpHead& head() const { return head_; }
 
  private:
@@ -53,6 +59,8 @@ class HttpTransfer {
   void set_header_list(const HeaderMap& headers);
   bool on_header_line(const QByteArray& line);
   bool on_head_end();
+  bool on_error_body(const char* data, std::size_t size);
+  bool is_error_status() const { return is_head_final_ && head_.status >= 400; }
   // One step of curl's work, then a wait for its sockets; false once the transfer has ended.
   bool step();
   void finish();
@@ -62,7 +70,8 @@ class HttpTransfer {
   HttpTimeouts timeouts_;
   const Cancellation* cancel_;
   ResponseSink& sink_;
-  // Declared in this order so that the handles go before the header list they use.
+  // Declared in this order so that the handles go before the share and header list they use.
+  std::shared_ptr<CurlShare> share_;
   std::unique_ptr<curl_slist, ListCleanup> header_list_;
   std::unique_ptr<CURLM, MultiCleanup> multi_;
   std::unique_ptr<CURL, EasyCleanup> easy_;
@@ -71,7 +80,9 @@ class HttpTransfer {
   HttpHead head_;
   bool is_head_final_ = false;
   bool is_stopped_ = false;
-  std::optional<HttpRequestError> failure_;
+  std::atomic<bool> is_stop_requested_{false};
+  // The body of an error status, for HttpStatusError.
+  QByteArray error_body_;
   std::exception_ptr escaped_error_;
   // When the last byte came; empty while connecting, when silence is no stall.
   std::optional<Clock::time_point> last_activity_;
