@@ -41,7 +41,8 @@ struct HttpHead {
 };
 
 // A request that failed: network error, time-out, refused scheme, too many redirects, or an HTTP
-// status >= 400 (`status()` gives it; 0 otherwise). `what()` is a one-line reason.
+// status >= 400 (then an HttpStatusError; `status()` gives it, 0 otherwise). `what()` is a one-line
+// reason.
 class HttpRequestError : public std::runtime_error {
  public:
   HttpRequestError(const QString& url, const QString& reason, long status = 0);
