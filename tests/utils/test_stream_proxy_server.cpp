@@ -133,12 +133,15 @@ TEST_F(StreamProxyServerTest, RequestsTheProxyDidNotIssueNeverReachUpstream) {
       {with(upstream.url("/secret"), ""), "HTTP/1.1 403 Forbidden"},
       {with(upstream.url("/clip.mp4"), QString(64, 'a')), "HTTP/1.1 403 Forbidden"},
       {server.base_url() + "/?url=x&protocol=http&session_id=00000000-0000-0000-0000-000000000000", "HTTP/1.1 404 Not Found"},
-      {server.base_url() + "/?session_id=%zz", "HTTP/1.1 400 Invalid request"},
   };
   for (const auto& c : cases) EXPECT_EQ(status_line(get(c.local)), c.status) << c.local.toStdString();
   EXPECT_TRUE(upstream.requests().empty());
-  EXPECT_EQ(status_line(exchange(QUrl(server.base_url()).port(), "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n")),
-            "HTTP/1.1 501 Not Implemented");
+  const quint16 port = static_cast<quint16>(QUrl(server.base_url()).port());
+  EXPECT_EQ(status_line(exchange(port, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n")), "HTTP/1.1 501 Not Implemented");
+  EXPECT_EQ(status_line(exchange(port, "GET /?session_id=%zz HTTP/1.1\r\nConnection: close\r\n\r\n")),
+            "HTTP/1.1 400 Invalid request");
+  EXPECT_EQ(status_line(exchange(port, "GET /?session_id=%C3%28 HTTP/1.1\r\nConnection: close\r\n\r\n")),
+            "HTTP/1.1 400 Invalid request");
 }
 
 TEST_F(StreamProxyServerTest, UpstreamErrorsAreRelayedWithTheirBodyAndFailuresBecome500) {
@@ -149,6 +152,31 @@ TEST_F(StreamProxyServerTest, UpstreamErrorsAreRelayedWithTheirBodyAndFailuresBe
   EXPECT_EQ(body_of(denied), "no entry for you");
   EXPECT_EQ(status_line(get(server.add_stream(Stream("ftp://127.0.0.1/x", "http", false, StreamSessionOpts("s"))))),
             "HTTP/1.1 500 Internal Server Error");
+}
+
+TEST_F(StreamProxyServerTest, AChunkedBodyIsFramedAnewAndAnEndlessPlaylistFailsWithinItsCap) {
+  QByteArray body;
+  for (int i = 0; i < 3000; ++i) body += "line " + QByteArray::number(i) + "\n";
+  upstream.serve_chunked("/chunked", body, "text/plain");
+  const QByteArray answer = get(server.add_stream(stream("/chunked", "http")));
+  ASSERT_TRUE(answer.contains("\r\nTransfer-Encoding: chunked\r\n")) << answer.left(300).toStdString();
+  QByteArray framed = body_of(answer);
+  EXPECT_TRUE(framed.endsWith("\r\n0\r\n\r\n"));
+  // Undo the framing: upper-case hexadecimal sizes, each piece followed by CR LF.
+  QByteArray unframed;
+  while (true) {
+    const int line_end = framed.indexOf("\r\n");
+    const QByteArray size_text = framed.left(line_end);
+    EXPECT_EQ(size_text, size_text.toUpper());
+    const int size = size_text.toInt(nullptr, 16);
+    if (size == 0) break;
+    unframed += framed.mid(line_end + 2, size);
+    framed = framed.mid(line_end + 2 + size + 2);
+  }
+  EXPECT_EQ(unframed, body);
+
+  upstream.serve_endless("/endless.m3u8", "application/vnd.apple.mpegurl");
+  EXPECT_EQ(status_line(get(server.add_stream(stream("/endless.m3u8", "hls_proxy")))), "HTTP/1.1 500 Internal Server Error");
 }
 
 TEST(StreamProxy, AnUpstreamThatNeverAnswersGets500AfterItsTimeOut) {
