@@ -111,6 +111,20 @@ TEST_F(StreamProxyServerTest, ProgressiveRelayCarriesTheSessionHeadersAndTheClie
   for (const auto& request : requests) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
 }
 
+TEST_F(StreamProxyServerTest, CredentialsAreForwardedUpstreamButNeverLogged) {
+  LogCapture log;
+  upstream.serve_text("/private", "ok", "text/plain");
+  const QByteArray answer =
+      get(server.add_stream(stream("/private", "http")), "Cookie: token=cookie-secret\r\nAuthorization: Bearer auth-secret\r\n");
+  EXPECT_EQ(body_of(answer), "ok");
+  ASSERT_EQ(upstream_requests("/private").size(), 1u);
+  EXPECT_EQ(upstream_requests("/private")[0].headers.value("authorization"), "Bearer auth-secret");
+  EXPECT_TRUE(upstream_requests("/private")[0].headers.value("cookie").contains("cookie-secret"));
+  EXPECT_TRUE(log.text().contains("Received request: /")) << "the request was logged";
+  EXPECT_FALSE(log.text().contains("cookie-secret"));
+  EXPECT_FALSE(log.text().contains("auth-secret"));
+}
+
 TEST_F(StreamProxyServerTest, RequestsTheProxyDidNotIssueNeverReachUpstream) {
   LogCapture log;
   upstream.serve_file("/clip.mp4", media("clip.mp4"), "video/mp4");
