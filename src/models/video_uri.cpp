@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
-
-const QStringList& url_schemes() {
+const QStringList& supported_url_schemes() {
   static const QStringList schemes{"http", "https", "rtp", "rtsp", "udp", "mms", "mmsh"};
   return schemes;
 }
+
+namespace {
 
 bool is_ascii_letter(QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(QChar c) { return c >= '0' && c <= '9'; }
@@ -64,7 +64,7 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
   if (i == 0 || text.midRef(i, 3) != QLatin1String("://"))
     return fail(issues, "url.scheme", QStringLiteral("invalid or missing URL scheme"));
   const QString scheme = text.left(i);
-  if (!url_schemes().contains(scheme.toLower()))
+  if (!supported_url_schemes().contains(scheme.toLower()))
     return fail(issues, "url.scheme", QStringLiteral("URL scheme \"%1\" is not allowed").arg(scheme));
 
   for (const QChar c : text)

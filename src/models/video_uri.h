@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -13,6 +14,9 @@ inline constexpr int MAX_URL_LENGTH = 2083;
 inline constexpr int MAX_PATH_LENGTH = 32767;
 
 class VideoURI;
+
+// The schemes a VideoURL accepts, in lower case.
+const QStringList& supported_url_schemes();
 
 // A network URL of a scheme the player streams (http, https, rtp, rtsp, udp, mms, mmsh) with a host.
 class VideoURL {

@@ -2,6 +2,7 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/managers/add_videos_manager.h"
 #include "player/managers/dialogs_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
@@ -34,6 +35,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
   add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
+  add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
   set_event_filters({QStringLiteral("window_state")});
@@ -53,6 +55,7 @@ void Player::connect_managers() {
   auto* playlist = manager_as<PlaylistManager>(QStringLiteral("playlist"));
   auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
   auto* stream_proxy = manager_as<StreamProxyManager>(QStringLiteral("stream_proxy"));
+  auto* add_videos = manager_as<AddVideosManager>(QStringLiteral("add_videos"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -78,4 +81,8 @@ void Player::connect_managers() {
   connect(playlist, &PlaylistManager::videos_loaded, video_blocks, &VideoBlocksManager::add_videos);
   connect(playlist, &PlaylistManager::alert, window_state, &WindowStateManager::activate_window);
   connect(playlist, &PlaylistManager::error, dialogs, &DialogsManager::error);
+
+  connect(add_videos, &AddVideosManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
+  connect(add_videos, &AddVideosManager::videos_added, window_state, &WindowStateManager::activate_window);
+  connect(add_videos, &AddVideosManager::error, dialogs, &DialogsManager::error);
 }

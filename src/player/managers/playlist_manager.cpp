@@ -1,6 +1,7 @@
 #include "player/managers/playlist_manager.h"
 
 #include "dialogs/custom_message_box.h"
+#include "models/mime_uris.h"
 #include "player/context.h"
 #include "player/video_blocks.h"
 #include "settings/settings.h"
@@ -37,9 +38,7 @@ QByteArray PlaylistManager::digest(const Playlist& playlist) {
 
 void PlaylistManager::process_arguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
-  for (const QString& argument : arguments) {
-    if (has_playlist_extension(argument) && QFileInfo(argument).isFile()) return load_playlist_file(argument);
-  }
+  if (const auto path = get_playlist_path(arguments)) return load_playlist_file(*path);
   const QList<Video> videos = filter_video_uris(arguments);
   if (videos.isEmpty()) {
     Q_EMIT error(translate("Error", "No supported files or URLs!"));
