@@ -17,6 +17,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr qint64 BODY_BYTES = 64 * 1024 * 1024;
 
+// A running proxy and the local URL at which it serves one upstream URL.
+struct ProxiedStream {
+  ProxiedStream(const QString& upstream_url, const QString& protocol) {
+    proxy.start();
+    local = proxy.server().add_stream(Stream(upstream_url, protocol, false, StreamSessionOpts("bench")));
+  }
+  StreamProxy proxy;
+  QString local;
+};
+
 // Seconds to read the whole body of `url` through a streamed GET; negative on failure.
 double read_all_seconds(const QString& url, qint64& bytes) {
   const HttpSession session;
@@ -42,15 +52,12 @@ void BM_ProxyRelayAgainstDirect(benchmark::State& state) {
   file.close();
   LocalHttpServer upstream;
   upstream.serve_file("/body.bin", path, "application/octet-stream");
-  StreamProxy proxy;
-  proxy.start();
-  const QString local =
-      proxy.server().add_stream(Stream(upstream.url("/body.bin"), "http", false, StreamSessionOpts("bench")));
+  const ProxiedStream proxied(upstream.url("/body.bin"), "http");
   double direct = 0, relayed = 0;
   for (auto _ : state) {
     qint64 direct_bytes = 0, relayed_bytes = 0;
     const double direct_seconds = read_all_seconds(upstream.url("/body.bin"), direct_bytes);
-    const double relayed_seconds = read_all_seconds(local, relayed_bytes);
+    const double relayed_seconds = read_all_seconds(proxied.local, relayed_bytes);
     if (direct_seconds < 0 || relayed_seconds < 0 || direct_bytes != BODY_BYTES || relayed_bytes != BODY_BYTES) {
       state.SkipWithError("a read failed or came short");
       break;
@@ -72,15 +79,12 @@ void BM_RewrittenPlaylistOf1000Segments(benchmark::State& state) {
   playlist += "#EXT-X-ENDLIST\n";
   LocalHttpServer upstream;
   upstream.serve_text("/list.m3u8", playlist, "application/vnd.apple.mpegurl");
-  StreamProxy proxy;
-  proxy.start();
-  const QString local =
-      proxy.server().add_stream(Stream(upstream.url("/list.m3u8"), "hls_proxy", false, StreamSessionOpts("bench")));
+  const ProxiedStream proxied(upstream.url("/list.m3u8"), "hls_proxy");
   const HttpSession client;
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     try {
-      benchmark::DoNotOptimize(client.get_body(local));
+      benchmark::DoNotOptimize(client.get_body(proxied.local));
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;

@@ -1,5 +1,7 @@
 #include "player/manager_base.h"
 
+#include <QWidget>
+
 ManagerBase::ManagerBase(Context& context, QObject* parent) : QObject(parent), ctx(context) {}
 
 const Logger& ManagerBase::log() const {
@@ -16,3 +18,5 @@ bool ManagerBase::handle_event(QEvent* event) {
   if (it == event_map_->constEnd()) return false;
   return it.value()(event);
 }
+
+QWidget* ManagerBase::window() const { return qobject_cast<QWidget*>(parent()); }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Context;
+class QWidget;
 
 // Base of every manager of the window: holds the shared context and a logger named after the
 // class. A manager may offer commands, an event map (when installed as an event filter) and init.
@@ -34,6 +35,8 @@ class ManagerBase : public QObject {
  protected:
   Context& ctx;
   const Logger& log() const;
+  // The main window, every manager's parent.
+  QWidget* window() const;
 
  private:
   mutable std::optional<Logger> log_;

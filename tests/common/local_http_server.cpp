@@ -167,6 +167,19 @@ std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const {
   return requests_;
 }
 
+std::vector<LocalHttpServer::Request> LocalHttpServer::requests_to(const QString& path) const {
+  std::vector<Request> found;
+  for (const Request& request : requests())
+    if (request.path == path) found.push_back(request);
+  return found;
+}
+
+std::optional<LocalHttpServer::Request> LocalHttpServer::first_request_to(const QString& path) const {
+  const std::vector<Request> found = requests_to(path);
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
 int LocalHttpServer::connections() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return connection_count_;

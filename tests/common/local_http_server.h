@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,9 @@ class LocalHttpServer {
   void require_header_prefix(const QString& lower_case_name, const QString& prefix);
 
   std::vector<Request> requests() const;
+  // The requests for one path, in the order they came.
+  std::vector<Request> requests_to(const QString& path) const;
+  std::optional<Request> first_request_to(const QString& path) const;
   int connections() const;
 
  private:

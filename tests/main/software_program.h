@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 inline const QByteArray SETTINGS =
     "[player]\nvideo_driver=vlc_sw\none_instance=false\n"
@@ -48,6 +50,13 @@ class ProgramSoftware : public ::testing::Test {
     const QString png = QDir(shots.path()).filePath(name);
     shell("import -window " + window + " " + png);
     return QImage(png).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Two shots of the window a second apart.
+  std::pair<QImage, QImage> shots_a_second_apart() {
+    QImage first = screenshot("first.png");
+    QThread::msleep(1000);
+    return {first, screenshot("second.png")};
   }
 
   // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.
@@ -99,3 +108,14 @@ inline bool every_cell(const QImage& first, const QImage& second, int columns,
 }
 
 inline bool is_lit(const CellPixels& cell) { return cell.lit > 0.5; }
+
+// Each listed cell of the columns × columns grid is lit and moves between the two shots.
+inline void expect_cells_move(const std::pair<QImage, QImage>& shots, int columns, std::initializer_list<int> cells) {
+  const auto& [first, second] = shots;
+  ASSERT_EQ(first.size(), second.size());
+  for (const int i : cells) {
+    const CellPixels cell = compare(first, second, cell_inside(first, columns, i));
+    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
+    EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
+  }
+}

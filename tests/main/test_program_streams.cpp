@@ -25,15 +25,7 @@ TEST_F(ProgramSoftware, HLSOnDemandLiveAndWithSeparateAudioPlayThroughTheProxy) 
   ASSERT_NO_FATAL_FAILURE(start({server.url("/hls-alt/video.m3u8"), server.url("/live/live.m3u8"),
                                  server.url("/hls-alt/master.m3u8"), clip(0)},
                                 4));
-  const QImage first = screenshot("first.png");
-  QThread::msleep(1000);
-  const QImage second = screenshot("second.png");
-  ASSERT_EQ(first.size(), second.size());
-  for (int i = 0; i < 4; ++i) {
-    const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
-    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
-    EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
-  }
+  expect_cells_move(shots_a_second_apart(), 2, {0, 1, 2, 3});
   const QString log = run.log_text();
   EXPECT_TRUE(log.contains("| Stream is hls_proxy, using HLSProxy"));
   EXPECT_TRUE(log.contains("| Stream is hls, using HLSProxyLive"));

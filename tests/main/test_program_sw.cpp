@@ -157,16 +157,9 @@ TEST_F(ProgramSoftware, AMediaURLPlaysAndAnHTMLPageFailsInItsCellBesideIt) {
   EXPECT_TRUE(log.contains("| Loading " + server.url("/clip.mp4"))) << "played from its own URL";
   EXPECT_EQ(log.count("| Trying to resolve URL with DirectResolver"), 2);
 
-  const QImage first = screenshot("first.png");
-  QThread::msleep(1000);
-  const QImage second = screenshot("second.png");
-  ASSERT_EQ(first.size(), second.size());
-  for (const int i : {0, 2, 3}) {
-    const CellPixels cell = compare(first, second, cell_inside(first, 2, i));
-    EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
-    EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
-  }
-  const CellPixels failed = compare(first, second, cell_inside(first, 2, 1));
+  const auto shots = shots_a_second_apart();
+  expect_cells_move(shots, 2, {0, 2, 3});
+  const CellPixels failed = compare(shots.first, shots.second, cell_inside(shots.first, 2, 1));
   EXPECT_GT(failed.lit, 0.5) << "the failed cell shows no error";
   EXPECT_EQ(failed.changed, 0);
   close_and_check_nothing_remains();
@@ -178,12 +171,9 @@ TEST_F(ProgramSoftware, AServerThatNeverAnswersFailsItsCellAfterTheTimeOutsWhile
   LocalHttpServer server;
   server.serve_silent("/silent.mp4");
   ASSERT_NO_FATAL_FAILURE(start({server.url("/silent.mp4"), clip(0), clip(1), clip(2)}, 3));
-  const QImage first = screenshot("first.png");
-  QThread::msleep(1000);
-  const QImage second = screenshot("second.png");
-  ASSERT_EQ(first.size(), second.size());
+  const auto shots = shots_a_second_apart();
   ASSERT_FALSE(run.log_text().contains("Cannot open URL")) << "the resolution is still waiting";
-  for (const int i : {1, 2, 3}) EXPECT_GT(compare(first, second, cell_inside(first, 2, i)).changed, 0.05) << "cell " << i;
+  expect_cells_move(shots, 2, {1, 2, 3});
   ASSERT_TRUE(run.wait_for_log("| ERROR | Cannot open URL " + server.url("/silent.mp4"), 90000))
       << run.log_text().toStdString();
   close_and_check_nothing_remains();

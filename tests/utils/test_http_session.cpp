@@ -24,12 +24,6 @@ QByteArray segments(int count) {
 
 class HttpSessionTest : public ::testing::Test {
  protected:
-  std::optional<LocalHttpServer::Request> request_to(const QString& path) const {
-    for (const LocalHttpServer::Request& request : server.requests())
-      if (request.path == path) return request;
-    return std::nullopt;
-  }
-
   LocalHttpServer server;
   HttpSession session;
 };
@@ -53,14 +47,14 @@ TEST_F(HttpSessionTest, DefaultAndExtraHeadersReachTheServerAndExtraOnesWin) {
   session.get_head(server.url("/first"), {{"user-agent", "probe/1"}, {"X-Extra", "from request"}});
   session.get_head(server.url("/second"), {{"X-Second", "yes"}});
 
-  const HeaderMap first = request_to("/first").value().headers;
+  const HeaderMap first = server.first_request_to("/first").value().headers;
   EXPECT_EQ(first.value("user-agent"), "probe/1");
   EXPECT_EQ(first.value("accept"), "*/*");
   EXPECT_EQ(first.value("x-session"), "from session");
   EXPECT_EQ(first.value("x-extra"), "from request");
   // Lengths must be those of the real bytes.
   EXPECT_FALSE(first.contains("accept-encoding"));
-  const HeaderMap second = request_to("/second").value().headers;
+  const HeaderMap second = server.first_request_to("/second").value().headers;
   EXPECT_TRUE(second.value("user-agent").startsWith("Mozilla/5.0")) << second.value("user-agent").toStdString();
   EXPECT_FALSE(second.contains("x-extra"));
   EXPECT_EQ(second.value("x-second"), "yes");
@@ -204,7 +198,7 @@ TEST_F(HttpSessionTest, CancellingFromAnotherThreadEndsAWaitingRequest) {
   const HttpSession cancellable(cancel);
   std::thread canceller([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!request_to("/silent") && std::chrono::steady_clock::now() < deadline)
+    while (!server.first_request_to("/silent") && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     cancel->cancel();
   });

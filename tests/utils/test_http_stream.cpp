@@ -38,12 +38,6 @@ QList<QByteArray> values_of(const HttpHead& head, const QByteArray& name) {
 
 class HttpStreamTest : public ::testing::Test {
  protected:
-  std::optional<LocalHttpServer::Request> request_to(const QString& path) const {
-    for (const LocalHttpServer::Request& request : server.requests())
-      if (request.path == path) return request;
-    return std::nullopt;
-  }
-
   LocalHttpServer server;
   HttpSession session;
 };
@@ -83,7 +77,7 @@ TEST_F(HttpStreamTest, ARangeReachesUpstreamAndItsPartialAnswerComesBack) {
   server.serve_file("/clip.mp4", clip, "video/mp4");
 
   const auto reader = session.open_stream(server.url("/clip.mp4"), {{"range", "bytes=100-1099"}});
-  EXPECT_EQ(request_to("/clip.mp4").value().headers.value("range"), "bytes=100-1099");
+  EXPECT_EQ(server.first_request_to("/clip.mp4").value().headers.value("range"), "bytes=100-1099");
   EXPECT_EQ(reader->head().status, 206);
   EXPECT_EQ(values_of(reader->head(), "Content-Range"),
             QList<QByteArray>{"bytes 100-1099/" + QByteArray::number(bytes.size())});
@@ -100,7 +94,7 @@ TEST_F(HttpStreamTest, RepeatedCookiesAreKeptInOrderAndSentBackWithinTheSession)
   read_all(*reader);
 
   EXPECT_EQ(session.get_body(server.url("/next")), "more");
-  const QString cookies = request_to("/next").value().headers.value("cookie");
+  const QString cookies = server.first_request_to("/next").value().headers.value("cookie");
   EXPECT_TRUE(cookies == "b=2; a=1" || cookies == "a=1; b=2") << cookies.toStdString();
 }
 

@@ -59,12 +59,6 @@ class StreamProxyServerTest : public ::testing::Test {
   Stream stream(const QString& path, const QString& protocol, const QString& agent = "agent-of-the-site") {
     return Stream(upstream.url(path), protocol, false, StreamSessionOpts("site_extractor-test", {{"User-Agent", agent}}));
   }
-  std::vector<LocalHttpServer::Request> upstream_requests(const QString& path) {
-    std::vector<LocalHttpServer::Request> found;
-    for (const auto& request : upstream.requests())
-      if (request.path == path) found.push_back(request);
-    return found;
-  }
 
   LocalHttpServer upstream;
   StreamProxy proxy;
@@ -105,7 +99,7 @@ TEST_F(StreamProxyServerTest, ProgressiveRelayCarriesTheSessionHeadersAndTheClie
   EXPECT_EQ(status_line(part), "HTTP/1.1 206 Partial Content");
   EXPECT_TRUE(part.contains("Content-Range: bytes 100-")) << part.left(400).toStdString();
   EXPECT_EQ(body_of(part), whole.mid(100));
-  const auto requests = upstream_requests("/clip.mp4");
+  const auto requests = upstream.requests_to("/clip.mp4");
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].headers.value("range"), "bytes=100-");
   for (const auto& request : requests) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
@@ -117,9 +111,9 @@ TEST_F(StreamProxyServerTest, CredentialsAreForwardedUpstreamButNeverLogged) {
   const QByteArray answer =
       get(server.add_stream(stream("/private", "http")), "Cookie: token=cookie-secret\r\nAuthorization: Bearer auth-secret\r\n");
   EXPECT_EQ(body_of(answer), "ok");
-  ASSERT_EQ(upstream_requests("/private").size(), 1u);
-  EXPECT_EQ(upstream_requests("/private")[0].headers.value("authorization"), "Bearer auth-secret");
-  EXPECT_TRUE(upstream_requests("/private")[0].headers.value("cookie").contains("cookie-secret"));
+  ASSERT_EQ(upstream.requests_to("/private").size(), 1u);
+  EXPECT_EQ(upstream.requests_to("/private")[0].headers.value("authorization"), "Bearer auth-secret");
+  EXPECT_TRUE(upstream.requests_to("/private")[0].headers.value("cookie").contains("cookie-secret"));
   EXPECT_TRUE(log.text().contains("Received request: /")) << "the request was logged";
   EXPECT_FALSE(log.text().contains("cookie-secret"));
   EXPECT_FALSE(log.text().contains("auth-secret"));

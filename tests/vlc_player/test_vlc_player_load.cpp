@@ -1,8 +1,8 @@
 // The staged load with real players on generated media: what is reported, in which order, and
 // how every kind of failure ends.
+#include "common/local_http_server.h"
 #include "settings/settings.h"
 #include "utils/log_capture.h"
-#include "vlc_player/http_test_server.h"
 #include "vlc_player/player_texts.h"
 #include "vlc_player/vlc_test_support.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-QByteArray file_bytes(const QString& name) {
-  QFile file(test_media(name));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// A server that sends the file without a length: the end of the body is the end of the connection.
+void serve_without_length(LocalHttpServer& server, const QString& name, const QByteArray& content_type) {
+  server.serve_file("/" + name, test_media(name), content_type, false);
 }
 
 class PlayerLoad : public RealPlayerTest {};
@@ -152,19 +152,21 @@ TEST_F(PlayerLoad, PlayerThatCouldNotBeMadeFailsEveryLoad) {
 }
 
 TEST_F(PlayerLoad, StreamWithoutLengthPlays) {
-  HttpTestServer server(HttpTestServer::Mode::SERVE_WITHOUT_LENGTH, file_bytes("clip.webm"));
+  LocalHttpServer server;
+  serve_without_length(server, "clip.webm", "video/webm");
   PlayerHarness h(instance());
-  h.load(make_input({server.url("clip.webm")}));
+  h.load(make_input({server.url("/clip.webm")}));
   ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
   EXPECT_NEAR(h.loaded_media().length, 6000, 100);
   EXPECT_FALSE(h.player->media_input()->is_live);
 }
 
 TEST_F(PlayerLoad, UrlWhoseDurationStaysUnknownCountsAsLive) {
-  HttpTestServer server(HttpTestServer::Mode::SERVE_WITHOUT_LENGTH, file_bytes("audio.mp3"));
+  LocalHttpServer server;
+  serve_without_length(server, "audio.mp3", "audio/mpeg");
   LogCapture capture;
   PlayerHarness h(instance());
-  h.load(make_input({server.url("audio.mp3")}));
+  h.load(make_input({server.url("/audio.mp3")}));
   ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
   EXPECT_EQ(h.loaded_media().length, -1);
   EXPECT_TRUE(h.loaded_media().is_live());
@@ -180,19 +182,21 @@ TEST_F(PlayerLoad, UrlWhoseDurationStaysUnknownCountsAsLive) {
 
 TEST_F(PlayerLoad, StalledServerEndsInBufferingTimeout) {
   Settings::instance().set("player/video_init_timeout", 2);
-  HttpTestServer server(HttpTestServer::Mode::STALL);
+  LocalHttpServer server;
+  server.serve_silent("/clip.webm");
   PlayerHarness h(instance());
-  h.load(make_input({server.url("clip.webm")}));
+  h.load(make_input({server.url("/clip.webm")}));
   EXPECT_EQ(h.wait_error().toStdString(), player_error::BUFFERING_TIMEOUT);
   EXPECT_TRUE(h.loaded.isEmpty());
 }
 
 TEST_F(PlayerLoad, CleanupDuringALoadEndsItQuietly) {
   Settings::instance().set("player/video_init_timeout", 2);
-  HttpTestServer server(HttpTestServer::Mode::STALL);
+  LocalHttpServer server;
+  server.serve_silent("/clip.webm");
   auto h = std::make_unique<PlayerHarness>(instance());
-  h->load(make_input({server.url("clip.webm")}));
-  ASSERT_TRUE(process_events_until([&] { return server.requests() > 0; }));
+  h->load(make_input({server.url("/clip.webm")}));
+  ASSERT_TRUE(process_events_until([&] { return !server.requests().empty(); }));
   h->driver.cleanup();
   ASSERT_TRUE(process_events_until([&] { return h->releases > 0; }));
   EXPECT_FALSE(h->player->media_player());

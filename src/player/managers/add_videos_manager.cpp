@@ -38,8 +38,6 @@ const QList<SupportedSites>& supported_sites() {
 
 }  // namespace
 
-QWidget* AddVideosManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 CommandMap AddVideosManager::commands() {
   return {
       {"add_videos", [this](const QVariantList&) { cmd_add_videos(); return QVariant(); }},

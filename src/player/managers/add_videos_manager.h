@@ -23,7 +23,6 @@ class AddVideosManager : public ManagerBase {
   void error(const QString& message);
 
  private:
-  QWidget* window() const;
   // Emits the videos of the valid texts, or the message when none is valid.
   void add_valid(const QStringList& uris, const QString& none_valid_message);
 };

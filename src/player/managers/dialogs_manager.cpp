@@ -4,8 +4,6 @@
 #include "dialogs/custom_message_box.h"
 #include "utils/qt_helpers.h"
 
-QWidget* DialogsManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 CommandMap DialogsManager::commands() {
   return {
       {"about", [this](const QVariantList&) { about(); return QVariant(); }},

@@ -16,5 +16,4 @@ class DialogsManager : public ManagerBase {
   void about();
 
  private:
-  QWidget* window() const;
 };

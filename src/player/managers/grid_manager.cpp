@@ -43,8 +43,6 @@ GridManager::GridManager(Context& context, QObject* parent)
   ctx.set_live(QStringLiteral("grid_state"), [this] { return QVariant::fromValue(grid_state()); });
 }
 
-QWidget* GridManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 const VideoBlocks& GridManager::blocks() const { return *ctx.get_as<VideoBlocks*>("video_blocks"); }
 
 GridState GridManager::grid_state() const {

@@ -49,7 +49,6 @@ class GridManager : public ManagerBase {
   void minimum_size_changed(const QSize& size);
 
  private:
-  QWidget* window() const;
   const VideoBlocks& blocks() const;
   void clear_layout();
   void place_blocks(const GridDimensions& dims);

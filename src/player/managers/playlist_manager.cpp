@@ -22,8 +22,6 @@ bool has_playlist_extension(const QString& path) { return path.toLower().endsWit
 
 }  // namespace
 
-QWidget* PlaylistManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 CommandMap PlaylistManager::commands() {
   return {
       {"open_playlist", [this](const QVariantList&) { cmd_open_playlist(); return QVariant(); }},

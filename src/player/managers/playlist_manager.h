@@ -49,7 +49,6 @@ class PlaylistManager : public ManagerBase {
   void error(const QString& message);
 
  private:
-  QWidget* window() const;
   bool check_playlist_save();
   static QByteArray digest(const Playlist& playlist);
 

@@ -22,8 +22,6 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   ctx.set(QStringLiteral("is_disable_wheel_seek"), settings.value<bool>("playlist/disable_wheel_seek"));
 }
 
-QWidget* VideoBlocksManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
 
 void VideoBlocksManager::set_flag(const char* name, bool on) { ctx.set(QLatin1String(name), on); }

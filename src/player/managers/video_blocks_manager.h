@@ -83,7 +83,6 @@ class VideoBlocksManager : public ManagerBase {
   bool any_initialized(const std::function<bool(VideoBlock*)>& test) const;
   bool flag(const char* name) const;
   void set_flag(const char* name, bool on);
-  QWidget* window() const;
 
   VideoBlocks blocks_;
   int live_blocks_ = 0;

@@ -16,8 +16,6 @@ WindowStateManager::WindowStateManager(Context& context, QObject* parent) : Mana
   ctx.set_live(QStringLiteral("window_state"), [this] { return QVariant::fromValue(window_state()); });
 }
 
-QWidget* WindowStateManager::window() const { return qobject_cast<QWidget*>(parent()); }
-
 WindowState WindowStateManager::window_state() const {
   WindowState state;
   state.is_maximized = window()->isMaximized() || ctx.get_as<bool>("is_maximized_pre_fullscreen");

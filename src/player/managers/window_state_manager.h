@@ -34,7 +34,6 @@ class WindowStateManager : public ManagerBase {
   void closing();
 
  private:
-  QWidget* window() const;
   bool on_window_state_change(QEvent* event);
   bool on_close(QEvent* event);
 

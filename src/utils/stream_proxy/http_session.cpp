@@ -117,12 +117,25 @@ HttpSession::HttpSession(std::shared_ptr<const Cancellation> cancel, HttpTimeout
   headers_[QStringLiteral("Accept")] = QStringLiteral("*/*");
 }
 
+void HttpSession::add_headers(const HeaderMap& headers) {
+  for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+    // Names compare without case: "user-agent" replaces the default "User-Agent".
+    for (auto own = headers_.begin(); own != headers_.end();)
+      own = own.key().compare(it.key(), Qt::CaseInsensitive) == 0 ? headers_.erase(own) : ++own;
+    headers_.insert(it.key(), it.value());
+  }
+}
+
 HeaderMap HttpSession::request_headers(const HeaderMap& extra) const {
   QSet<QString> extra_names;
   for (auto it = extra.cbegin(); it != extra.cend(); ++it) extra_names.insert(it.key().toLower());
   HeaderMap merged = extra;
   for (auto it = headers_.cbegin(); it != headers_.cend(); ++it)
     if (!extra_names.contains(it.key().toLower())) merged.insert(it.key(), it.value());
+  // Bodies are relayed and parsed as they come and lengths read as sent: no content coding is
+  // asked for, whoever set the header (an extractor's session headers carry one).
+  for (auto it = merged.begin(); it != merged.end();)
+    it = it.key().compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) == 0 ? merged.erase(it) : ++it;
   return merged;
 }
 

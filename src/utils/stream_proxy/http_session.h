@@ -113,6 +113,8 @@ class HttpSession {
   // Sent with every request; a request's extra headers win over them (names compared without case).
   HeaderMap& headers() { return headers_; }
   const HeaderMap& headers() const { return headers_; }
+  // Sets each of the headers, replacing one of the same name (compared without case).
+  void add_headers(const HeaderMap& headers);
 
   // GET whose body is never read: only the response head; the connection is released before
   // returning.

@@ -18,15 +18,11 @@ namespace {
 
 QString form_encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
-// The session headers replace the defaults. No content coding is asked for: bodies are relayed as
-// they come and playlists are read as text.
+// The session headers replace the defaults.
 HttpSession session_for(const StreamSessionOpts& opts, std::shared_ptr<const Cancellation> cancel,
                         const HttpTimeouts& timeouts) {
   HttpSession http(std::move(cancel), timeouts);
-  const HeaderMap& headers = opts.session_headers();
-  for (auto it = headers.begin(); it != headers.end(); ++it)
-    if (it.key().compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) != 0)
-      http.headers().insert(it.key(), it.value());
+  http.add_headers(opts.session_headers());
   return http;
 }
 

@@ -9,12 +9,6 @@ namespace {
 
 const QString SERVICE_PREFIX = QStringLiteral("live_extractor-");
 
-HeaderMap header_map(const QJsonObject& object) {
-  HeaderMap headers;
-  for (auto it = object.begin(); it != object.end(); ++it) headers.insert(it.key(), it.value().toString());
-  return headers;
-}
-
 LiveRawStream raw_stream(const QJsonObject& object) {
   LiveRawStream raw;
   raw.name = object.value(QStringLiteral("name")).toString();
@@ -30,20 +24,14 @@ LiveRawStream raw_stream(const QJsonObject& object) {
 
 }  // namespace
 
-QString hls_hand_over(bool is_live, bool is_hls_via_live_extractor) {
-  return is_live && is_hls_via_live_extractor ? stream_protocol::HLS : stream_protocol::HLS_PROXY;
-}
-
 LiveExtractorResolver::LiveExtractorResolver(QString url, std::function<QJsonObject()> answer_for,
                                              LivenessProbe probe, bool is_hls_via_live_extractor)
-    : ResolverBase(std::move(url), QStringLiteral("LiveExtractorResolver")),
-      answer_for_(std::move(answer_for)),
-      probe_(std::move(probe)),
-      is_hls_via_live_extractor_(is_hls_via_live_extractor) {}
+    : ExtractorResolver(std::move(url), URLResolver::LIVE_EXTRACTOR, std::move(answer_for), std::move(probe),
+                        is_hls_via_live_extractor) {}
 
 const QJsonObject& LiveExtractorResolver::answer() {
   if (answer_) return *answer_;
-  const QJsonObject answer = answer_for_();
+  const QJsonObject answer = ask_extractor();
   const QString outcome = answer.value(QStringLiteral("outcome")).toString();
   const QString plugin = answer.value(QStringLiteral("plugin")).toString();
   if (outcome == QLatin1String("no_plugin")) throw NoResolverPlugin("No plug-in for the URL");
@@ -56,10 +44,6 @@ const QJsonObject& LiveExtractorResolver::answer() {
   if (outcome == QLatin1String("no_streams")) {
     log().debug(QStringLiteral("Streamlink plug-in %1 found no streams").arg(plugin));
     throw NoResolverPlugin("No streams");
-  }
-  if (outcome == QLatin1String("unavailable")) {
-    log().warning(QStringLiteral("Streamlink is not available: ") + answer.value(QStringLiteral("message")).toString());
-    throw NoResolverPlugin("Extractor not available");
   }
   if (outcome != QLatin1String("resolved")) throw NoResolverPlugin("Unexpected answer");
   answer_ = answer;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "utils/url_resolve/liveness_probe.h"
-#include "utils/url_resolve/resolver_base.h"
+#include "utils/url_resolve/extractor_resolver.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -22,7 +21,7 @@ struct LiveRawStream {
 
 // Asks the live-stream extractor (through the bridge answer `answer_for` gives, fetched on first
 // use) and turns its plug-in's streams into named streams.
-class LiveExtractorResolver : public ResolverBase {
+class LiveExtractorResolver : public ExtractorResolver {
  public:
   LiveExtractorResolver(QString url, std::function<QJsonObject()> answer_for, LivenessProbe probe,
                         bool is_hls_via_live_extractor);
@@ -39,15 +38,8 @@ class LiveExtractorResolver : public ResolverBase {
   Stream convert_plain(const QString& url, const QString& type, bool is_live, bool is_audio_only) const;
   StreamSessionOpts session() const;
 
-  std::function<QJsonObject()> answer_for_;
-  LivenessProbe probe_;
-  bool is_hls_via_live_extractor_;
   std::optional<QJsonObject> answer_;
   std::optional<std::vector<LiveRawStream>> raw_streams_;
   std::optional<bool> is_live_;
   std::optional<Streams> streams_;
 };
-
-// The protocol a stream the extractor calls HLS gets: read live by the HLS reader only when the
-// source is live and the setting asks for it, else rewritten by the proxy.
-QString hls_hand_over(bool is_live, bool is_hls_via_live_extractor);

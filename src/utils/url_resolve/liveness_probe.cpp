@@ -6,13 +6,10 @@
 
 namespace {
 
-// A default session with the stream's headers added to its own. The probes read lengths and
-// lines as the server sends them, so an encoding an extractor would accept is not asked for.
+// A default session with the stream's headers added to its own.
 HttpSession session_with(std::shared_ptr<const Cancellation> cancel, const HeaderMap& headers) {
   HttpSession session(std::move(cancel));
-  for (auto it = headers.begin(); it != headers.end(); ++it)
-    if (it.key().compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) != 0)
-      session.headers().insert(it.key(), it.value());
+  session.add_headers(headers);
   return session;
 }
 

@@ -1,6 +1,5 @@
 #include "utils/url_resolve/site_extractor_resolver.h"
 
-#include "utils/url_resolve/live_extractor_resolver.h"
 #include "utils/url_resolve/resolver_errors.h"
 #include "utils/url_resolve/site_format_fields.h"
 
@@ -30,14 +29,12 @@ bool is_audio_only(const QJsonObject& format) {
 
 SiteExtractorResolver::SiteExtractorResolver(QString url, std::function<QJsonObject()> answer_for,
                                              LivenessProbe probe, bool is_hls_via_live_extractor)
-    : ResolverBase(std::move(url), QStringLiteral("SiteExtractorResolver")),
-      answer_for_(std::move(answer_for)),
-      probe_(std::move(probe)),
-      is_hls_via_live_extractor_(is_hls_via_live_extractor) {}
+    : ExtractorResolver(std::move(url), URLResolver::SITE_EXTRACTOR, std::move(answer_for), std::move(probe),
+                        is_hls_via_live_extractor) {}
 
 const QJsonObject& SiteExtractorResolver::info() {
   if (info_) return *info_;
-  const QJsonObject answer = answer_for_();
+  const QJsonObject answer = ask_extractor();
   const QString outcome = answer.value(QStringLiteral("outcome")).toString();
   const QString message = answer.value(QStringLiteral("message")).toString();
   if (outcome == QLatin1String("offline")) throw StreamOfflineError(message.toStdString());
@@ -47,10 +44,6 @@ const QJsonObject& SiteExtractorResolver::info() {
     if (message.contains(QLatin1String("offline"))) throw StreamOfflineError(message.toStdString());
     log().debug(answer.value(QStringLiteral("traceback")).toString());
     throw NoResolverPlugin("Download error");
-  }
-  if (outcome == QLatin1String("unavailable")) {
-    log().warning(QStringLiteral("yt-dlp is not available: ") + message);
-    throw NoResolverPlugin("Extractor not available");
   }
   if (outcome != QLatin1String("resolved")) throw NoResolverPlugin("Unexpected answer");
   info_ = answer.value(QStringLiteral("info")).toObject();
@@ -117,10 +110,8 @@ bool SiteExtractorResolver::is_live() {
 }
 
 StreamSessionOpts SiteExtractorResolver::session(const QJsonObject& format) const {
-  HeaderMap headers;
-  const QJsonObject http_headers = format.value(QLatin1String("http_headers")).toObject();
-  for (auto it = http_headers.begin(); it != http_headers.end(); ++it) headers.insert(it.key(), it.value().toString());
-  return StreamSessionOpts(SERVICE_PREFIX + info_->value(QStringLiteral("extractor")).toString(), headers);
+  return StreamSessionOpts(SERVICE_PREFIX + info_->value(QStringLiteral("extractor")).toString(),
+                           header_map(format.value(QLatin1String("http_headers")).toObject()));
 }
 
 Streams SiteExtractorResolver::build(const std::vector<QJsonObject>& main, const std::vector<QJsonObject>& audio,

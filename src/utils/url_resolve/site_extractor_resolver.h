@@ -1,7 +1,6 @@
 #pragma once
 
-#include "utils/url_resolve/liveness_probe.h"
-#include "utils/url_resolve/resolver_base.h"
+#include "utils/url_resolve/extractor_resolver.h"
 
 #include <QJsonObject>
 
@@ -11,7 +10,7 @@
 
 // Asks the web-video extractor (through the bridge answer `answer_for` gives, fetched on first
 // use) for its information record and turns the record's formats into named streams.
-class SiteExtractorResolver : public ResolverBase {
+class SiteExtractorResolver : public ExtractorResolver {
  public:
   SiteExtractorResolver(QString url, std::function<QJsonObject()> answer_for, LivenessProbe probe,
                         bool is_hls_via_live_extractor);
@@ -32,9 +31,6 @@ class SiteExtractorResolver : public ResolverBase {
   Streams build(const std::vector<QJsonObject>& main, const std::vector<QJsonObject>& audio, bool is_live) const;
   StreamSessionOpts session(const QJsonObject& format) const;
 
-  std::function<QJsonObject()> answer_for_;
-  LivenessProbe probe_;
-  bool is_hls_via_live_extractor_;
   std::optional<QJsonObject> info_;
   std::optional<Selection> selection_;
   std::optional<bool> is_live_;

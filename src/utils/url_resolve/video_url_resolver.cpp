@@ -40,13 +40,13 @@ VideoURLResolver::VideoURLResolver(QObject* parent)
   connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
   // Answers still queued when the resolver is cleaned up belong to a block that moved on.
   connect(worker, &VideoURLResolverWorker::url_resolved, this, [this](const ResolvedVideo& video) {
-    if (!is_cleaned_up_) Q_EMIT url_resolved(video);
+    if (!cancel_->is_cancelled()) Q_EMIT url_resolved(video);
   });
   connect(worker, &VideoURLResolverWorker::error, this, [this] {
-    if (!is_cleaned_up_) Q_EMIT error();
+    if (!cancel_->is_cancelled()) Q_EMIT error();
   });
   connect(worker, &VideoURLResolverWorker::update_status, this, [this](const QString& status) {
-    if (!is_cleaned_up_) Q_EMIT update_status(status);
+    if (!cancel_->is_cancelled()) Q_EMIT update_status(status);
   });
   connect(this, &VideoURLResolver::resolve_requested, worker, &VideoURLResolverWorker::resolve);
   thread_->start();
@@ -57,8 +57,7 @@ VideoURLResolver::~VideoURLResolver() { cleanup(); }
 void VideoURLResolver::resolve(const QString& url) { Q_EMIT resolve_requested(url, QPrivateSignal()); }
 
 void VideoURLResolver::cleanup() {
-  if (is_cleaned_up_) return;
-  is_cleaned_up_ = true;
+  if (cancel_->is_cancelled()) return;
   // Requests still queued see the cancellation and return at once.
   cancel_->cancel();
   thread_->quit();

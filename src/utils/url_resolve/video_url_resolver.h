@@ -51,10 +51,10 @@ class VideoURLResolver : public QObject {
   void resolve_requested(const QString& url, QPrivateSignal);
 
  private:
+  // Cancelled by cleanup; answers that arrive after it are dropped.
   std::shared_ptr<Cancellation> cancel_;
   // Deletes itself once it has finished, which may be after this object is gone.
   QThread* thread_ = nullptr;
-  bool is_cleaned_up_ = false;
 };
 
 // How a video block makes each of its resolvers; tests hand in doubles.
