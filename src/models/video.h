@@ -79,6 +79,9 @@ struct Video {
   // True for URLs whose scheme is written "http" or "https".
   bool is_http_url() const;
   bool is_local_file() const { return uri.is_path(); }
+  // The value of the field of that JSON name, invalid when the field is absent; enumerations keep
+  // their own type. Throws std::invalid_argument for a name that is no field.
+  QVariant field(const QString& name) const;
 
   bool operator==(const Video& other) const;
   bool operator!=(const Video& other) const { return !(*this == other); }

@@ -2,11 +2,13 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/dialogs_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/single_mode_manager.h"
 #include "player/managers/stream_proxy_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
@@ -33,12 +35,14 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("video_blocks"), make<VideoBlocksManager>());
   add_manager(QStringLiteral("grid"), make<GridManager>());
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
+  add_manager(QStringLiteral("active_block"), make<ActiveBlockManager>());
+  add_manager(QStringLiteral("single_mode"), make<SingleModeManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
   add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
   add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
-  set_event_filters({QStringLiteral("window_state")});
+  set_event_filters({QStringLiteral("window_state"), QStringLiteral("active_block"), QStringLiteral("single_mode")});
 
   init_managers(this);
 }
@@ -56,6 +60,8 @@ void Player::connect_managers() {
   auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
   auto* stream_proxy = manager_as<StreamProxyManager>(QStringLiteral("stream_proxy"));
   auto* add_videos = manager_as<AddVideosManager>(QStringLiteral("add_videos"));
+  auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
+  auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -64,6 +70,12 @@ void Player::connect_managers() {
   connect(grid, &GridManager::minimum_size_changed, window_state, &WindowStateManager::set_minimum_size);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, grid, &GridManager::reload_video_grid);
   connect(video_blocks, &VideoBlocksManager::video_order_changed, grid, &GridManager::reload_video_grid);
+
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, active_block,
+          &ActiveBlockManager::update_active_under_mouse);
+
+  connect(single_mode, &SingleModeManager::mode_changed, grid, &GridManager::adapt_grid);
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, single_mode, &SingleModeManager::set_video_count);
 
   connect(video_blocks, &VideoBlocksManager::reload_all_closed, video_driver, &VideoDriverManager::cleanup);
 

@@ -33,6 +33,12 @@ class VideoStatus;
 // reports, and carries every per-video command. A command whose guard fails does nothing.
 class VideoBlock : public QWidget {
   Q_OBJECT
+  // The attributes that menus may ask about by name.
+  Q_PROPERTY(bool is_live READ is_live)
+  Q_PROPERTY(bool is_active READ is_active)
+  Q_PROPERTY(bool is_video_initialized READ is_video_initialized)
+  Q_PROPERTY(bool is_local_file READ is_local_file)
+  Q_PROPERTY(bool is_state_change_in_progress READ is_state_change_in_progress)
  public:
   static constexpr int IN_PROGRESS_THRESHOLD_MS = 500;
   // A time report this much before the loop start is still taken as inside the loop.

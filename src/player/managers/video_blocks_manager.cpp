@@ -5,10 +5,10 @@
 #include "player/context.h"
 #include "player/managers/video_driver_manager.h"
 #include "settings/settings.h"
+#include "utils/meta_invoke.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
 
-#include <QMetaMethod>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -72,22 +72,11 @@ CommandMap VideoBlocksManager::commands() {
 }
 
 void VideoBlocksManager::cmd_all(const QString& word, const QVariantList& args) {
-  const QByteArray name = "all_" + word.toLatin1();
-  for (int i = metaObject()->methodOffset(); i < metaObject()->methodCount(); ++i) {
-    const QMetaMethod method = metaObject()->method(i);
-    if (method.methodType() != QMetaMethod::Signal || method.name() != name) continue;
-    if (method.parameterCount() != args.size()) break;
-    // Each argument is converted to the signal's parameter type before the emission.
-    QVariantList converted = args;
-    QGenericArgument generic[3];
-    for (int p = 0; p < method.parameterCount() && p < 3; ++p) {
-      if (!converted[p].convert(method.parameterType(p))) break;
-      generic[p] = QGenericArgument(method.parameterTypes().at(p).constData(), converted[p].constData());
-    }
-    method.invoke(this, Qt::DirectConnection, generic[0], generic[1], generic[2]);
-    return;
+  try {
+    invoke_by_name(this, staticMetaObject, QMetaMethod::Signal, "all_" + word.toLatin1(), args);
+  } catch (const MetaInvokeError& e) {
+    throw CommandError(e.what());
   }
-  throw CommandError(QStringLiteral("No broadcast all_%1 with %2 arguments").arg(word).arg(args.size()).toStdString());
 }
 
 void VideoBlocksManager::cmd_all_play_pause() { Q_EMIT set_pause(!blocks_.unpaused().isEmpty()); }

@@ -5,6 +5,7 @@
 #include "widgets/overlay/overlay_border.h"
 #include "widgets/overlay/overlay_labels.h"
 #include "widgets/overlay/overlay_widget.h"
+#include "widgets/overlay/window_translucency.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -38,7 +39,9 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget* block) : OverlayBlock(requir
   setAttribute(Qt::WA_X11DoNotAcceptFocus);
   setAcceptDrops(true);
 
-  if (Settings::instance().value<bool>(QStringLiteral("internal/opaque_hw_overlay"))) {
+  // Without a compositor a translucent window is black wherever it is transparent.
+  if (Settings::instance().value<bool>(QStringLiteral("internal/opaque_hw_overlay")) ||
+      !is_window_translucency_supported()) {
     is_opaque_ = true;
     setAttribute(Qt::WA_NoSystemBackground, false);
     setAttribute(Qt::WA_TranslucentBackground, false);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "player/manager_base.h"
+
+#include <QPointer>
+#include <QVariant>
+#include <QVariantList>
+
+class VideoBlock;
+class VideoBlocks;
+
+// The block under the pointer, or absent; what the context entry "active_block" holds.
+VideoBlock* active_block(const Context& ctx);
+
+// Tracks the block that commands act on (the one under the pointer, or the one stepped to with the
+// keyboard), runs block operations on it and answers the menus' questions about it.
+class ActiveBlockManager : public ManagerBase {
+  Q_OBJECT
+ public:
+  // Operations that run on a block whose video has not loaded yet.
+  static const QStringList BEFORE_LOAD_OPERATIONS;
+
+  ActiveBlockManager(Context& ctx, QObject* parent);
+
+  CommandMap commands() override;
+  EventMap event_map() override;
+
+  // Runs a block operation by name; invalid when there is no active block, when the operation must
+  // wait for the video to load, or when the name or the arguments do not fit (logged as an error).
+  QVariant cmd_active(const QString& operation, const QVariantList& args);
+  bool is_active_param_set_to(const QString& field, const QVariant& value) const;
+  bool is_active_runtime_param_set_to(const QString& attribute, const QVariant& value) const;
+  void next_active();
+  void previous_active();
+
+ public Q_SLOTS:
+  void update_active_under_mouse();
+  void update_active_reset();
+
+ private:
+  VideoBlocks& blocks() const;
+  VideoBlock* block_under_mouse() const;
+  VideoBlock* initialized_active() const;
+  void set_active(VideoBlock* block);
+  void step_active(int step);
+
+  QPointer<VideoBlock> active_;
+};
