@@ -68,7 +68,7 @@ TEST(ProgramSnapshots, APlaylistSavedOnCloseKeepsItsSnapshots) {
 
   ASSERT_TRUE(run.process().waitForFinished(15000)) << "saving did not end the program";
   EXPECT_EQ(run.process().exitCode(), 0);
-  EXPECT_EQ(playlist_line(again), playlist_line(path));
+  EXPECT_EQ(playlist_line(again).toStdString(), playlist_line(path).toStdString());
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-#include "common/modal_helper.h"
 #include "player/managers/snapshots_manager.h"
 #include "player_fixture.h"
 #include "vlc_player/video_driver.h"
 #include "widgets/video_frame_vlc.h"
 
-#include <QFileDialog>
 #include <QSignalSpy>
 
 namespace {
@@ -28,15 +26,6 @@ struct SnapshotsTest : PlayerFixture {
     for (Video& video : list) video.is_paused = true;
     blocks_manager()->add_videos(list);
     ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
-  }
-  void save_as(const QString& path) {
-    when_modal<QFileDialog>(
-        [path](QFileDialog* dialog) {
-          dialog->selectFile(path);
-          QMetaObject::invokeMethod(dialog, "accept");
-        },
-        [this] { command("save_playlist"); });
-    ASSERT_TRUE(QFile::exists(path));
   }
   QString playlist_line(const QString& path) const {
     QFile file(path);
@@ -66,6 +55,7 @@ TEST_F(SnapshotsTest, ASnapshotSurvivesAPlaylistRoundTripAndRestoresOrderPositio
   Settings::instance().set("playlist/save_state", true);
   const QString path = QDir(media.path()).filePath("grid.tesl");
   save_as(path);
+  ASSERT_TRUE(QFile::exists(path));
   command("close_playlist");
   ASSERT_TRUE(blocks().isEmpty());
   EXPECT_FALSE(command("is_snapshot_exists", {3}).toBool());
@@ -111,7 +101,7 @@ TEST_F(SnapshotsTest, APlaylistOpenedAndSavedAgainKeepsItsSnapshotsByteForByte) 
   const QString again = QDir(media.path()).filePath("again.tesl");
   save_as(again);
   EXPECT_TRUE(playlist_line(path).contains("\"7\": {\"grid_state\": {\"mode\": \"auto_cols\""));
-  EXPECT_EQ(playlist_line(again), playlist_line(path));
+  EXPECT_EQ(playlist_line(again).toStdString(), playlist_line(path).toStdString());
 }
 
 // A snapshot that names other videos than the grid's is refused, whatever the mismatch.
