@@ -8,7 +8,9 @@
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/recent_list_manager.h"
 #include "player/managers/single_mode_manager.h"
+#include "player/managers/snapshots_manager.h"
 #include "player/managers/stream_proxy_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
@@ -35,11 +37,13 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("video_blocks"), make<VideoBlocksManager>());
   add_manager(QStringLiteral("grid"), make<GridManager>());
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
+  add_manager(QStringLiteral("snapshots"), make<SnapshotsManager>());
   add_manager(QStringLiteral("active_block"), make<ActiveBlockManager>());
   add_manager(QStringLiteral("single_mode"), make<SingleModeManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
   add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
   add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
+  add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("active_block"), QStringLiteral("single_mode")});
@@ -60,6 +64,8 @@ void Player::connect_managers() {
   auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
   auto* stream_proxy = manager_as<StreamProxyManager>(QStringLiteral("stream_proxy"));
   auto* add_videos = manager_as<AddVideosManager>(QStringLiteral("add_videos"));
+  auto* snapshots = manager_as<SnapshotsManager>(QStringLiteral("snapshots"));
+  auto* recent_list = manager_as<RecentListManager>(QStringLiteral("recent_list"));
   auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
   auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
 
@@ -80,10 +86,12 @@ void Player::connect_managers() {
   connect(video_blocks, &VideoBlocksManager::reload_all_closed, video_driver, &VideoDriverManager::cleanup);
 
   connect(this, &Player::arguments_received, playlist, &PlaylistManager::process_arguments);
+  connect(playlist, &PlaylistManager::playlist_file_loaded, recent_list, &RecentListManager::add_recent_playlist);
   connect(playlist, &PlaylistManager::playlist_closed, video_blocks, &VideoBlocksManager::close_all);
   connect(playlist, &PlaylistManager::playlist_closed, window_state, &WindowStateManager::restore_to_minimum);
   connect(playlist, &PlaylistManager::window_state_loaded, window_state, &WindowStateManager::restore_window_state);
   connect(playlist, &PlaylistManager::grid_state_loaded, grid, &GridManager::set_grid_state);
+  connect(playlist, &PlaylistManager::snapshots_loaded, snapshots, &SnapshotsManager::set_snapshots);
   connect(playlist, &PlaylistManager::seek_sync_mode_loaded, video_blocks, &VideoBlocksManager::set_seek_sync_mode);
   connect(playlist, &PlaylistManager::shuffle_on_load_loaded, video_blocks, &VideoBlocksManager::set_shuffle_on_load);
   connect(playlist, &PlaylistManager::disable_click_pause_loaded, video_blocks,
@@ -94,7 +102,16 @@ void Player::connect_managers() {
   connect(playlist, &PlaylistManager::alert, window_state, &WindowStateManager::activate_window);
   connect(playlist, &PlaylistManager::error, dialogs, &DialogsManager::error);
 
+  connect(snapshots, &SnapshotsManager::grid_state_loaded, grid, &GridManager::set_grid_state);
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, snapshots, &SnapshotsManager::clear_snapshots);
+  connect(snapshots, &SnapshotsManager::warning, dialogs, &DialogsManager::warning);
+
   connect(add_videos, &AddVideosManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(add_videos, &AddVideosManager::videos_added, window_state, &WindowStateManager::activate_window);
+  connect(add_videos, &AddVideosManager::videos_added, recent_list, &RecentListManager::add_recent_videos);
   connect(add_videos, &AddVideosManager::error, dialogs, &DialogsManager::error);
+
+  connect(recent_list, &RecentListManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
+  connect(recent_list, &RecentListManager::videos_added, window_state, &WindowStateManager::activate_window);
+  connect(recent_list, &RecentListManager::playlist_opened, playlist, &PlaylistManager::load_playlist_file);
 }

@@ -4,6 +4,7 @@
 #include "widgets/video_block.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 
@@ -14,15 +15,27 @@ void VideoBlocks::swap(const VideoBlock* a, const VideoBlock* b) {
 
 void VideoBlocks::shuffle() { std::shuffle(blocks_.begin(), blocks_.end(), *QRandomGenerator::global()); }
 
+bool VideoBlocks::matches_video_ids(const QList<QUuid>& video_ids) const {
+  if (video_ids.size() != blocks_.size()) return false;
+  QSet<QUuid> seen;
+  for (const QUuid& id : video_ids) {
+    if (seen.contains(id) || !by_video_id(id)) return false;
+    seen.insert(id);
+  }
+  return true;
+}
+
 void VideoBlocks::reorder_by_video_ids(const QList<QUuid>& video_ids) {
   if (video_ids.size() != blocks_.size())
     throw std::invalid_argument("Order list must be the same length as the blocks list");
   QList<VideoBlock*> ordered;
   for (const QUuid& id : video_ids) {
     VideoBlock* block = by_video_id(id);
-    if (!block)
-      throw std::invalid_argument(
-          QStringLiteral("Video with id %1 not found").arg(id.toString(QUuid::WithoutBraces)).toStdString());
+    const QString text = id.toString(QUuid::WithoutBraces);
+    if (!block) throw std::invalid_argument(QStringLiteral("Video with id %1 not found").arg(text).toStdString());
+    // Taking a block twice would drop another one from the grid.
+    if (ordered.contains(block))
+      throw std::invalid_argument(QStringLiteral("Video with id %1 is listed twice").arg(text).toStdString());
     ordered.append(block);
   }
   blocks_ = ordered;

@@ -27,6 +27,8 @@ class VideoBlocks {
 
   void swap(const VideoBlock* a, const VideoBlock* b);
   void shuffle();
+  // Whether the ids name every block's record exactly once, and nothing else.
+  bool matches_video_ids(const QList<QUuid>& video_ids) const;
   // Throws std::invalid_argument when the ids do not match the blocks one to one.
   void reorder_by_video_ids(const QList<QUuid>& video_ids);
 

@@ -59,3 +59,14 @@ QString shell(const QString& command) {
   process.waitForFinished(20000);
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
+
+QString poll(const QString& command, const std::function<bool(const QString&)>& done, int timeout_ms) {
+  QElapsedTimer timer;
+  timer.start();
+  QString output = shell(command);
+  while (!done(output) && timer.elapsed() < timeout_ms) {
+    QThread::msleep(100);
+    output = shell(command);
+  }
+  return output;
+}

@@ -10,6 +10,11 @@
 
 // The standard output of a shell command, trimmed; empty when it does not end within 20 s.
 QString shell(const QString& command);
+// Runs the shell command until its output satisfies the predicate or the time runs out; the last
+// output.
+QString poll(const QString& command, const std::function<bool(const QString&)>& done, int timeout_ms = 15000);
+inline bool is_empty(const QString& text) { return text.isEmpty(); }
+inline bool is_not_empty(const QString& text) { return !text.isEmpty(); }
 
 // Runs the real program with a data folder of its own, on the X display when there is one.
 class ProgramRun {

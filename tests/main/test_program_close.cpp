@@ -5,29 +5,10 @@
 #include "x11_close_request.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-// Polls the shell command until its output satisfies the predicate; the last output.
-QString poll(const QString& command, const std::function<bool(const QString&)>& done, int timeout_ms = 15000) {
-  QElapsedTimer timer;
-  timer.start();
-  QString output = shell(command);
-  while (!done(output) && timer.elapsed() < timeout_ms) {
-    QThread::msleep(100);
-    output = shell(command);
-  }
-  return output;
-}
-
-bool is_empty(const QString& text) { return text.isEmpty(); }
-bool is_not_empty(const QString& text) { return !text.isEmpty(); }
 
 TEST(ProgramClose, CancelKeepsTheProgramAndNoEndsItWithStatusZeroAndNoWorkerLeft) {
   REQUIRE_TOOLS({"xdotool"});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/modal_helper.h"
 #include "models/video.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/playlist_manager.h"
@@ -9,6 +10,7 @@
 #include "widgets/video_block.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,5 +52,14 @@ struct PlayerFixture : ::testing::Test {
   const VideoBlocks& blocks() const { return blocks_manager()->blocks(); }
   QVariant command(const QString& name, const QVariantList& args = {}) const {
     return player->context().commands().call(name, args);
+  }
+  // Saves through the real save dialog, typing the given file name.
+  void save_as(const QString& path) {
+    when_modal<QFileDialog>(
+        [path](QFileDialog* dialog) {
+          dialog->selectFile(path);
+          QMetaObject::invokeMethod(dialog, "accept");
+        },
+        [this] { command("save_playlist"); });
   }
 };

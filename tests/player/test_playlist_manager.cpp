@@ -27,15 +27,6 @@ struct PlaylistTest : PlayerFixture {
     return path;
   }
   QString last_error() const { return errors->isEmpty() ? QString() : errors->last().at(0).toString(); }
-  // Saves through the real save dialog, typing the given file name.
-  void save_as(const QString& path) {
-    when_modal<QFileDialog>(
-        [path](QFileDialog* dialog) {
-          dialog->selectFile(path);
-          QMetaObject::invokeMethod(dialog, "accept");
-        },
-        [this] { command("save_playlist"); });
-  }
 };
 
 TEST_F(PlaylistTest, APlaylistArgumentWinsOverVideosInEitherOrder) {

@@ -137,6 +137,13 @@ TEST_F(BlocksTest, ReorderByVideoIdsChecksTheList) {
   } catch (const std::invalid_argument& e) {
     EXPECT_EQ(QString(e.what()), "Video with id " + stranger.toString(QUuid::WithoutBraces) + " not found");
   }
+  try {
+    collection.reorder_by_video_ids({before[0].id, before[1].id, before[1].id});
+    FAIL();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(QString(e.what()), "Video with id " + before[1].id.toString(QUuid::WithoutBraces) + " is listed twice");
+  }
+  EXPECT_EQ(collection.size(), 3);
 }
 
 }  // namespace

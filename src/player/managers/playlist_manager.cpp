@@ -126,7 +126,7 @@ Playlist PlaylistManager::current_playlist() const {
   Playlist playlist;
   playlist.grid_state = ctx.get_as<GridState>("grid_state");
   playlist.window_state = ctx.get_as<WindowState>("window_state");
-  if (ctx.contains(QStringLiteral("snapshots"))) playlist.snapshots = ctx.get_as<Snapshots>("snapshots");
+  playlist.snapshots = ctx.get_as<Snapshots>("snapshots");
   playlist.seek_sync_mode = ctx.get_as<SeekSyncMode>("seek_sync_mode");
   playlist.shuffle_on_load = ctx.get_as<bool>("is_shuffle_on_load");
   playlist.disable_click_pause = ctx.get_as<bool>("is_disable_click_pause");

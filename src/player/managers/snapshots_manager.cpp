@@ -1,0 +1,58 @@
+#include "player/managers/snapshots_manager.h"
+
+#include "player/context.h"
+#include "player/video_blocks.h"
+#include "utils/qt_helpers.h"
+#include "widgets/video_block.h"
+
+SnapshotsManager::SnapshotsManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
+  // Live, so that a playlist saved later holds the snapshots as they are then.
+  ctx.set_live(QStringLiteral("snapshots"), [this] { return QVariant::fromValue(snapshots_); });
+}
+
+CommandMap SnapshotsManager::commands() {
+  return {
+      {"save_snapshot", [this](const QVariantList& a) { cmd_save_snapshot(a.value(0).toInt()); return QVariant(); }},
+      {"delete_snapshot", [this](const QVariantList& a) { cmd_delete_snapshot(a.value(0).toInt()); return QVariant(); }},
+      {"load_snapshot", [this](const QVariantList& a) { cmd_load_snapshot(a.value(0).toInt()); return QVariant(); }},
+      {"is_snapshot_exists", [this](const QVariantList& a) -> QVariant { return is_snapshot_exists(a.value(0).toInt()); }},
+  };
+}
+
+void SnapshotsManager::cmd_save_snapshot(int id) {
+  const VideoBlocks& blocks = *ctx.get_as<VideoBlocks*>("video_blocks");
+  if (!blocks.is_all_initialized()) {
+    Q_EMIT warning(translate("Warning", "Cannot save snapshot unless all videos are initialized"));
+    return;
+  }
+  snapshots_.insert(id, Snapshot{ctx.get_as<GridState>("grid_state"), blocks.videos()});
+}
+
+void SnapshotsManager::cmd_delete_snapshot(int id) { snapshots_.remove(id); }
+
+void SnapshotsManager::cmd_load_snapshot(int id) {
+  const auto it = snapshots_.constFind(id);
+  if (it == snapshots_.constEnd()) return;
+  VideoBlocks& blocks = *ctx.get_as<VideoBlocks*>("video_blocks");
+  if (!blocks.is_all_initialized()) {
+    Q_EMIT warning(translate("Warning", "Cannot load snapshot unless all videos are initialized"));
+    return;
+  }
+  // Applied by value: the snapshot stays as it was, whatever the blocks do with their records.
+  const Snapshot snapshot = *it;
+  QList<QUuid> order;
+  for (const Video& video : snapshot.videos) order.append(video.id);
+  // A playlist read with some videos skipped, or edited by hand, may name other videos.
+  if (!blocks.matches_video_ids(order)) {
+    log().warning(QStringLiteral("Snapshot %1 does not match the videos of the grid").arg(id));
+    Q_EMIT warning(translate("Warning", "Cannot load snapshot, it was saved for other videos"));
+    return;
+  }
+  for (const Video& video : snapshot.videos) blocks.by_video_id(video.id)->apply_snapshot(video);
+  blocks.reorder_by_video_ids(order);
+  Q_EMIT grid_state_loaded(snapshot.grid_state);
+}
+
+void SnapshotsManager::set_snapshots(const Snapshots& snapshots) { snapshots_ = snapshots; }
+
+void SnapshotsManager::clear_snapshots() { snapshots_.clear(); }
