@@ -55,6 +55,9 @@ CommandMap ActiveBlockManager::commands() {
       {"is_active_has_audio", loaded_and([](VideoBlock* b) { return !b->audio_tracks().is_empty(); })},
       {"is_active_has_video", loaded_and([](VideoBlock* b) { return !b->video_tracks().is_empty(); })},
       {"is_active_multistream", test([this] { return active_ && active_->streams().size() > 1; })},
+      {"menu_generator_stream_quality", [this](const QVariantList&) -> QVariant { return menu_generator_stream_quality(); }},
+      {"menu_generator_video_track", [this](const QVariantList&) -> QVariant { return menu_generator_video_track(); }},
+      {"menu_generator_audio_track", [this](const QVariantList&) -> QVariant { return menu_generator_audio_track(); }},
       {"next_active", test([this] { next_active(); return QVariant(); })},
       {"previous_active", test([this] { previous_active(); return QVariant(); })},
   };

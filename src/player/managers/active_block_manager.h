@@ -33,6 +33,11 @@ class ActiveBlockManager : public ManagerBase {
   void next_active();
   void previous_active();
 
+  // Submenu entries for the active block (active_block_menus.cpp): templates and separators.
+  QVariantList menu_generator_stream_quality() const;
+  QVariantList menu_generator_video_track() const;
+  QVariantList menu_generator_audio_track() const;
+
  public Q_SLOTS:
   void update_active_under_mouse();
   void update_active_reset();
