@@ -14,6 +14,14 @@ QString describe(QMetaMethod::MethodType kind, const QByteArray& name, int arg_c
   return QStringLiteral("No %1 %2 with %3 arguments").arg(QLatin1String(what), QString::fromLatin1(name)).arg(arg_count);
 }
 
+// Types of this program take only their own values or what a registered converter makes: Qt
+// would turn any number into an enumeration, in range or not.
+bool convert_argument(QVariant& value, int wanted) {
+  if (value.userType() == wanted) return true;
+  if (wanted >= QMetaType::User && !QMetaType::hasRegisteredConverterFunction(value.userType(), wanted)) return false;
+  return value.convert(wanted);
+}
+
 }  // namespace
 
 QMetaMethod find_method(const QMetaObject& type, QMetaMethod::MethodType kind, const QByteArray& name, int arg_count) {
@@ -35,7 +43,7 @@ QVariant invoke_by_name(QObject* object, const QMetaObject& type, QMetaMethod::M
   std::array<QGenericArgument, MAX_ARGS> generic{};
   for (int p = 0; p < method.parameterCount(); ++p) {
     const int wanted = method.parameterType(p);
-    if (wanted == QMetaType::UnknownType || !converted[p].convert(wanted))
+    if (wanted == QMetaType::UnknownType || !convert_argument(converted[p], wanted))
       throw MetaInvokeError(QStringLiteral("Argument %1 of %2 does not convert to %3: %4")
                                 .arg(p + 1)
                                 .arg(QString::fromLatin1(name), QString::fromLatin1(method.parameterTypes().at(p)),
