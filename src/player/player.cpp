@@ -5,6 +5,7 @@
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/dialogs_manager.h"
+#include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/playlist_manager.h"
@@ -39,6 +40,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
   add_manager(QStringLiteral("snapshots"), make<SnapshotsManager>());
   add_manager(QStringLiteral("active_block"), make<ActiveBlockManager>());
+  add_manager(QStringLiteral("drag_n_drop"), make<DragNDropManager>());
   add_manager(QStringLiteral("single_mode"), make<SingleModeManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
   add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
@@ -46,7 +48,8 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
-  set_event_filters({QStringLiteral("window_state"), QStringLiteral("active_block"), QStringLiteral("single_mode")});
+  set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
+                     QStringLiteral("single_mode")});
 
   init_managers(this);
 }
@@ -68,6 +71,7 @@ void Player::connect_managers() {
   auto* recent_list = manager_as<RecentListManager>(QStringLiteral("recent_list"));
   auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
   auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
+  auto* drag_n_drop = manager_as<DragNDropManager>(QStringLiteral("drag_n_drop"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -79,6 +83,12 @@ void Player::connect_managers() {
 
   connect(video_blocks, &VideoBlocksManager::video_count_changed, active_block,
           &ActiveBlockManager::update_active_under_mouse);
+
+  connect(drag_n_drop, &DragNDropManager::videos_swapped, grid, &GridManager::reload_video_grid);
+  connect(drag_n_drop, &DragNDropManager::videos_dropped, video_blocks, &VideoBlocksManager::add_videos);
+  connect(drag_n_drop, &DragNDropManager::videos_dropped, window_state, &WindowStateManager::activate_window);
+  connect(drag_n_drop, &DragNDropManager::videos_dropped, recent_list, &RecentListManager::add_recent_videos);
+  connect(drag_n_drop, &DragNDropManager::playlist_dropped, playlist, &PlaylistManager::load_playlist_file);
 
   connect(single_mode, &SingleModeManager::mode_changed, grid, &GridManager::adapt_grid);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, single_mode, &SingleModeManager::set_video_count);
