@@ -6,7 +6,9 @@
 #include "common/required_tools.h"
 #include "common/shoot_until.h"
 
+#include <QColor>
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -118,4 +120,39 @@ inline void expect_cells_move(const std::pair<QImage, QImage>& shots, int column
     EXPECT_GT(cell.lit, 0.5) << "cell " << i << " is dark";
     EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
   }
+}
+
+// The solid colour clip a picture region shows: the channel that stands out, or nothing.
+inline QString colour_in(const QImage& shot, const QRect& rect) {
+  qint64 red = 0, green = 0, blue = 0, all = 0;
+  for (int y = rect.top(); y <= rect.bottom(); y += 2)
+    for (int x = rect.left(); x <= rect.right(); x += 2) {
+      const QRgb pixel = shot.pixel(x, y);
+      red += qRed(pixel), green += qGreen(pixel), blue += qBlue(pixel), ++all;
+    }
+  if (!all) return {};
+  red /= all, green /= all, blue /= all;
+  if (red > 150 && green < 80 && blue < 80) return "red";
+  if (green > 150 && red < 80 && blue < 80) return "lime";
+  if (blue > 150 && red < 80 && green < 80) return "blue";
+  return {};
+}
+
+// The colours of the first three cells of the 2 × 2 grid, around their centres.
+inline QStringList cell_colours(const QImage& shot) {
+  QStringList colours;
+  for (int i = 0; i < 3; ++i) {
+    const QRect cell = cell_inside(shot, 2, i);
+    colours.append(colour_in(shot, QRect(cell.center() - QPoint(10, 10), QSize(20, 20))));
+  }
+  return colours;
+}
+
+// The screen position of the window's top-left corner.
+inline QPoint window_origin(const QString& window) {
+  const QString geometry = shell("xdotool getwindowgeometry --shell " + window);
+  const auto value = [&](const QString& key) {
+    return QRegularExpression("^" + key + "=(\\d+)$", QRegularExpression::MultilineOption).match(geometry).captured(1).toInt();
+  };
+  return {value("X"), value("Y")};
 }
