@@ -15,12 +15,16 @@ struct ShortTimeout {
   ShortTimeout() { Settings::instance().set("misc/mouse_hide_timeout", 1); }
 };
 
-struct MouseHideTest : ShortTimeout, PlayerFixture {
-  // As start-up does: the window sees every event of the application.
-  MouseHideTest() { qApp->installEventFilter(player.get()); }
-  ~MouseHideTest() override {
+// Whatever a test leaves behind, the next one starts with the normal pointer.
+struct NoCursorLeft {
+  ~NoCursorLeft() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   }
+};
+
+struct MouseHideTest : NoCursorLeft, ShortTimeout, PlayerFixture {
+  // As start-up does: the window sees every event of the application.
+  MouseHideTest() { qApp->installEventFilter(player.get()); }
 
   const QTimer& timer() const { return player->manager_as<MouseHideManager>("mouse_hide")->hide_timer(); }
   // True once the timer has run out, whatever it decided.
@@ -51,6 +55,10 @@ TEST_F(MouseHideTest, HidesAfterStillnessAndAnyMoveShowsIt) {
 
   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
   QApplication::sendEvent(player.get(), &key);
+  EXPECT_FALSE(is_blank());
+  // Left hidden, the window goes without closing its videos first: the blank cursor goes with it.
+  ASSERT_TRUE(QTest::qWaitFor(is_blank, 5000));
+  player = std::make_unique<Player>();
   EXPECT_FALSE(is_blank());
 }
 

@@ -64,10 +64,10 @@ struct ScreensaverTest : WithFakeService, PlayerFixture {
     ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_params()->is_paused == is_paused; }, 10000));
   }
   bool wait_calls(const QStringList& expected) {
-    QTest::qWaitFor([&] { return service.calls.size() >= expected.size(); }, 10000);
+    const bool arrived = QTest::qWaitFor([&] { return service.calls.size() >= expected.size(); }, 10000);
     // Late duplicates would show up here too.
     QTest::qWait(0);
-    return service.calls == expected;
+    return arrived && service.calls == expected;
   }
   const KeepAwake& keep_awake() const {
     return player->manager_as<ScreensaverManager>(QStringLiteral("screensaver"))->keep_awake();

@@ -47,6 +47,9 @@ else
   for dep in yt-dlp python3-streamlink; do
     [[ ", $recommends," == *", $dep"[\ ,]* ]] || fail "Recommends lacks $dep"
   done
-  dpkg-deb -c "$deb" | grep -q '\./usr/bin/tessamorph$' || fail "the package lacks the program"
+  contents=$(dpkg-deb -c "$deb")
+  for file in usr/bin/tessamorph usr/bin/tessamorph-extractor-bridge.py usr/share/applications/tessamorph.desktop; do
+    grep -q "\./$file\$" <<< "$contents" || fail "the package lacks $file"
+  done
 fi
 echo OK

@@ -30,6 +30,10 @@ MouseHideManager::MouseHideManager(Context& context, QObject* parent) : ManagerB
   connect(qApp, &QGuiApplication::focusObjectChanged, this, &MouseHideManager::show_cursor);
 }
 
+MouseHideManager::~MouseHideManager() {
+  if (is_blank_override()) QApplication::restoreOverrideCursor();
+}
+
 ManagerBase::EventMap MouseHideManager::event_map() {
   const EventHandler show = [this](QEvent*) {
     show_cursor();

@@ -11,6 +11,8 @@ class MouseHideManager : public ManagerBase {
   Q_OBJECT
  public:
   MouseHideManager(Context& ctx, QObject* parent);
+  // The blank cursor it set goes with it.
+  ~MouseHideManager() override;
 
   EventMap event_map() override;
   const QTimer& hide_timer() const { return timer_; }
