@@ -8,8 +8,10 @@
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
+#include "player/managers/screensaver_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/stream_proxy_manager.h"
@@ -39,7 +41,9 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("grid"), make<GridManager>());
   add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
   add_manager(QStringLiteral("snapshots"), make<SnapshotsManager>());
+  add_manager(QStringLiteral("screensaver"), make<ScreensaverManager>());
   add_manager(QStringLiteral("active_block"), make<ActiveBlockManager>());
+  add_manager(QStringLiteral("mouse_hide"), make<MouseHideManager>());
   add_manager(QStringLiteral("drag_n_drop"), make<DragNDropManager>());
   add_manager(QStringLiteral("single_mode"), make<SingleModeManager>());
   add_manager(QStringLiteral("log"), make<LogManager>());
@@ -48,6 +52,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
 
+  append_global_event_filter(QStringLiteral("mouse_hide"));
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
                      QStringLiteral("single_mode")});
 
@@ -72,6 +77,8 @@ void Player::connect_managers() {
   auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
   auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
   auto* drag_n_drop = manager_as<DragNDropManager>(QStringLiteral("drag_n_drop"));
+  auto* screensaver = manager_as<ScreensaverManager>(QStringLiteral("screensaver"));
+  auto* mouse_hide = manager_as<MouseHideManager>(QStringLiteral("mouse_hide"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -80,6 +87,10 @@ void Player::connect_managers() {
   connect(grid, &GridManager::minimum_size_changed, window_state, &WindowStateManager::set_minimum_size);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, grid, &GridManager::reload_video_grid);
   connect(video_blocks, &VideoBlocksManager::video_order_changed, grid, &GridManager::reload_video_grid);
+
+  connect(video_blocks, &VideoBlocksManager::playings_videos_count_changed, screensaver,
+          &ScreensaverManager::screensaver_check);
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, mouse_hide, &MouseHideManager::show_cursor);
 
   connect(video_blocks, &VideoBlocksManager::video_count_changed, active_block,
           &ActiveBlockManager::update_active_under_mouse);

@@ -20,6 +20,9 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   ctx.set(QStringLiteral("is_shuffle_on_load"), settings.value<bool>("playlist/shuffle_on_load"));
   ctx.set(QStringLiteral("is_disable_click_pause"), settings.value<bool>("playlist/disable_click_pause"));
   ctx.set(QStringLiteral("is_disable_wheel_seek"), settings.value<bool>("playlist/disable_wheel_seek"));
+  // A closed block never reports a pause change: count again, so the last playing one lets the
+  // display sleep when it goes.
+  connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
 }
 
 bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
