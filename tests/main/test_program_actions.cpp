@@ -1,5 +1,5 @@
 // The real program under X, driven with keys and the right button: a key acts on the cell under
-// the pointer only, and a right click opens the context menu there.
+// the pointer only, Tab steps to the next cell, and a right click opens the context menu there.
 #include "software_program.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ double menu_background(const QImage& shot, const QRect& rect) {
   return all ? double(light) / all : 0;
 }
 
-TEST_F(ProgramSoftware, AKeyActsOnTheCellUnderThePointerAndARightClickOpensTheMenu) {
+TEST_F(ProgramSoftware, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickOpensTheMenu) {
   ASSERT_NO_FATAL_FAILURE(start({clip(0), clip(1), clip(2)}, 3));
   const QImage grid = screenshot("grid.png");
   const QPoint origin = window_origin(window);
@@ -31,6 +31,13 @@ TEST_F(ProgramSoftware, AKeyActsOnTheCellUnderThePointerAndARightClickOpensTheMe
   EXPECT_LT(compare(paused.first, paused.second, cell_inside(paused.first, 2, 0)).changed, 0.01)
       << "Ctrl+Space did not pause the cell under the pointer";
   expect_cells_move(paused, 2, {1, 2});
+
+  // With the pointer away, Tab steps from the cell last under it to the next one.
+  shell(QString("xdotool windowfocus --sync %1 key Tab sleep 0.3 key ctrl+space").arg(window));
+  const auto stepped = shots_a_second_apart();
+  EXPECT_LT(compare(stepped.first, stepped.second, cell_inside(stepped.first, 2, 1)).changed, 0.01)
+      << "Tab and Ctrl+Space did not pause the second cell";
+  expect_cells_move(stepped, 2, {2});
 
   const QPoint second = centre_of(1);
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3 click 3")

@@ -198,7 +198,11 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
     int expected;
   } steps[] = {{"Tab", 0}, {"Tab", 1}, {"Tab", 2}, {"Tab", 0}, {"Shift+Tab", 2}};
   for (const auto& step : steps) {
-    press(QKeySequence(step.key));
+    // Shift+Tab arrives from a keyboard as Backtab.
+    if (QLatin1String(step.key) == QLatin1String("Shift+Tab"))
+      QTest::keyClick(player.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+      press(QKeySequence(step.key));
     EXPECT_EQ(active(), blocks().at(step.expected)) << step.key;
   }
 
@@ -206,6 +210,8 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return player->isFullScreen(); }, 5000));
   press(QKeySequence("F"));
   EXPECT_TRUE(QTest::qWaitFor([this] { return !player->isFullScreen(); }, 5000));
+  press(QKeySequence("Esc"));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return player->isMinimized(); }, 5000));
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
