@@ -197,31 +197,31 @@ class TableBuilder {
 
 void add_active_group(TableBuilder& t) {
   t.add("Play / Pause",
-        toggled(with_show(action(actions_tr("Play"), "play", "Ctrl+Space", CommandSpec("active", {"play_pause"})),
+        toggled(with_show(action(translate("Actions", "Play"), "play", "Ctrl+Space", CommandSpec("active", {"play_pause"})),
                           "is_active_initialized"),
-                actions_tr("Pause"), "pause", CommandSpec("is_active_param_set_to", {"is_paused", false})));
+                translate("Actions", "Pause"), "pause", CommandSpec("is_active_param_set_to", {"is_paused", false})));
   t.add("Single Mode ON / OFF",
-        toggled(with_show(action(actions_tr("Enter Single Mode"), "single-mode-on", {}, CommandSpec("toggle_single_video")),
+        toggled(with_show(action(translate("Actions", "Enter Single Mode"), "single-mode-on", {}, CommandSpec("toggle_single_video")),
                           "is_more_than_one_video"),
-                actions_tr("Leave Single Mode"), "single-mode-off", "is_single_mode"));
-  t.add("Previous Video", with_show(action(actions_tr("Previous Video"), "previous-video", "B", CommandSpec("previous_single_video")),
+                translate("Actions", "Leave Single Mode"), "single-mode-off", "is_single_mode"));
+  t.add("Previous Video", with_show(action(translate("Actions", "Previous Video"), "previous-video", "B", CommandSpec("previous_single_video")),
                                     "is_single_mode"));
   t.add("Next Video",
-        with_show(action(actions_tr("Next Video"), "next-video", "N", CommandSpec("next_single_video")), "is_single_mode"));
-  t.add_twinned(plain_rows({{"Play Previous File", "PgUp", "previous-video-file", "previous_video"},
-                            {"Play Next File", "PgDown", "next-video-file", "next_video"}},
+        with_show(action(translate("Actions", "Next Video"), "next-video", "N", CommandSpec("next_single_video")), "is_single_mode"));
+  t.add_twinned(plain_rows({{QT_TRANSLATE_NOOP("Actions", "Play Previous File"), "PgUp", "previous-video-file", "previous_video"},
+                            {QT_TRANSLATE_NOOP("Actions", "Play Next File"), "PgDown", "next-video-file", "next_video"}},
                            {LOCAL_FILE}));
   t.add_twinned(seek_rows());
 
-  const BlockRow timecode{"Timecode", actions_tr("Timecode"), "T", "seek-sync-time", "seek_timecode", {}, {SEEKABLE}};
+  const BlockRow timecode{"Timecode", translate("Actions", "Timecode"), "T", "seek-sync-time", "seek_timecode", {}, {SEEKABLE}};
   t.add(timecode.name, on_active(timecode));
   ActionTemplate timecode_all = on_all(timecode);
   timecode_all.func = CommandSpec("all_seek_timecode");
   t.add_twin(timecode.name, timecode_all);
 
-  std::vector<BlockRow> frames = plain_rows({{"Random", "R", "loop-random", "seek_random"},
-                                             {"Next frame", "S", "next-frame", "next_frame"},
-                                             {"Previous frame", "D", "previous-frame", "previous_frame"}},
+  std::vector<BlockRow> frames = plain_rows({{QT_TRANSLATE_NOOP("Actions", "Random"), "R", "loop-random", "seek_random"},
+                                             {QT_TRANSLATE_NOOP("Actions", "Next frame"), "S", "next-frame", "next_frame"},
+                                             {QT_TRANSLATE_NOOP("Actions", "Previous frame"), "D", "previous-frame", "previous_frame"}},
                                             {SEEKABLE});
   for (BlockRow& row : frames) {
     row.manual_seek = true;
@@ -230,26 +230,26 @@ void add_active_group(TableBuilder& t) {
   t.add_twinned(frames);
   t.add_twinned(shift_rows());
 
-  BlockRow random_loop{"Random Loop", actions_tr("Random Loop"), {}, "loop-random", "toggle_loop_random", {}, {SEEKABLE}};
+  BlockRow random_loop{"Random Loop", translate("Actions", "Random Loop"), {}, "loop-random", "toggle_loop_random", {}, {SEEKABLE}};
   random_loop.checked_field = "is_start_random";
   random_loop.checked_value = true;
   t.add_twinned({random_loop});
-  t.add_twinned(plain_rows({{"Set Loop Start", ",", "loop-start", "set_loop_start"},
-                            {"Set Loop End", ".", "loop-end", "set_loop_end"},
-                            {"Loop Reset", "/", "loop-reset", "reset_loop"}},
+  t.add_twinned(plain_rows({{QT_TRANSLATE_NOOP("Actions", "Set Loop Start"), ",", "loop-start", "set_loop_start"},
+                            {QT_TRANSLATE_NOOP("Actions", "Set Loop End"), ".", "loop-end", "set_loop_end"},
+                            {QT_TRANSLATE_NOOP("Actions", "Loop Reset"), "/", "loop-reset", "reset_loop"}},
                            {SEEKABLE}));
   t.add_twinned(member_rows<VideoRepeat>({{QT_TRANSLATE_NOOP("Actions", "Repeat Single File"), VideoRepeat::SINGLE_FILE},
                                           {QT_TRANSLATE_NOOP("Actions", "Repeat Directory"), VideoRepeat::DIR},
                                           {QT_TRANSLATE_NOOP("Actions", "Repeat Directory (Shuffle)"), VideoRepeat::DIR_SHUFFLE}},
                                          "set_repeat_mode", "repeat_mode", {LOCAL_FILE}, "Actions", "",
                                          {"loop-single", "loop-dir", "loop-dir-shuffle"}));
-  t.add_twinned(plain_rows({{"Faster", "C", "speed-faster", "rate_increase"},
-                            {"Slower", "X", "speed-slower", "rate_decrease"},
-                            {"Normal", "Z", "speed-reset", "rate_reset"}},
+  t.add_twinned(plain_rows({{QT_TRANSLATE_NOOP("Actions", "Faster"), "C", "speed-faster", "rate_increase"},
+                            {QT_TRANSLATE_NOOP("Actions", "Slower"), "X", "speed-slower", "rate_decrease"},
+                            {QT_TRANSLATE_NOOP("Actions", "Normal"), "Z", "speed-reset", "rate_reset"}},
                            {SEEKABLE}));
-  t.add_twinned(plain_rows({{"Zoom In", "+", "zoom-in", "scale_increase"},
-                            {"Zoom Out", "-", "zoom-out", "scale_decrease"},
-                            {"Zoom Reset", "*", "zoom-reset", "scale_reset"}},
+  t.add_twinned(plain_rows({{QT_TRANSLATE_NOOP("Actions", "Zoom In"), "+", "zoom-in", "scale_increase"},
+                            {QT_TRANSLATE_NOOP("Actions", "Zoom Out"), "-", "zoom-out", "scale_decrease"},
+                            {QT_TRANSLATE_NOOP("Actions", "Zoom Reset"), "*", "zoom-reset", "scale_reset"}},
                            {HAS_VIDEO}));
   t.add_twinned(member_rows<VideoAspect>({{QT_TRANSLATE_NOOP("Actions", "Aspect Fit"), VideoAspect::FIT},
                                           {QT_TRANSLATE_NOOP("Actions", "Aspect Stretch"), VideoAspect::STRETCH},
@@ -266,13 +266,13 @@ void add_active_group(TableBuilder& t) {
                                              {QT_TRANSLATE_NOOP("Actions", "No Transform"), VideoTransform::NONE}},
                                             "set_transform", "transform", {HAS_VIDEO}));
 
-  ActionTemplate sync_percent = action(actions_tr("Sync By Percent"), "seek-sync-percent", {}, CommandSpec("active", {"sync_others_percent"}));
+  ActionTemplate sync_percent = action(translate("Actions", "Sync By Percent"), "seek-sync-percent", {}, CommandSpec("active", {"sync_others_percent"}));
   t.add("Seek Others (Percent)", with_show(sync_percent, "is_active_seekable"));
-  ActionTemplate sync_time = action(actions_tr("Sync By Timecode"), "seek-sync-time", {}, CommandSpec("active", {"sync_others_time"}));
+  ActionTemplate sync_time = action(translate("Actions", "Sync By Timecode"), "seek-sync-time", {}, CommandSpec("active", {"sync_others_time"}));
   t.add("Seek Others (Timecode)", with_show(sync_time, "is_active_seekable"));
-  t.add("Stream Quality", submenu(actions_tr("Stream Quality"), "stream-quality", "menu_generator_stream_quality", "is_active_multistream"));
-  t.add("Video Track", submenu(actions_tr("Video Track"), "track", "menu_generator_video_track", "is_active_initialized"));
-  t.add("Audio Track", submenu(actions_tr("Audio Track"), "track", "menu_generator_audio_track", "is_active_initialized"));
+  t.add("Stream Quality", submenu(translate("Actions", "Stream Quality"), "stream-quality", "menu_generator_stream_quality", "is_active_multistream"));
+  t.add("Video Track", submenu(translate("Actions", "Video Track"), "track", "menu_generator_video_track", "is_active_initialized"));
+  t.add("Audio Track", submenu(translate("Actions", "Audio Track"), "track", "menu_generator_audio_track", "is_active_initialized"));
 
   t.add_twinned(member_rows<AudioChannelMode>({{QT_TRANSLATE_NOOP("Audio Mode", "Original"), AudioChannelMode::UNSET},
                                                {QT_TRANSLATE_NOOP("Audio Mode", "Stereo"), AudioChannelMode::STEREO},
@@ -292,30 +292,30 @@ void add_active_group(TableBuilder& t) {
         toggled(with_show(action(translate("Audio Volume", "Mute"), "volume-mute", {}, CommandSpec("active", {"mute_unmute"})),
                           "is_active_has_audio"),
                 translate("Audio Volume", "Unmute"), "volume-unmute", CommandSpec("is_active_param_set_to", {"is_muted", true})));
-  t.add("Rename", with_show(action(actions_tr("Rename"), "rename", "F4", CommandSpec("active", {"rename"})), "is_active_initialized"));
-  t.add("Reload", action(actions_tr("Reload"), "reload", "F5", CommandSpec("active", {"reload"})));
+  t.add("Rename", with_show(action(translate("Actions", "Rename"), "rename", "F4", CommandSpec("active", {"rename"})), "is_active_initialized"));
+  t.add("Reload", action(translate("Actions", "Reload"), "reload", "F5", CommandSpec("active", {"reload"})));
   ActionTemplate auto_reload = with_show(
-      action(actions_tr("Auto Reload") + QStringLiteral(": %v"), "reload", {}, CommandSpec("active", {"auto_reload_timer"})),
+      action(translate("Actions", "Auto Reload") + QStringLiteral(": %v"), "reload", {}, CommandSpec("active", {"auto_reload_timer"})),
       "is_active_live");
   auto_reload.value_getter = CommandSpec("active", {"get_auto_reload_timer"});
   t.add("Auto Reload: %v", auto_reload);
-  t.add("Close", action(actions_tr("Close"), "close", "Ctrl+F4", CommandSpec("active", {"close"})));
+  t.add("Close", action(translate("Actions", "Close"), "close", "Ctrl+F4", CommandSpec("active", {"close"})));
 }
 
 void add_all_group(TableBuilder& t) {
-  t.add_all("Play / Pause", with_show(action(actions_tr("Play / Pause"), "play-pause", "Space", CommandSpec("all_play_pause")),
+  t.add_all("Play / Pause", with_show(action(translate("Actions", "Play / Pause"), "play-pause", "Space", CommandSpec("all_play_pause")),
                                       "is_any_videos_initialized"));
-  t.add_all("Play", with_show(action(actions_tr("Play"), "play", {}, CommandSpec("all_play")), "is_any_videos_initialized"));
-  t.add_all("Pause", with_show(action(actions_tr("Pause"), "pause", {}, CommandSpec("all_pause")), "is_any_videos_initialized"));
+  t.add_all("Play", with_show(action(translate("Actions", "Play"), "play", {}, CommandSpec("all_play")), "is_any_videos_initialized"));
+  t.add_all("Pause", with_show(action(translate("Actions", "Pause"), "pause", {}, CommandSpec("all_pause")), "is_any_videos_initialized"));
   t.add_all("Audio Volume - Mute", with_show(action(translate("Audio Volume", "Mute"), "volume-mute", {},
                                                     CommandSpec("all", {"set_muted", true})),
                                              "is_any_videos_have_audio"));
   t.add_all("Audio Volume - Unmute", with_show(action(translate("Audio Volume", "Unmute"), "volume-unmute", {},
                                                       CommandSpec("all", {"set_muted", false})),
                                                "is_any_videos_have_audio"));
-  t.add_all("Reload", action(actions_tr("Reload"), "reload", "Shift+F5", CommandSpec("reload_all")));
+  t.add_all("Reload", action(translate("Actions", "Reload"), "reload", "Shift+F5", CommandSpec("reload_all")));
   t.add_all("Auto Reload",
-            with_show(action(actions_tr("Auto Reload"), "reload", {}, CommandSpec("all_set_auto_reload_timer")), "is_any_videos_live"));
+            with_show(action(translate("Actions", "Auto Reload"), "reload", {}, CommandSpec("all_set_auto_reload_timer")), "is_any_videos_live"));
 }
 
 template <class E>
@@ -355,47 +355,47 @@ void add_program_group(TableBuilder& t) {
                                      {"Seek Sync (Timecode)", QT_TRANSLATE_NOOP("Actions", "Sync By Timecode"), "seek-sync-time",
                                       SeekSyncMode::TIMECODE}},
                                     "set_seek_sync_mode", "is_seek_sync_mode_set_to");
-  t.add("Shuffle Grid", action(actions_tr("Shuffle"), "loop-random", "Alt+R", CommandSpec("shuffle_video_blocks")));
-  t.add("Shuffle Grid On Load", with_check(action(actions_tr("Shuffle On Load"), "loop-random", {}, CommandSpec("toggle_shuffle_on_load")),
+  t.add("Shuffle Grid", action(translate("Actions", "Shuffle"), "loop-random", "Alt+R", CommandSpec("shuffle_video_blocks")));
+  t.add("Shuffle Grid On Load", with_check(action(translate("Actions", "Shuffle On Load"), "loop-random", {}, CommandSpec("toggle_shuffle_on_load")),
                                            "is_shuffle_on_load"));
   add_checked_members<GridMode>(t,
                                 {{"Rows First", QT_TRANSLATE_NOOP("Actions", "Rows First"), "grid-rows-first", GridMode::AUTO_ROWS},
                                  {"Columns First", QT_TRANSLATE_NOOP("Actions", "Columns First"), "grid-columns-first",
                                   GridMode::AUTO_COLS}},
                                 "set_grid_mode", "is_grid_mode_set_to");
-  t.add("Fit Cells", with_check(action(actions_tr("Fit Cells"), "grid-fit", {}, CommandSpec("switch_is_grid_fit")), "is_grid_fit"));
-  ActionTemplate size = action(actions_tr("Size: %v"), "grid-size", {}, CommandSpec("ask_grid_size"));
+  t.add("Fit Cells", with_check(action(translate("Actions", "Fit Cells"), "grid-fit", {}, CommandSpec("switch_is_grid_fit")), "is_grid_fit"));
+  ActionTemplate size = action(translate("Actions", "Size: %v"), "grid-size", {}, CommandSpec("ask_grid_size"));
   size.value_getter = CommandSpec("get_grid_size");
   t.add("Size: %v", size);
   add_snapshot_actions(t);
-  t.add("Disable Click Pause", with_check(action(actions_tr("Disable Click Pause"), "empty", {}, CommandSpec("toggle_disable_click_pause")),
+  t.add("Disable Click Pause", with_check(action(translate("Actions", "Disable Click Pause"), "empty", {}, CommandSpec("toggle_disable_click_pause")),
                                           "is_disable_click_pause"));
-  t.add("Disable Wheel Seek", with_check(action(actions_tr("Disable Wheel Seek"), "empty", {}, CommandSpec("toggle_disable_wheel_seek")),
+  t.add("Disable Wheel Seek", with_check(action(translate("Actions", "Disable Wheel Seek"), "empty", {}, CommandSpec("toggle_disable_wheel_seek")),
                                          "is_disable_wheel_seek"));
-  t.add("Fullscreen", with_check(action(actions_tr("Fullscreen"), "fullscreen", "F", CommandSpec("fullscreen")), "is_fullscreen"));
-  t.add("Minimize", action(actions_tr("Minimize"), "minimize", "Esc", CommandSpec("minimize")));
-  t.add("Add - Files", action(actions_tr("Add Files"), "add-files", "Ctrl+A", CommandSpec("add_videos")));
-  t.add("Add - URL(s)", action(actions_tr("Add URL(s)"), "add-url", "Ctrl+U", CommandSpec("add_urls")));
-  ActionTemplate clipboard = action(actions_tr("From Clipboard"), "add-clipboard", "Ctrl+V", CommandSpec("add_from_clipboard"));
+  t.add("Fullscreen", with_check(action(translate("Actions", "Fullscreen"), "fullscreen", "F", CommandSpec("fullscreen")), "is_fullscreen"));
+  t.add("Minimize", action(translate("Actions", "Minimize"), "minimize", "Esc", CommandSpec("minimize")));
+  t.add("Add - Files", action(translate("Actions", "Add Files"), "add-files", "Ctrl+A", CommandSpec("add_videos")));
+  t.add("Add - URL(s)", action(translate("Actions", "Add URL(s)"), "add-url", "Ctrl+U", CommandSpec("add_urls")));
+  ActionTemplate clipboard = action(translate("Actions", "From Clipboard"), "add-clipboard", "Ctrl+V", CommandSpec("add_from_clipboard"));
   clipboard.enable_if = CommandSpec("is_clipboard_full");
   t.add("Add - Clipboard", clipboard);
-  ActionTemplate recent_videos = submenu(actions_tr("Recent"), "add-recent", "menu_generator_recent_videos", "is_recent_list_enabled");
+  ActionTemplate recent_videos = submenu(translate("Actions", "Recent"), "add-recent", "menu_generator_recent_videos", "is_recent_list_enabled");
   recent_videos.enable_if = CommandSpec("is_any_recent_videos");
   t.add("Add - Recent Videos", recent_videos);
-  t.add("Open Playlist", action(actions_tr("Open Playlist"), "open-playlist", "Ctrl+O", CommandSpec("open_playlist")));
+  t.add("Open Playlist", action(translate("Actions", "Open Playlist"), "open-playlist", "Ctrl+O", CommandSpec("open_playlist")));
   ActionTemplate recent_playlists =
-      submenu(actions_tr("Recent Playlists"), "add-recent", "menu_generator_recent_playlists", "is_recent_list_enabled");
+      submenu(translate("Actions", "Recent Playlists"), "add-recent", "menu_generator_recent_playlists", "is_recent_list_enabled");
   recent_playlists.enable_if = CommandSpec("is_any_recent_playlists");
   t.add("Open Playlist (Recent)", recent_playlists);
-  for (const auto& [name, key, icon, command] : {std::tuple{"Save Playlist", "Ctrl+S", "save-playlist", "save_playlist"},
-                                                 std::tuple{"Close Playlist", "Ctrl+Shift+Q", "close-playlist", "close_playlist"}}) {
+  for (const auto& [name, key, icon, command] : {std::tuple{QT_TRANSLATE_NOOP("Actions", "Save Playlist"), "Ctrl+S", "save-playlist", "save_playlist"},
+                                                 std::tuple{QT_TRANSLATE_NOOP("Actions", "Close Playlist"), "Ctrl+Shift+Q", "close-playlist", "close_playlist"}}) {
     ActionTemplate a = action(actions_tr(name), icon, key, CommandSpec(command));
     a.enable_if = CommandSpec("is_videos");
     t.add(name, a);
   }
-  t.add("Settings", action(actions_tr("Settings"), "settings", "F6", CommandSpec("settings")));
-  t.add("About", action(actions_tr("About"), "about", "F1", CommandSpec("about")));
-  t.add("Quit", action(actions_tr("Quit"), "quit", "Q", CommandSpec("close")));
+  t.add("Settings", action(translate("Actions", "Settings"), "settings", "F6", CommandSpec("settings")));
+  t.add("About", action(translate("Actions", "About"), "about", "F1", CommandSpec("about")));
+  t.add("Quit", action(translate("Actions", "Quit"), "quit", "Q", CommandSpec("close")));
   t.add("Next Active", action(QStringLiteral("Next Active"), {}, "Tab", CommandSpec("next_active")));
   t.add("Previous Active", action(QStringLiteral("Previous Active"), {}, "Shift+Tab", CommandSpec("previous_active")));
 }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 QDynamicAction::QDynamicAction(const ActionTemplate& action, const Commands& commands, QWidget* parent)
-    : QAction(action.title, parent), template_(action), commands_(commands), parent_widget_(parent) {
+    : QAction(action.title, parent), template_(action), commands_(commands) {
   if (action.menu_generator) {
     menu_generator_ = resolve(action.menu_generator);
   } else {
@@ -69,7 +69,7 @@ QVariantList QDynamicAction::generated_entries() const { return menu_generator_(
 
 void QDynamicAction::attach_generated_submenu() {
   drop_submenu();
-  submenu_ = new CustomMenu(parent_widget_);
+  submenu_ = new CustomMenu(parentWidget());
   for (const QVariant& entry : generated_entries()) {
     if (!entry.canConvert<ActionTemplate>()) {
       submenu_->addSeparator();

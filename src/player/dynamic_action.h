@@ -35,7 +35,6 @@ class QDynamicAction : public QAction {
 
   ActionTemplate template_;
   const Commands& commands_;
-  QWidget* parent_widget_;
   Condition enable_if_, check_if_, show_if_, value_getter_, toggle_, menu_generator_;
   QPointer<CustomMenu> submenu_;
 };

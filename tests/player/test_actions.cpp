@@ -220,6 +220,36 @@ TEST_F(ActionsTest, AnEmptyGridOffersOnlyTheProgramSection) {
   EXPECT_EQ(entries(built.get()), (QStringList{"Add", "Open Playlist", "[Recent Playlists]", "[Save Playlist]", "[Close Playlist]", "---", "About",
                                                "---", "Fullscreen", "Minimize", "Quit"}));
   expect_separators_well_placed(built.get());
+  const QMenu* add = submenu(built.get(), "Add");
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(entries(add).contains("[Recent]")) << "an empty recent list shows disabled";
+  EXPECT_EQ(add->actions().constLast()->menu(), nullptr) << "and opens no submenu";
+
+  Settings::instance().set("player/recent_list_enabled", false);
+  const auto without_recent = menu();
+  EXPECT_FALSE(entries(submenu(without_recent.get(), "Add")).contains("[Recent]"));
+}
+
+TEST_F(ActionsTest, APairOfTitlesOrIconsNeedsAToggle) {
+  ActionTemplate titles;
+  titles.title = "Play";
+  titles.toggled_title = "Pause";
+  ActionTemplate icons;
+  icons.title = "Mute";
+  icons.icon = "volume-mute";
+  icons.toggled_icon = "volume-unmute";
+  const std::pair<ActionTemplate, std::string> cases[] = {{titles, "Title is tuple with no toggle function"},
+                                                          {icons, "Icon ID is tuple with no toggle function"}};
+  for (const auto& [pair, message] : cases) {
+    QDynamicAction action(pair, player->context().commands(), player.get());
+    std::string thrown;
+    try {
+      action.adapt();
+    } catch (const std::logic_error& error) {
+      thrown = error.what();
+    }
+    EXPECT_EQ(thrown, message);
+  }
 }
 
 TEST_F(ActionsTest, ABlockStillLoadingOffersReloadAndClose) {
