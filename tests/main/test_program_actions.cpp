@@ -17,7 +17,11 @@ double menu_background(const QImage& shot, const QRect& rect) {
   return all ? double(light) / all : 0;
 }
 
-TEST_F(ProgramSoftware, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickOpensTheMenu) {
+class ProgramActions : public ProgramSoftware, public ::testing::WithParamInterface<const char*> {};
+
+// Keys and the right button reach the window over software pictures and over native surfaces.
+TEST_P(ProgramActions, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickOpensTheMenu) {
+  run.write_settings(QByteArray(SETTINGS).replace("vlc_sw", GetParam()));
   ASSERT_NO_FATAL_FAILURE(start({clip(0), clip(1), clip(2)}, 3));
   const QImage grid = screenshot("grid.png");
   const QPoint origin = window_origin(window);
@@ -53,5 +57,8 @@ TEST_F(ProgramSoftware, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClick
   shell("xdotool key Escape");
   close_and_check_nothing_remains();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ProgramActions, ::testing::Values("vlc_sw", "vlc_hw"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
