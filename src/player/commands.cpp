@@ -43,3 +43,10 @@ QVariant CommandSpec::operator()(const Commands& commands) const {
   }
   return {};
 }
+
+QStringList CommandSpec::command_names() const {
+  if (kind_ == Kind::Call) return {name_};
+  QStringList names;
+  for (const CommandSpec& spec : *children_) names += spec.command_names();
+  return names;
+}

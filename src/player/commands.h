@@ -45,6 +45,11 @@ class CommandSpec {
   static CommandSpec OR(std::vector<CommandSpec> specs);
 
   QVariant operator()(const Commands& commands) const;
+  // Every command name the specification calls, nested ones included.
+  QStringList command_names() const;
+  // The called name and its fixed arguments; empty for NOT, AND and OR.
+  const QString& name() const { return name_; }
+  const QVariantList& args() const { return args_; }
 
  private:
   enum class Kind { Call, Not, And, Or };

@@ -2,12 +2,14 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/dialogs_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
@@ -51,10 +53,12 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
   add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
+  add_manager(QStringLiteral("actions"), make<ActionsManager>());
+  add_manager(QStringLiteral("menu"), make<MenuManager>());
 
   append_global_event_filter(QStringLiteral("mouse_hide"));
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
-                     QStringLiteral("single_mode")});
+                     QStringLiteral("single_mode"), QStringLiteral("menu")});
 
   init_managers(this);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "player/dynamic_action.h"
+#include "player/manager_base.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+
+using DynamicActions = QHash<QString, QDynamicAction*>;
+Q_DECLARE_METATYPE(DynamicActions)
+
+// The actions of every user command, built once from the actions table, with their shortcuts on
+// the window. What the context entry "actions" holds.
+class ActionsManager : public ManagerBase {
+  Q_OBJECT
+ public:
+  ActionsManager(Context& ctx, QObject* parent);
+
+  // Repeated keys of the table, in portable text; start-up fails when there is any.
+  static QStringList duplicate_shortcuts(const QVector<QString>& keys);
+  // The commands an action names that nobody registered.
+  static QStringList unregistered_commands(const ActionTemplate& action, const Commands& commands);
+};
+
+// The actions of the window; empty before the actions manager exists.
+DynamicActions dynamic_actions(const Context& ctx);
