@@ -7,6 +7,7 @@
 #include "player/managers/dialogs_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
+#include "player/managers/instance_listener_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
@@ -47,6 +48,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
   add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
+  add_manager(QStringLiteral("instance_listener"), make<InstanceListenerManager>());
 
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
                      QStringLiteral("single_mode")});
@@ -72,6 +74,7 @@ void Player::connect_managers() {
   auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
   auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
   auto* drag_n_drop = manager_as<DragNDropManager>(QStringLiteral("drag_n_drop"));
+  auto* instance_listener = manager_as<InstanceListenerManager>(QStringLiteral("instance_listener"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -124,4 +127,7 @@ void Player::connect_managers() {
   connect(recent_list, &RecentListManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(recent_list, &RecentListManager::videos_added, window_state, &WindowStateManager::activate_window);
   connect(recent_list, &RecentListManager::playlist_opened, playlist, &PlaylistManager::load_playlist_file);
+
+  connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
+  connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);
 }
