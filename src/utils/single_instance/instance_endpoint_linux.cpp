@@ -4,6 +4,7 @@
 #include "utils/logging.h"
 #include "utils/single_instance/instance_message.h"
 #include "utils/single_instance/unix_peer.h"
+#include "utils/unique_fd.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,23 +31,6 @@ const Logger& log() {
   static const Logger logger(QStringLiteral("single_instance"));
   return logger;
 }
-
-// Closes the descriptor it holds on every path.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { reset(); }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  void reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
 
 std::optional<sockaddr_un> socket_address(const QString& path) {
   sockaddr_un address{};
@@ -96,7 +80,7 @@ std::optional<QString> instance_endpoint_address() {
 SendResult send_instance_bytes(const QString& address, const QByteArray& bytes) {
   const std::optional<sockaddr_un> target = socket_address(address);
   if (!target) return SendResult::Refused;
-  Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (socket.get() < 0) return SendResult::Busy;
   QElapsedTimer timer;
   timer.start();
@@ -145,9 +129,9 @@ bool probe_instance_endpoint(const QString& address, const QByteArray& probe) {
 
 struct InstanceEndpoint::Impl {
   QString address;
-  Fd listener;
-  Fd wake_read;
-  Fd wake_write;
+  UniqueFd listener;
+  UniqueFd wake_read;
+  UniqueFd wake_write;
   // The socket file this endpoint made, so that closing never removes a successor's.
   dev_t device = 0;
   ino_t inode = 0;
@@ -221,7 +205,7 @@ ReceivedBytes InstanceEndpoint::receive() {
     const std::optional<Ready> ready = wait_ready(impl_->listener.get(), POLLIN, impl_->wake_read.get(), -1);
     if (!ready) continue;
     if (ready->woken) return {ReceivedBytes::Woken, {}, {}};
-    Fd connection(::accept4(impl_->listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+    UniqueFd connection(::accept4(impl_->listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
     if (connection.get() >= 0) return impl_->read_connection(connection.get());
     // Out of descriptors, say: the connection stays queued, so do not spin on it.
     if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED) ::usleep(100 * 1000);
