@@ -9,7 +9,9 @@
 
 #include <QSet>
 #include <QFileInfo>
-#include <QSignalSpy>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,7 +110,14 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   std::unique_ptr<InstanceEndpoint> endpoint = InstanceEndpoint::open(address());
   ASSERT_TRUE(endpoint);
   Listener listener(std::move(endpoint));
-  QSignalSpy opened(&listener, &Listener::open_files);
+  // Lists arrive on the receiver's thread, never on the listener's.
+  QObject receiver;
+  QList<QStringList> opened;
+  bool on_receiver_thread = true;
+  QObject::connect(&listener, &Listener::open_files, &receiver, [&](const QStringList& files) {
+    on_receiver_thread = on_receiver_thread && QThread::currentThread() == receiver.thread();
+    opened.append(files);
+  });
   listener.start();
 
   // Connected first and never says anything: the listener must give up on it.
@@ -123,8 +132,15 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   const QStringList files = {"/media/one.mp4", "https://example.org/two"};
   EXPECT_EQ(send_instance_message(address(), files), SendResult::Delivered);
 
-  ASSERT_TRUE(opened.wait(20000)) << log.text().toStdString();
-  EXPECT_EQ(opened.takeFirst().value(0).toStringList(), files);
+  QElapsedTimer timer;
+  timer.start();
+  while (opened.isEmpty() && timer.elapsed() < 20000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  ASSERT_EQ(opened.size(), 1) << log.text().toStdString();
+  EXPECT_EQ(opened.first(), files);
+  EXPECT_TRUE(on_receiver_thread);
   const QStringList messages = log.messages();
   const auto logged = [&](const QString& start) {
     return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
@@ -136,9 +152,10 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   EXPECT_TRUE(logged("Instance socket listening at " + address()));
 
   listener.cleanup();
-  EXPECT_TRUE(logged("Terminating instance socket") || log.messages().contains("Terminating instance socket"));
+  EXPECT_TRUE(log.messages().contains("Terminating instance socket"));
   EXPECT_FALSE(QFileInfo::exists(address())) << "cleanup left the socket file";
-  EXPECT_TRUE(opened.isEmpty()) << "an ignored message was opened";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(opened.size(), 1) << "an ignored message was opened";
 }
 
 // Cleanup ends the thread even when the stop marker cannot reach it.
