@@ -52,7 +52,8 @@ TEST_F(ProgramInstance, ALaterLaunchHandsItsRelativePathsToTheWindowPastASilentC
   first.write_settings(SETTINGS_ONE_INSTANCE);
   first.start({QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4")});
   ASSERT_FALSE(window_of(first).isEmpty()) << "the window never appeared";
-  ASSERT_TRUE(first.wait_for_log("Instance socket listening at " + socket_path(first))) << first.log_text().toStdString();
+  ASSERT_TRUE(first.wait_for_log("Instance socket listening at " + socket_path(first)))
+      << first.log_text().toStdString();
 
   // A client that connects and never writes must not hold up the launch after it.
   const SilentClient silent(socket_path(first));

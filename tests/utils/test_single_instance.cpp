@@ -51,7 +51,8 @@ TEST(InstanceWire, ForeignTruncatedAndPaddedBytesDecodeToNothing) {
                                    unknown_kind,
                                    long_claim,
                                    QByteArray(INSTANCE_MESSAGE_MAX_BYTES + 1, '\0')};
-  for (const QByteArray& bytes : cases) EXPECT_FALSE(decode_instance_message(bytes)) << bytes.left(16).toHex().toStdString();
+  for (const QByteArray& bytes : cases)
+    EXPECT_FALSE(decode_instance_message(bytes)) << bytes.left(16).toHex().toStdString();
 }
 
 TEST(UnixPeer, AConnectionFromThisUserIsAccepted) {

@@ -163,7 +163,8 @@ struct InstanceEndpoint::Impl {
       if (errno != EAGAIN) return {ReceivedBytes::Dropped, {}, QString::fromLocal8Bit(std::strerror(errno))};
       const std::optional<Ready> ready =
           wait_ready(connection, POLLIN, wake_read.get(), remaining(timer, RECEIVE_TIMEOUT_MS));
-      if (!ready) return {ReceivedBytes::Dropped, {}, QStringLiteral("no whole message in %1 ms").arg(RECEIVE_TIMEOUT_MS)};
+      if (!ready)
+        return {ReceivedBytes::Dropped, {}, QStringLiteral("no whole message in %1 ms").arg(RECEIVE_TIMEOUT_MS)};
       if (ready->woken) return {ReceivedBytes::Woken, {}, {}};
     }
   }

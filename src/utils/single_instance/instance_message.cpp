@@ -40,7 +40,8 @@ std::optional<InstanceMessage> decode_instance_message(const QByteArray& bytes) 
   stream >> length;
   if (length != quint32(bytes.size() - LENGTH_SIZE)) return std::nullopt;
   char magic[MAGIC_SIZE];
-  if (stream.readRawData(magic, MAGIC_SIZE) != MAGIC_SIZE || QByteArray(magic, MAGIC_SIZE) != MAGIC) return std::nullopt;
+  if (stream.readRawData(magic, MAGIC_SIZE) != MAGIC_SIZE || QByteArray(magic, MAGIC_SIZE) != MAGIC)
+    return std::nullopt;
   quint8 kind = 0;
   stream >> kind;
   InstanceMessage message;

@@ -38,9 +38,13 @@ bool is_other_instance_running() {
 bool is_delegated_to_primary(const QStringList& arguments) {
   if (!is_other_instance_running()) return false;
   QStringList absolute;
-  for (const QString& argument : arguments)
-    absolute.append(is_url(argument) || argument.isEmpty() ? argument : QDir::cleanPath(QDir::current().absoluteFilePath(argument)));
-  return send_instance_message(*instance_endpoint_address(), absolute) == SendResult::Delivered;
+  for (const QString& argument : arguments) {
+    const bool is_path = !is_url(argument) && !argument.isEmpty();
+    absolute.append(is_path ? QDir::cleanPath(QDir::current().absoluteFilePath(argument)) : argument);
+  }
+  if (send_instance_message(*instance_endpoint_address(), absolute) == SendResult::Delivered) return true;
+  log().warning(QStringLiteral("The running instance did not take the arguments: starting on its own"));
+  return false;
 }
 
 std::unique_ptr<InstanceEndpoint> take_instance_endpoint() { return std::move(held_endpoint()); }
