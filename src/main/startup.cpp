@@ -10,9 +10,11 @@
 #include "models/playlist.h"
 #include "params/metatypes.h"
 #include "player/player.h"
+#include "settings/settings.h"
 #include "utils/log_setup.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
+#include "utils/single_instance/single_instance.h"
 #include "vlc_player/libvlc_api.h"
 #include "vlc_player/vlc_discovery.h"
 
@@ -84,8 +86,12 @@ int start(int& argc, char** argv) {
     return 1;
   }
   install_crash_hook();
-  // Single-instance delegation joins here, between the crash hook and the environment report.
   try {
+    if (!env().IS_MACOS && Settings::instance().value<bool>(QStringLiteral("player/one_instance"))) {
+      QStringList arguments;
+      for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+      if (is_delegated_to_primary(arguments)) return 0;
+    }
     log_environment();
     return run_app(argc, argv);
   } catch (...) {

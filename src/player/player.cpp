@@ -8,6 +8,7 @@
 #include "player/managers/dialogs_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
+#include "player/managers/instance_listener_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
@@ -55,6 +56,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
   add_manager(QStringLiteral("actions"), make<ActionsManager>());
   add_manager(QStringLiteral("menu"), make<MenuManager>());
+  add_manager(QStringLiteral("instance_listener"), make<InstanceListenerManager>());
 
   append_global_event_filter(QStringLiteral("mouse_hide"));
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
@@ -83,6 +85,7 @@ void Player::connect_managers() {
   auto* drag_n_drop = manager_as<DragNDropManager>(QStringLiteral("drag_n_drop"));
   auto* screensaver = manager_as<ScreensaverManager>(QStringLiteral("screensaver"));
   auto* mouse_hide = manager_as<MouseHideManager>(QStringLiteral("mouse_hide"));
+  auto* instance_listener = manager_as<InstanceListenerManager>(QStringLiteral("instance_listener"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -139,4 +142,7 @@ void Player::connect_managers() {
   connect(recent_list, &RecentListManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(recent_list, &RecentListManager::videos_added, window_state, &WindowStateManager::activate_window);
   connect(recent_list, &RecentListManager::playlist_opened, playlist, &PlaylistManager::load_playlist_file);
+
+  connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
+  connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);
 }

@@ -8,8 +8,11 @@
 ProgramRun::ProgramRun() : environment_(QProcessEnvironment::systemEnvironment()) {
   environment_.insert("XDG_DATA_HOME", home_.path());
   environment_.insert("XDG_CONFIG_HOME", home_.path());
+  // A runtime folder of its own: no run hands its arguments to a program of another test.
+  environment_.insert("XDG_RUNTIME_DIR", runtime_dir());
   environment_.insert("QT_QPA_PLATFORM", has_display() ? "xcb" : "offscreen");
   QDir().mkpath(data_dir());
+  QDir().mkpath(runtime_dir());
 }
 
 ProgramRun::~ProgramRun() {

@@ -28,6 +28,7 @@ class ProgramRun {
   // Sends the signal of Ctrl+C to the program; false, and nothing sent, once it has ended.
   bool interrupt();
   QString data_dir() const { return QDir(home_.path()).filePath("orvandel/Tessamorph"); }
+  QString runtime_dir() const { return QDir(home_.path()).filePath("runtime"); }
   QString log_text() const;
   // Polls the log until the predicate holds or the time runs out.
   bool wait_for_log(const std::function<bool(const QString&)>& done, int timeout_ms = 15000) const;

@@ -1,6 +1,7 @@
 #include "utils/url_resolve/extractor_bridge.h"
 
 #include "multiprocess/worker_process.h"
+#include "utils/unique_fd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,24 +32,6 @@ constexpr qint64 READ_CHUNK = 64 * 1024;
 [[noreturn]] void fail(const QString& text) { throw ExtractorBridgeError(text.toStdString()); }
 
 QString system_error_text(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd = -1) : fd_(fd) {}
-  ~UniqueFd() { reset(); }
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-
-  int get() const { return fd_; }
-  bool is_open() const { return fd_ >= 0; }
-  void reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
 
 struct Pipe {
   UniqueFd read_end;

@@ -1,0 +1,2 @@
+// The named pipe is not built yet: every launch is a full instance.
+#include "utils/single_instance/instance_endpoint_absent.inc"
