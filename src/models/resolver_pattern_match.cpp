@@ -66,6 +66,13 @@ bool host_match(const QString& url, const QString& pattern) {
 
 }  // namespace
 
+QString ResolverPattern::error() const {
+  if (pattern_type != ResolverPatternType::REGEX) return {};
+  const QRegularExpression expression(pattern);
+  if (expression.isValid()) return {};
+  return QStringLiteral("Invalid regular expression %1: %2").arg(pattern, expression.errorString());
+}
+
 bool ResolverPattern::is_match(const QString& url) const {
   const QString trimmed = pattern.trimmed();
   if (trimmed.isEmpty()) return false;
@@ -73,11 +80,9 @@ bool ResolverPattern::is_match(const QString& url) const {
     case ResolverPatternType::WILDCARD_HOST: return host_match(url, trimmed);
     case ResolverPatternType::WILDCARD_URL: return wildcard_match(url, trimmed);
     case ResolverPatternType::REGEX: {
+      const QString reason = error();
+      if (!reason.isEmpty()) throw InvalidPatternError(reason.toStdString());
       const QRegularExpression expression(pattern);
-      if (!expression.isValid())
-        throw InvalidPatternError(QStringLiteral("Invalid regular expression %1: %2")
-                                      .arg(pattern, expression.errorString())
-                                      .toStdString());
       return expression.match(url, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
           .hasMatch();
     }
