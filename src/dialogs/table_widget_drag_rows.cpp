@@ -26,7 +26,7 @@ void RowDropIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyle
   QStyleOption line(*option);
   line.rect.setLeft(0);
   if (widget) line.rect.setRight(widget->width());
-  line.rect.setHeight(1);
+  line.rect.setHeight(0);  // drawn as a one-pixel line rather than a frame
   QProxyStyle::drawPrimitive(element, &line, painter, widget);
 }
 
