@@ -34,7 +34,7 @@ class Commands {
 };
 
 // How actions and menus name what to run or test: a name with fixed arguments, or NOT, AND, OR of
-// other specifications. AND and OR stop at the first result that decides.
+// other specs. AND and OR stop at the first result that decides.
 class CommandSpec {
  public:
   CommandSpec(const char* name) : CommandSpec(QString::fromUtf8(name)) {}  // NOLINT: specs read as names
@@ -45,7 +45,7 @@ class CommandSpec {
   static CommandSpec OR(std::vector<CommandSpec> specs);
 
   QVariant operator()(const Commands& commands) const;
-  // Every command name the specification calls, nested ones included.
+  // Every command name it calls, nested ones included.
   QStringList command_names() const;
   // The called name and its fixed arguments; empty for NOT, AND and OR.
   const QString& name() const { return name_; }

@@ -9,7 +9,10 @@
 #include "settings/settings.h"
 #include "widgets/video_block.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +53,19 @@ struct PlayerFixture : ::testing::Test {
   GridManager* grid() const { return player->manager_as<GridManager>("grid"); }
   PlaylistManager* playlist() const { return player->manager_as<PlaylistManager>("playlist"); }
   const VideoBlocks& blocks() const { return blocks_manager()->blocks(); }
+  // Adds dummy blocks and waits until all have loaded and the grid placed them.
+  void add_loaded(int count) {
+    blocks_manager()->add_videos(videos(count));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
+    QApplication::processEvents();
+  }
+  // Puts the pointer at a point of the window and lets the window see it move there.
+  void point_at(const QPoint& in_window) {
+    QCursor::setPos(player->mapToGlobal(in_window));
+    QMouseEvent move(QEvent::MouseMove, in_window, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(player.get(), &move);
+  }
+  void point_at(const VideoBlock* block) { point_at(block->geometry().center()); }
   QVariant command(const QString& name, const QVariantList& args = {}) const {
     return player->context().commands().call(name, args);
   }

@@ -35,17 +35,6 @@ struct ActionsTest : PlayerFixture {
   }
   ~ActionsTest() override { set_log_sink({}); }
 
-  void add_loaded(int count) {
-    blocks_manager()->add_videos(videos(count));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
-    QApplication::processEvents();
-  }
-  void point_at(const QPoint& in_window) {
-    QCursor::setPos(player->mapToGlobal(in_window));
-    QMouseEvent move(QEvent::MouseMove, in_window, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(player.get(), &move);
-  }
-  void point_at(const VideoBlock* block) { point_at(block->geometry().center()); }
   VideoBlock* active() const { return active_block(player->context()); }
   DynamicActions actions() const { return dynamic_actions(player->context()); }
   std::unique_ptr<CustomMenu> menu() const { return std::unique_ptr<CustomMenu>(player->manager_as<MenuManager>("menu")->build_menu()); }

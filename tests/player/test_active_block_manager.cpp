@@ -23,19 +23,7 @@ struct ActiveBlockTest : PlayerFixture {
   }
   ~ActiveBlockTest() override { set_log_sink({}); }
 
-  void add_loaded(int count) {
-    blocks_manager()->add_videos(videos(count));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
-    QApplication::processEvents();
-  }
   VideoBlock* active() const { return active_block(player->context()); }
-  // Puts the pointer at a point of the window and lets the window see it move there.
-  void point_at(const QPoint& in_window) {
-    QCursor::setPos(player->mapToGlobal(in_window));
-    QMouseEvent move(QEvent::MouseMove, in_window, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(player.get(), &move);
-  }
-  void point_at(const VideoBlock* block) { point_at(block->geometry().center()); }
 };
 
 TEST_F(ActiveBlockTest, TheBlockUnderThePointerTakesOperationsAndShowsItsOverlay) {

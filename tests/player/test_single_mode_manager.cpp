@@ -12,16 +12,9 @@ struct SingleModeTest : PlayerFixture {
   SingleModeManager* manager = player->manager_as<SingleModeManager>("single_mode");
   QSignalSpy mode_changes{manager, &SingleModeManager::mode_changed};
 
-  void add_loaded(int count) {
-    blocks_manager()->add_videos(videos(count));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
-    QApplication::processEvents();
-  }
   // Double-clicks the window where the pointer is, as the window sees it.
   void double_click_at(const QPoint& in_window) {
-    QCursor::setPos(player->mapToGlobal(in_window));
-    QMouseEvent move(QEvent::MouseMove, in_window, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(player.get(), &move);
+    point_at(in_window);
     QMouseEvent click(QEvent::MouseButtonDblClick, in_window, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(player.get(), &click);
   }
