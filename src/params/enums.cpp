@@ -74,14 +74,14 @@ ENTRIES(URLResolver, 3) {
 
 ENTRIES(AudioChannelMode, 8) {
   static const std::array<EnumEntry<AudioChannelMode>, 8> table{{
-      {AudioChannelMode::UNSET, "unset", QT_TRANSLATE_NOOP("SettingsDialog", "Original")},
-      {AudioChannelMode::STEREO, "stereo", QT_TRANSLATE_NOOP("SettingsDialog", "Stereo")},
-      {AudioChannelMode::RSTEREO, "rstereo", QT_TRANSLATE_NOOP("SettingsDialog", "Reverse Stereo")},
-      {AudioChannelMode::LEFT, "left", QT_TRANSLATE_NOOP("SettingsDialog", "Left")},
-      {AudioChannelMode::RIGHT, "right", QT_TRANSLATE_NOOP("SettingsDialog", "Right")},
-      {AudioChannelMode::DOLBYS, "dolbys", QT_TRANSLATE_NOOP("SettingsDialog", "Dolby Surround")},
-      {AudioChannelMode::HEADPHONES, "headphones", QT_TRANSLATE_NOOP("SettingsDialog", "Headphones")},
-      {AudioChannelMode::MONO, "mono", QT_TRANSLATE_NOOP("SettingsDialog", "Mono")},
+      {AudioChannelMode::UNSET, "unset", QT_TRANSLATE_NOOP("Audio Mode", "Original")},
+      {AudioChannelMode::STEREO, "stereo", QT_TRANSLATE_NOOP("Audio Mode", "Stereo")},
+      {AudioChannelMode::RSTEREO, "rstereo", QT_TRANSLATE_NOOP("Audio Mode", "Reverse Stereo")},
+      {AudioChannelMode::LEFT, "left", QT_TRANSLATE_NOOP("Audio Mode", "Left")},
+      {AudioChannelMode::RIGHT, "right", QT_TRANSLATE_NOOP("Audio Mode", "Right")},
+      {AudioChannelMode::DOLBYS, "dolbys", QT_TRANSLATE_NOOP("Audio Mode", "Dolby Surround")},
+      {AudioChannelMode::HEADPHONES, "headphones", QT_TRANSLATE_NOOP("Audio Mode", "Headphones")},
+      {AudioChannelMode::MONO, "mono", QT_TRANSLATE_NOOP("Audio Mode", "Mono")},
   }};
   return table;
 }

@@ -15,6 +15,7 @@
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player/managers/screensaver_manager.h"
+#include "player/managers/settings_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/stream_proxy_manager.h"
@@ -54,6 +55,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
   add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
   add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
+  add_manager(QStringLiteral("settings"), make<SettingsManager>());
   add_manager(QStringLiteral("actions"), make<ActionsManager>());
   add_manager(QStringLiteral("menu"), make<MenuManager>());
   add_manager(QStringLiteral("instance_listener"), make<InstanceListenerManager>());
@@ -86,6 +88,8 @@ void Player::connect_managers() {
   auto* screensaver = manager_as<ScreensaverManager>(QStringLiteral("screensaver"));
   auto* mouse_hide = manager_as<MouseHideManager>(QStringLiteral("mouse_hide"));
   auto* instance_listener = manager_as<InstanceListenerManager>(QStringLiteral("instance_listener"));
+  auto* settings = manager_as<SettingsManager>(QStringLiteral("settings"));
+  auto* log = manager_as<LogManager>(QStringLiteral("log"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -142,6 +146,13 @@ void Player::connect_managers() {
   connect(recent_list, &RecentListManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(recent_list, &RecentListManager::videos_added, window_state, &WindowStateManager::activate_window);
   connect(recent_list, &RecentListManager::playlist_opened, playlist, &PlaylistManager::load_playlist_file);
+
+  connect(settings, &SettingsManager::reload, video_blocks, &VideoBlocksManager::reload_videos);
+  connect(settings, &SettingsManager::set_screensaver, screensaver, &ScreensaverManager::screensaver_check);
+  connect(settings, &SettingsManager::set_log_level, log, &LogManager::set_log_level);
+  connect(settings, &SettingsManager::set_log_level, video_driver, &VideoDriverManager::set_log_level);
+  connect(settings, &SettingsManager::set_log_level_vlc, video_driver, &VideoDriverManager::set_log_level_vlc);
+  connect(settings, &SettingsManager::set_recent_list_enabled, recent_list, &RecentListManager::set_recent_list_state);
 
   connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
   connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);

@@ -47,9 +47,13 @@ QString process_command_line() {
 
 }  // namespace
 
+QString log_file_path() {
+  return QDir(get_app_data_dir()).filePath(QString::fromLatin1(identity::APP_NAME).toLower() + ".log");
+}
+
 void init_log() {
   Settings& settings = Settings::instance();
-  const QString path = QDir(get_app_data_dir()).filePath(QString::fromLatin1(identity::APP_NAME).toLower() + ".log");
+  const QString path = log_file_path();
   const int level = settings.value<int>("logging/log_level");
   if (settings.value<bool>("logging/log_limit")) {
     const qint64 limit = qint64(std::max(settings.value<int>("logging/log_limit_size"), 1)) * 1048576;

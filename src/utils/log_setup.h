@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+// "tessamorph.log" in the application data folder.
+QString log_file_path();
+
 // Start-up step: the log file in the data folder, level and rotation from the settings, and the
 // handler that routes Qt's own messages into the log.
 void init_log();

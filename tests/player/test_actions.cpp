@@ -20,9 +20,6 @@
 
 namespace {
 
-// Commands of managers that the window does not host yet; actions naming them are left out.
-const QStringList NOT_YET_REGISTERED = {"settings"};
-
 struct ActionsTest : PlayerFixture {
   QStringList errors;
 
@@ -109,9 +106,8 @@ TEST_F(ActionsTest, EveryActionResolvesAndItsConditionsHoldOnEmptyAndFullGrids) 
   const Commands& commands = player->context().commands();
   for (const NamedActionTemplate& entry : actions_table()) {
     const QStringList missing = ActionsManager::unregistered_commands(entry.action, commands);
-    for (const QString& name : missing)
-      EXPECT_TRUE(NOT_YET_REGISTERED.contains(name)) << entry.name.toStdString() << " names " << name.toStdString();
-    EXPECT_EQ(built.contains(entry.name), missing.isEmpty()) << entry.name.toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << entry.name.toStdString() << " names " << missing.join(", ").toStdString();
+    EXPECT_TRUE(built.contains(entry.name)) << entry.name.toStdString();
     // A block operation must exist with as many arguments as the action passes.
     if (entry.action.func && (entry.action.func->name() == "active" || entry.action.func->name() == "all")) {
       QVariantList args = entry.action.func->args();
