@@ -202,7 +202,7 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
 
 TEST_F(ActionsTest, AnEmptyGridOffersOnlyTheProgramSection) {
   const auto built = menu();
-  EXPECT_EQ(entries(built.get()), (QStringList{"Add", "Open Playlist", "[Recent Playlists]", "[Save Playlist]", "[Close Playlist]", "---", "About",
+  EXPECT_EQ(entries(built.get()), (QStringList{"Add", "Open Playlist", "[Recent Playlists]", "[Save Playlist]", "[Close Playlist]", "---", "Settings", "About",
                                                "---", "Fullscreen", "Minimize", "Quit"}));
   expect_separators_well_placed(built.get());
   const QMenu* add = submenu(built.get(), "Add");
