@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5dbus5 qt5-qmake
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base vlc-plugin-video-output
   libcurl4-openssl-dev libboost-dev

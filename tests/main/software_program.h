@@ -148,11 +148,14 @@ inline QStringList cell_colours(const QImage& shot) {
   return colours;
 }
 
-// The screen position of the window's top-left corner.
-inline QPoint window_origin(const QString& window) {
+// The window's place and size on the screen.
+inline QRect window_geometry(const QString& window) {
   const QString geometry = shell("xdotool getwindowgeometry --shell " + window);
   const auto value = [&](const QString& key) {
     return QRegularExpression("^" + key + "=(\\d+)$", QRegularExpression::MultilineOption).match(geometry).captured(1).toInt();
   };
-  return {value("X"), value("Y")};
+  return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }
+
+// The screen position of the window's top-left corner.
+inline QPoint window_origin(const QString& window) { return window_geometry(window).topLeft(); }
