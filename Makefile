@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package clean translations
 
 all: build
 
@@ -35,6 +35,10 @@ bench: build
 PREFIX ?= /usr/local
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Refreshes resources/translations/*.ts from the texts marked for translation in src.
+translations: configure
+	cmake --build $(BUILD_DIR) --target translations_update
 
 package: build
 	cmake --build $(BUILD_DIR) --target package

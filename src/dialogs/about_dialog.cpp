@@ -40,7 +40,7 @@ QString credit_line(const Attribution& a) {
 
 QString AboutDialog::credits_html() {
   QString html = QStringLiteral("<style>p, h3 {text-align: center;}</style>");
-  html += section(QStringLiteral("Core"),
+  html += section(QCoreApplication::translate("AboutDialog", "Core"),
                   {{"Qt", QString::fromLatin1(qVersion()), "Qt Project", "GPL 2.0, GPL 3.0, and LGPL 3.0",
                     "https://www.qt.io"},
                    {"VLC", env().VLC_VERSION.value_or(QString()), "VideoLAN", "GPL 2.0 or later",
@@ -52,7 +52,7 @@ QString AboutDialog::credits_html() {
                    {"yt-dlp", QString(), "yt-dlp contributors", "Unlicense", "https://github.com/yt-dlp/yt-dlp"},
                    {"Streamlink", QString(), "Streamlink contributors", "BSD 2-Clause",
                     "https://streamlink.github.io"}});
-  html += section(QStringLiteral("Graphics"),
+  html += section(QCoreApplication::translate("AboutDialog", "Graphics"),
                   {{"Hack Font", "3.003", "Source Foundry", "MIT License", "https://sourcefoundry.org/hack/"},
                    {"Tessamorph Icons", QString(), QString::fromLatin1(identity::APP_AUTHOR_NAME), "MIT License",
                     QString::fromLatin1(identity::APP_URL)},

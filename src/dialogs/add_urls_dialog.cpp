@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* CONTEXT = "Dialog - Add URLs";
-
 QString clipboard_text() { return QApplication::clipboard()->text().trimmed(); }
 
 QString info_text(QStringList schemes, const QList<SupportedSites>& sites) {
@@ -23,8 +21,8 @@ QString info_text(QStringList schemes, const QList<SupportedSites>& sites) {
   QStringList links;
   for (const SupportedSites& site : sites)
     links.append(QStringLiteral("<a href='{1}'>{0}</a>").replace("{0}", site.name).replace("{1}", site.url));
-  return translate(CONTEXT, "Supported URL schemas: {SCHEMAS}").replace("{SCHEMAS}", schemes.join(", ")) + "<br>" +
-         translate(CONTEXT, "Supported sites: {SERVICES}").replace("{SERVICES}", links.join(", "));
+  return translate("Dialog - Add URLs", "Supported URL schemas: {SCHEMAS}").replace("{SCHEMAS}", schemes.join(", ")) +
+         "<br>" + translate("Dialog - Add URLs", "Supported sites: {SERVICES}").replace("{SERVICES}", links.join(", "));
 }
 
 }  // namespace
@@ -35,8 +33,8 @@ QAddURLsDialog::QAddURLsDialog(QWidget* parent, const QString& title, const QStr
       line_edit_(new QLineEdit(this)),
       text_edit_(new QPlainTextEdit(this)),
       info_label_(new QLabel(info_text(schemes, sites), this)),
-      switch_button_(new QPushButton(translate(CONTEXT, "+"), this)),
-      paste_button_(new QPushButton(translate(CONTEXT, "Paste"), this)) {
+      switch_button_(new QPushButton(translate("Dialog - Add URLs", "+"), this)),
+      paste_button_(new QPushButton(translate("Dialog - Add URLs", "Paste"), this)) {
   setWindowTitle(title);
   line_edit_->setMinimumWidth(DIALOG_WIDTH);
   text_edit_->setMinimumSize(DIALOG_WIDTH, MULTILINE_HEIGHT);
@@ -76,7 +74,7 @@ void QAddURLsDialog::switch_mode() {
   multiline_ = !multiline_;
   line_edit_->setVisible(!multiline_);
   text_edit_->setVisible(multiline_);
-  switch_button_->setText(multiline_ ? translate(CONTEXT, "-") : translate(CONTEXT, "+"));
+  switch_button_->setText(multiline_ ? translate("Dialog - Add URLs", "-") : translate("Dialog - Add URLs", "+"));
   if (multiline_) {
     text_edit_->setPlainText(first);
     text_edit_->setFocus();

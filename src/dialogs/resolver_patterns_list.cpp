@@ -23,14 +23,16 @@ const ResolverPatternType PATTERN_TYPES[] = {ResolverPatternType::WILDCARD_HOST,
 const URLResolver RESOLVERS[] = {URLResolver::LIVE_EXTRACTOR, URLResolver::SITE_EXTRACTOR, URLResolver::DIRECT};
 
 QString pattern_type_label(ResolverPatternType type) {
-  const char* context = "SettingsDialog - Resolver Pattern Type";
   switch (type) {
-    case ResolverPatternType::WILDCARD_HOST: return QCoreApplication::translate(context, "Host Wildcard");
-    case ResolverPatternType::WILDCARD_URL: return QCoreApplication::translate(context, "URL Wildcard");
-    case ResolverPatternType::REGEX: return QCoreApplication::translate(context, "URL Regex");
+    case ResolverPatternType::WILDCARD_HOST:
+      return QCoreApplication::translate("SettingsDialog - Resolver Pattern Type", "Host Wildcard");
+    case ResolverPatternType::WILDCARD_URL:
+      return QCoreApplication::translate("SettingsDialog - Resolver Pattern Type", "URL Wildcard");
+    case ResolverPatternType::REGEX:
+      return QCoreApplication::translate("SettingsDialog - Resolver Pattern Type", "URL Regex");
     case ResolverPatternType::DISABLED: break;
   }
-  return QCoreApplication::translate(context, "Disabled");
+  return QCoreApplication::translate("SettingsDialog - Resolver Pattern Type", "Disabled");
 }
 
 QString resolver_label(URLResolver resolver) {

@@ -15,6 +15,16 @@
 #include <QScreen>
 #include <QTranslator>
 
+namespace {
+
+// Qt mirrors the whole interface when the installed catalogue translates this message of its own
+// to "RTL" and keeps it left-to-right for "LTR". Naming it here keeps it in every catalogue, so
+// each language states its direction.
+[[maybe_unused]] constexpr const char* LAYOUT_DIRECTION_MESSAGE =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+}  // namespace
+
 void init_app_env_id() {
   QCoreApplication::setApplicationName(QString::fromLatin1(identity::APP_NAME));
   QGuiApplication::setApplicationDisplayName(QString::fromLatin1(identity::APP_DISPLAY_NAME));

@@ -3,6 +3,7 @@
 
 #include "params/env.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -70,7 +71,8 @@ QString ResolverPattern::error() const {
   if (pattern_type != ResolverPatternType::REGEX) return {};
   const QRegularExpression expression(pattern);
   if (expression.isValid()) return {};
-  return QStringLiteral("Invalid regular expression %1: %2").arg(pattern, expression.errorString());
+  return QCoreApplication::translate("SettingsDialog", "Invalid regular expression %1: %2")
+      .arg(pattern, expression.errorString());
 }
 
 bool ResolverPattern::is_match(const QString& url) const {

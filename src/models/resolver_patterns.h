@@ -31,7 +31,8 @@ struct ResolverPattern {
   // Whether the row picks its resolver for the URL; empty and disabled rows never do. Throws
   // InvalidPatternError for a regular expression that does not compile.
   bool is_match(const QString& url) const;
-  // Why the row can never be used (a regular expression that does not compile); empty when it can.
+  // Why the row can never be used (a regular expression that does not compile), translated for
+  // its tooltip; empty when it can.
   QString error() const;
 
   bool operator==(const ResolverPattern& other) const {

@@ -1,4 +1,5 @@
 #include "main/app_init.h"
+#include "settings/settings.h"
 #include "utils/qt_helpers.h"
 
 #include <QApplication>
@@ -46,6 +47,22 @@ TEST(Translations, ProgramCatalogueLoadsFromResources) {
   EXPECT_EQ(translate("Dialog", "Error"), "Fehler");
   QCoreApplication::removeTranslator(&translator);
   EXPECT_EQ(translate("Dialog", "Error"), "Error");
+}
+
+TEST(Translations, ArabicLanguageMirrorsTheInterface) {
+  const QString language_before = Settings::instance().value<QString>("player/language");
+  Settings::instance().set("player/language", QStringLiteral("ar_SA"));
+  auto& app = static_cast<QApplication&>(*QCoreApplication::instance());
+  init_translator(app);
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(translate("Dialog", "Error"), QString::fromUtf8("خطأ"));
+
+  for (QTranslator* translator : app.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  Settings::instance().set("player/language", language_before);
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 }  // namespace

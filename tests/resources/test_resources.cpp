@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -365,6 +366,19 @@ TEST_F(ResourcesTest, GermanCatalogueTranslatesDialogTitles) {
   EXPECT_EQ(translator.translate("Dialog", "Error"), "Fehler");
   EXPECT_EQ(translator.translate("Dialog", "Warning"), "Warnung");
   EXPECT_TRUE(translator.translate("Dialog", "Not in the catalogue").isEmpty());
+}
+
+TEST_F(ResourcesTest, OnlyTheArabicCatalogueTurnsTheLayoutRightToLeft) {
+  for (const QString& code : kFlagCodes) {
+    if (code == "en_US") continue;
+    SCOPED_TRACE(code.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/translations/%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), code == "ar_SA" ? Qt::RightToLeft : Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
 }
 
 }  // namespace

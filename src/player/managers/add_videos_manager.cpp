@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* FILES_CONTEXT = "Dialog - Add Files";
-
 // "Name (*.a *.b)" with the extensions in alphabetical order.
 QString name_filter(const QString& name, const QSet<QString>& extensions) {
   QStringList patterns;
@@ -48,11 +46,11 @@ CommandMap AddVideosManager::commands() {
 }
 
 void AddVideosManager::cmd_add_videos() {
-  QFileDialog dialog(window(), translate(FILES_CONTEXT, "Add Files", "Header"));
+  QFileDialog dialog(window(), translate("Dialog - Add Files", "Add Files", "Header"));
   dialog.setFileMode(QFileDialog::ExistingFiles);
-  dialog.setNameFilters({name_filter(translate(FILES_CONTEXT, "Media", "File formats"), SUPPORTED_MEDIA_EXT),
-                         name_filter(translate(FILES_CONTEXT, "Video", "File formats"), SUPPORTED_VIDEO_EXT),
-                         name_filter(translate(FILES_CONTEXT, "Audio", "File formats"), SUPPORTED_AUDIO_EXT)});
+  dialog.setNameFilters({name_filter(translate("Dialog - Add Files", "Media", "File formats"), SUPPORTED_MEDIA_EXT),
+                         name_filter(translate("Dialog - Add Files", "Video", "File formats"), SUPPORTED_VIDEO_EXT),
+                         name_filter(translate("Dialog - Add Files", "Audio", "File formats"), SUPPORTED_AUDIO_EXT)});
   if (dialog.exec() != QDialog::Accepted) return;
   Q_EMIT videos_added(filter_video_uris(dialog.selectedFiles()));
 }
