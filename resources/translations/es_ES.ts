@@ -664,6 +664,18 @@
     </message>
 </context>
 <context>
+    <name>Dialog - Settings apply restart</name>
+    <message>
+        <source>Settings</source>
+        <comment>Header</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart is required for the new settings to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <source>VLC player is required!</source>
@@ -703,6 +715,37 @@
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log file does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLevel</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Advertencia</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -873,35 +916,291 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Original</source>
+        <source>Best</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stereo</source>
+        <source>Worst</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reverse Stereo</source>
+        <source>Best (Audio Only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
+        <source>Worst (Audio Only)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Right</source>
+        <source>Player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dolby Surround</source>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Headphones</source>
+        <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mono</source>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause background videos on single mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause videos when minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable screensaver while playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow only one instance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show overlay border for active video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable recent list, maximum size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(items)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video initialization timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sec)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide overlay after timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide mouse after timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save window position and size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save videos playback position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save videos playing / paused status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warn about unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable pause with left mouse click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable seek with mouse wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek sync mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit grid cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle on load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspect mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at random position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto reload time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use {0} for HLS streams when possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority URL resolver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolver priority patterns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wildcard syntax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit log file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log files to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log level (VLC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos per process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLC Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experimental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opaque overlay (fix black screen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

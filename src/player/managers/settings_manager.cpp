@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* RESTART_CONTEXT = "Dialog - Settings apply restart";
-
 const QStringList RESTART_KEYS{"player/language", "logging/log_limit", "logging/log_limit_size",
                                "logging/log_limit_backups", "player/stay_on_top"};
 const QStringList RELOAD_KEYS{"player/video_driver", "player/video_driver_players", "internal/opaque_hw_overlay",
@@ -52,7 +50,8 @@ void SettingsManager::apply_changes(const SettingsMap& before, const SettingsMap
 
   if (any_changed(RESTART_KEYS))
     QCustomMessageBox::information(
-        window(), QCoreApplication::translate(RESTART_CONTEXT, "Settings", "Header"),
-        QCoreApplication::translate(RESTART_CONTEXT, "Restart is required for the new settings to take effect."));
+        window(), QCoreApplication::translate("Dialog - Settings apply restart", "Settings", "Header"),
+        QCoreApplication::translate("Dialog - Settings apply restart",
+                                    "Restart is required for the new settings to take effect."));
   if (any_changed(RELOAD_KEYS)) Q_EMIT reload();
 }
