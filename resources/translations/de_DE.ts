@@ -5,511 +5,511 @@
     <name>AboutDialog</name>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenziert unter</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Kern</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiken</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzungen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>Version {APP_VERSION}</translation>
     </message>
     <message>
         <source>This program is licensed under the &lt;a href=&quot;{LICENSE_URL}&quot;&gt;license&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm steht unter der &lt;a href=&quot;{LICENSE_URL}&quot;&gt;Lizenz&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Its source code is available &lt;a href=&quot;{SOURCE_URL}&quot;&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellcode ist &lt;a href=&quot;{SOURCE_URL}&quot;&gt;hier&lt;/a&gt; verfügbar.</translation>
     </message>
     <message>
         <source>Please send suggestions and bug reports to the &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte senden Sie Vorschläge und Fehlerberichte an die &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;Fehlerdatenbank&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Software wurde erstellt mit:</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 s</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15 s</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30 s</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5 s</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15 s</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30 s</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelmodus aktivieren</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelmodus verlassen</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Video</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Video</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Datei abspielen</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Datei abspielen</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitcode</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Bild</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Bild</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Schleife</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenanfang setzen</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleifenende setzen</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife zurücksetzen</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Datei wiederholen</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wiederholen</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wiederholen (zufällig)</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom zurücksetzen</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis: Einpassen</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis: Strecken</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis: Keins</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° drehen</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 180° drehen</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 270° drehen</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponieren</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Antitransponieren</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transformation</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Prozent synchronisieren</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Zeitcode synchronisieren</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Qualität</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Videospur</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonspur</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch neu laden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen / Pausieren</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss speichern</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss löschen</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschuss laden</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden mischen</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zuerst</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten zuerst</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen einpassen</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren per Klick deaktivieren</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulen per Mausrad deaktivieren</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL(s) hinzufügen</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste öffnen</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Wiedergabelisten</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste speichern</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste schließen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>Springen zu</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ALLE]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionssynchronisierung</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere synchronisieren</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelisten-Einstellungen</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnappschüsse</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuren</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video deaktivieren</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio deaktivieren</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo vertauscht</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby Surround</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfhörer</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute(n)</translation>
     </message>
 </context>
 <context>
@@ -528,50 +528,50 @@
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte URL-Schemata: {SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Websites: {SERVICES}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL(s) hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitcode eingeben</translation>
     </message>
 </context>
 <context>
@@ -587,12 +587,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste öffnen</translation>
     </message>
     <message>
         <source>Tessamorph Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessamorph-Wiedergabelisten</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Wiedergabeliste speichern?</translation>
     </message>
 </context>
 <context>
@@ -612,23 +612,23 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie {FILE_NAME} überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Video umbenennen</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste speichern</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervall für automatisches Neuladen festlegen</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße festlegen</translation>
     </message>
 </context>
 <context>
@@ -668,118 +668,118 @@
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Restart is required for the new settings to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Einstellungen werden erst nach einem Neustart wirksam.</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>VLC player is required!</source>
-        <translation>VLC-Player wird benötigt!</translation>
+        <translation>Der VLC-Player wird benötigt!</translation>
     </message>
     <message>
         <source>Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Installationsanleitung finden Sie auf der &lt;a href=&quot;{VLC_URL}&quot;&gt;offiziellen VLC-Website&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen URLs gefunden!</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültigen URLs oder Dateien gefunden!</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine unterstützten Dateien oder URLs!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden!</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Wiedergabelistenformat!</translation>
     </message>
     <message>
         <source>Cannot read the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabelistendatei kann nicht gelesen werden!</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere oder ungültige Wiedergabeliste!</translation>
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabelistendatei kann nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei existiert nicht!</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbehandelte Ausnahme</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Das Programm wurde aufgrund einer unbehandelten Ausnahme beendet!&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Bitte senden Sie einen Fehlerbericht an die &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;Fehlerdatenbank&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediendateien oder URLs hierher ziehen</translation>
     </message>
 </context>
 <context>
@@ -793,551 +793,551 @@
     <name>SettingsDialog</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertyp</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflöser</translation>
     </message>
     <message>
         <source>Invalid regular expression %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger regulärer Ausdruck %1: %2</translation>
     </message>
     <message>
         <source>Wildcard Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host-Platzhalter</translation>
     </message>
     <message>
         <source>Wildcard URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Platzhalter</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulärer Ausdruck</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zuerst</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten zuerst</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keins</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° drehen</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 180° drehen</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 270° drehen</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponieren</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Antitransponieren</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transformation</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelne Datei</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner (zufällig)</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware SP</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dummy</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitcode</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste (nur Audio)</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste (nur Audio)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeliste</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei öffnen</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundvideos im Einzelmodus pausieren</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos beim Minimieren pausieren</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmschoner während der Wiedergabe deaktivieren</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Instanz zulassen</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay-Rahmen für das aktive Video anzeigen</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste zuletzt verwendeter Elemente aktivieren, maximale Größe</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Einträge)</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit für die Video-Initialisierung</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sek.)</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlay nach Zeitlimit ausblenden</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger nach Zeitlimit ausblenden</translation>
     </message>
     <message>
         <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt Ihre Sprache oder könnte die Übersetzung besser sein? Helfen Sie mit, {APP} zu übersetzen: {LINK}</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterposition und -größe speichern</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeposition der Videos speichern</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe-/Pausenstatus der Videos speichern</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor ungespeicherten Änderungen warnen</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren per Linksklick deaktivieren</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spulen mit dem Mausrad deaktivieren</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus der Positionssynchronisierung</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastermodus</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergröße</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterzellen einpassen</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden mischen</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsmodus</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>An zufälliger Position starten</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummgeschaltet</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming-Videos</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Qualität</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall für automatisches Neuladen</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Min.)</translation>
     </message>
     <message>
         <source>Use {0} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} für HLS-Streams verwenden, wenn möglich</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter URL-Auflöser</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster für die Auflöser-Priorität</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter-Syntax</translation>
     </message>
     <message>
         <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;*&lt;/b&gt; steht für null oder mehr Zeichen, &lt;b&gt;?&lt;/b&gt; für genau ein Zeichen.&lt;br&gt;Nur bei Host-Platzhaltern: &lt;b&gt;*.&lt;/b&gt;domain passt auf die Domain und ihre Subdomains, &lt;b&gt;**.&lt;/b&gt;domain nur auf ihre Subdomains.</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Protokolldatei begrenzen</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Protokolldatei</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzubewahrende Protokolldateien</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierungsstufen</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollstufe</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollstufe (VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodecoder</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos pro Prozess</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC-Optionen</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentell</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckendes Overlay (behebt schwarzen Bildschirm)</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbarkeit des Overlays vortäuschen (behebt Overlay über anderen Fenstern)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Host-Platzhalter</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Platzhalter</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulärer Ausdruck (URL)</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream ist offline</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL konnte nicht aufgelöst werden</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Puffern</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Extrahieren der Medienspur</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Setzen des Anfangszustands</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Video konnte nicht im pausierten Zustand initialisiert werden</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wurde vor der Initialisierung gestoppt</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Livestream beendet</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Video wurde unerwartet gestoppt</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabefehler</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei der Medienanalyse</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienanalyse fehlgeschlagen</translation>
     </message>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabeprozess wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>Memory not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher nicht zugewiesen</translation>
     </message>
     <message>
         <source>Stream proxy is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Proxy ist nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Auflöser werden ausgewählt</translation>
     </message>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>URL wird direkt abgespielt</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>URL wird über {RESOLVER_NAME} aufgelöst</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium wird analysiert</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffern</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoausgabe wird vorbereitet</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnappschuss kann erst gespeichert werden, wenn alle Videos initialisiert sind</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnappschuss kann erst geladen werden, wenn alle Videos initialisiert sind</translation>
     </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schnappschuss kann nicht geladen werden, da er für andere Videos gespeichert wurde</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- und Tonspur können nicht beide deaktiviert werden</translation>
     </message>
 </context>
 </TS>

@@ -5,511 +5,511 @@
     <name>AboutDialog</name>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous licence</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèques</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphismes</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Traductions</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>version {APP_VERSION}</translation>
     </message>
     <message>
         <source>This program is licensed under the &lt;a href=&quot;{LICENSE_URL}&quot;&gt;license&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est distribué sous la &lt;a href=&quot;{LICENSE_URL}&quot;&gt;licence&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Its source code is available &lt;a href=&quot;{SOURCE_URL}&quot;&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son code source est disponible &lt;a href=&quot;{SOURCE_URL}&quot;&gt;ici&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Please send suggestions and bug reports to the &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez envoyer vos suggestions et rapports de bogue au &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;gestionnaire de bogues&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel a été conçu avec :</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 s</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15 s</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30 s</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5 s</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15 s</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30 s</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode vidéo unique</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode vidéo unique</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo précédente</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo suivante</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier précédent</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier suivant</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code temporel</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image suivante</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Image précédente</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle aléatoire</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le début de la boucle</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la fin de la boucle</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la boucle</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le fichier</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le dossier</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le dossier (aléatoire)</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus rapide</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus lent</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le zoom</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions : ajuster</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions : étirer</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions : aucune</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90°</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 180°</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 270°</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposer</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-transposer</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transformation</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser par pourcentage</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser par code temporel</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité du flux</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste vidéo</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste audio</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechargement automatique</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture / Pause</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;instantané</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;instantané</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger l&apos;instantané</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger au chargement</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;abord</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes d&apos;abord</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les cellules</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la pause au clic</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le déplacement à la molette</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des URL</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de lecture</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture récentes</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de lecture</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la liste de lecture</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TOUTES]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation de la position</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser les autres</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la liste de lecture</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanés</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode audio</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la vidéo</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;audio</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo inversée</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby Surround</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Casque</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le volume</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le volume</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le son</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le son</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
 </context>
 <context>
@@ -528,50 +528,50 @@
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers multimédias</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Schémas d&apos;URL pris en charge : {SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites pris en charge : {SERVICES}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des URL</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le code temporel</translation>
     </message>
 </context>
 <context>
@@ -587,12 +587,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de lecture</translation>
     </message>
     <message>
         <source>Tessamorph Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture Tessamorph</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer la liste de lecture ?</translation>
     </message>
 </context>
 <context>
@@ -612,23 +612,23 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous remplacer {FILE_NAME} ?</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la vidéo</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de lecture</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Définir le délai de rechargement automatique</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Définir la taille de la grille</translation>
     </message>
 </context>
 <context>
@@ -668,11 +668,11 @@
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Restart is required for the new settings to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un redémarrage est nécessaire pour appliquer les nouveaux paramètres.</translation>
     </message>
 </context>
 <context>
@@ -683,103 +683,103 @@
     </message>
     <message>
         <source>Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez consulter le &lt;a href=&quot;{VLC_URL}&quot;&gt;site officiel de VLC&lt;/a&gt; pour savoir comment l&apos;installer.</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL valide trouvée !</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune URL ni aucun fichier valide trouvé !</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ni aucune URL pris en charge !</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de liste de lecture non valide !</translation>
     </message>
     <message>
         <source>Cannot read the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de liste de lecture !</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture vide ou non valide !</translation>
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier de liste de lecture !</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier journal n&apos;existe pas !</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critique</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception non gérée</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Le programme s&apos;est arrêté à cause d&apos;une exception non gérée !&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Pensez à envoyer un rapport de bogue au &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;gestionnaire de bogues&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-déposez ici des fichiers multimédias ou des URL</translation>
     </message>
 </context>
 <context>
@@ -793,551 +793,551 @@
     <name>SettingsDialog</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolveur</translation>
     </message>
     <message>
         <source>Invalid regular expression %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière non valide %1 : %2</translation>
     </message>
     <message>
         <source>Wildcard Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker d&apos;hôte</translation>
     </message>
     <message>
         <source>Wildcard URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker d&apos;URL</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;abord</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes d&apos;abord</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirer</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 90°</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 180°</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de 270°</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transposer</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-transposer</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transformation</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier unique</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier (aléatoire)</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>Matériel SP</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>Factice</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code temporel</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus basse</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure (audio uniquement)</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus basse (audio uniquement)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journalisation</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier journal</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause les vidéos en arrière-plan en mode vidéo unique</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en pause les vidéos lorsque la fenêtre est réduite</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;économiseur d&apos;écran pendant la lecture</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;autoriser qu&apos;une seule instance</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la bordure de superposition sur la vidéo active</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la liste des éléments récents, taille maximale</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(éléments)</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Délais</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;initialisation de la vidéo</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la superposition après un délai</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la souris après un délai</translation>
     </message>
     <message>
         <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre langue est absente ou sa traduction pourrait être meilleure ? Aidez à traduire {APP} : {LINK}</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la position et la taille de la fenêtre</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la position de lecture des vidéos</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;état lecture / pause des vidéos</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertir en cas de modifications non enregistrées</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la pause par clic gauche</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le déplacement avec la molette de la souris</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de synchronisation de la position</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de grille</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la grille</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les cellules de la grille</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélanger au chargement</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de proportions</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de répétition</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode audio</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer à une position aléatoire</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Son coupé</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos en flux</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité du flux</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de rechargement automatique</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Use {0} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser {0} pour les flux HLS si possible</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolveur d&apos;URL prioritaire</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs de priorité des résolveurs</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe des jokers</translation>
     </message>
     <message>
         <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;*&lt;/b&gt; correspond à zéro caractère ou plus, &lt;b&gt;?&lt;/b&gt; correspond à exactement un caractère.&lt;br&gt;Jokers d&apos;hôte uniquement : &lt;b&gt;*.&lt;/b&gt;domaine correspond au domaine et à ses sous-domaines, &lt;b&gt;**.&lt;/b&gt;domaine correspond uniquement à ses sous-domaines.</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la taille du fichier journal</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier journal</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux à conserver</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de journalisation</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de journalisation</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de journalisation (VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodeur vidéo</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos par processus</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de VLC</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>référence</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérimental</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposition opaque (corrige l&apos;écran noir)</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Simuler l&apos;invisibilité de la superposition (corrige la superposition au-dessus des autres fenêtres)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker d&apos;hôte</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Joker d&apos;URL</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression régulière d&apos;URL</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flux est hors ligne</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de résoudre l&apos;URL</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger le média</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de mise en mémoire tampon dépassé</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;extraction de la piste média</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l&apos;application de l&apos;état initial</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo n&apos;a pas pu s&apos;initialiser en pause</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo s&apos;est arrêtée avant l&apos;initialisation</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Le direct est terminé</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo s&apos;est arrêtée de manière inattendue</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du lecteur</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;analyse du média dépassé</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;analyse du média</translation>
     </message>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Le processus du lecteur s&apos;est arrêté de manière inattendue</translation>
     </message>
     <message>
         <source>Memory not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire non allouée</translation>
     </message>
     <message>
         <source>Stream proxy is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy de flux n&apos;est pas disponible</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix des résolveurs d&apos;URL</translation>
     </message>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture directe de l&apos;URL</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;URL via {RESOLVER_NAME}</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse du média</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en mémoire tampon</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la sortie vidéo</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;instantané tant que toutes les vidéos ne sont pas initialisées</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;instantané tant que toutes les vidéos ne sont pas initialisées</translation>
     </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;instantané : il a été enregistré pour d&apos;autres vidéos</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de désactiver à la fois la piste vidéo et la piste audio</translation>
     </message>
 </context>
 </TS>

@@ -5,511 +5,511 @@
     <name>AboutDialog</name>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>라이선스</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>코어</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>그래픽</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>번역</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 {APP_VERSION}</translation>
     </message>
     <message>
         <source>This program is licensed under the &lt;a href=&quot;{LICENSE_URL}&quot;&gt;license&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 프로그램은 &lt;a href=&quot;{LICENSE_URL}&quot;&gt;라이선스&lt;/a&gt;에 따라 배포됩니다.</translation>
     </message>
     <message>
         <source>Its source code is available &lt;a href=&quot;{SOURCE_URL}&quot;&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>소스 코드는 &lt;a href=&quot;{SOURCE_URL}&quot;&gt;여기&lt;/a&gt;에서 받을 수 있습니다.</translation>
     </message>
     <message>
         <source>Please send suggestions and bug reports to the &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>제안 및 버그 보고는 &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;버그 트래커&lt;/a&gt;로 보내 주십시오.</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>이 소프트웨어는 다음을 사용하여 제작되었습니다:</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5초</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15초</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30초</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5초</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15초</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30초</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 모드 시작</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 모드 종료</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 동영상</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 동영상</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 파일 재생</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일 재생</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>타임코드</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>무작위</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 프레임</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 프레임</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>무작위 구간 반복</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 반복 시작 지점 설정</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 반복 끝 지점 설정</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 반복 초기화</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 파일 반복</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 반복</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 반복(무작위)</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>빠르게</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>느리게</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>보통 속도</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>확대</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>축소</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>확대/축소 초기화</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>화면비: 맞춤</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>화면비: 늘이기</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>화면비: 없음</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>90° 회전</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>180° 회전</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>270° 회전</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우 뒤집기</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>상하 뒤집기</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>전치</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>역전치</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>변환 없음</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>백분율로 동기화</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>타임코드로 동기화</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 화질</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 트랙</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 트랙</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 불러오기</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 다시 불러오기</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 / 일시 정지</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷 저장</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷 삭제</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷 불러오기</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>섞기</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>불러올 때 섞기</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>행 우선</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>열 우선</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>셀 맞춤</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>크기: %v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭 일시 정지 끄기</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>휠 탐색 끄기</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 추가</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에서</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 항목</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 열기</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 재생 목록</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 저장</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 닫기</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>구간 반복</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>확대/축소</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>화면비</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>변환</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[전체]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>탐색 동기화</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 동영상 동기화</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>백분율</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 설정</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>트랙</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 모드</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>재생</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 끄기</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 끄기</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>목록 지우기</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>원본</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>스테레오 반전</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>돌비 서라운드</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>헤드폰</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>모노</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 높이기</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 낮추기</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거 해제</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
 </context>
 <context>
@@ -528,50 +528,50 @@
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>미디어</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되는 URL 스키마: {SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되는 사이트: {SERVICES}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL 추가</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>타임코드 입력</translation>
     </message>
 </context>
 <context>
@@ -587,12 +587,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 열기</translation>
     </message>
     <message>
         <source>Tessamorph Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessamorph 재생 목록</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록을 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -612,23 +612,23 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{FILE_NAME}을(를) 덮어쓰시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>동영상 이름 바꾸기</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>색 선택</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 저장</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>자동 다시 불러오기 타이머 설정</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>그리드 크기 설정</translation>
     </message>
 </context>
 <context>
@@ -668,11 +668,11 @@
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Restart is required for the new settings to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 설정을 적용하려면 다시 시작해야 합니다.</translation>
     </message>
 </context>
 <context>
@@ -683,103 +683,103 @@
     </message>
     <message>
         <source>Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 방법은 &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC 공식 사이트&lt;/a&gt;를 참조하십시오.</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>유효한 URL을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>유효한 URL 또는 파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>지원되는 파일 또는 URL이 없습니다!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 재생 목록 형식입니다!</translation>
     </message>
     <message>
         <source>Cannot read the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 파일을 읽을 수 없습니다!</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록이 비어 있거나 올바르지 않습니다!</translation>
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록 파일을 저장할 수 없습니다!</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일이 없습니다!</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>심각</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">오류</translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">경고</translation>
+        <translation>경고</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>디버그</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>처리되지 않은 예외</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;처리되지 않은 예외로 인해 프로그램이 종료되었습니다!&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;버그 트래커&lt;/a&gt;에 버그 보고서를 보내 주시면 감사하겠습니다.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 파일이나 URL을 여기로 끌어다 놓으십시오</translation>
     </message>
 </context>
 <context>
@@ -793,551 +793,551 @@
     <name>SettingsDialog</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>직접</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>패턴 유형</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>해석기</translation>
     </message>
     <message>
         <source>Invalid regular expression %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 정규식 %1: %2</translation>
     </message>
     <message>
         <source>Wildcard Host</source>
-        <translation type="unfinished"></translation>
+        <translation>와일드카드 호스트</translation>
     </message>
     <message>
         <source>Wildcard URL</source>
-        <translation type="unfinished"></translation>
+        <translation>와일드카드 URL</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>정규식</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>행 우선</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>열 우선</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>맞춤</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>늘이기</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>90° 회전</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>180° 회전</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>270° 회전</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우 뒤집기</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>상하 뒤집기</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>전치</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>역전치</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>변환 없음</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 파일</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더(무작위)</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 SP</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>더미</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>백분율</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>타임코드</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>최고</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>최저</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>최고(오디오만)</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>최저(오디오만)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>스트리밍</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>로깅</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>고급</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 열기</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>단일 모드에서 백그라운드 동영상 일시 정지</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화하면 동영상 일시 정지</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중 화면 보호기 사용 안 함</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>하나의 인스턴스만 허용</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>항상 위에 표시</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 동영상에 오버레이 테두리 표시</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 목록 사용, 최대 크기</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(항목)</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 제한</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 초기화 시간 제한</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(초)</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>일정 시간 후 오버레이 숨기기</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>일정 시간 후 마우스 숨기기</translation>
     </message>
     <message>
         <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
-        <translation type="unfinished"></translation>
+        <translation>사용하는 언어가 없거나 번역을 개선할 수 있나요? {APP} 번역에 참여해 주세요: {LINK}</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>창 위치 및 크기 저장</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 재생 위치 저장</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 재생 / 일시 정지 상태 저장</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 않은 변경 사항 경고</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 왼쪽 클릭으로 일시 정지 사용 안 함</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스 휠로 탐색 사용 안 함</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>탐색 동기화 모드</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드 모드</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드 크기</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>그리드 셀 맞춤</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>불러올 때 섞기</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>화면비 모드</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>변환</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>반복 모드</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 모드</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>무작위 위치에서 시작</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거됨</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>스트리밍 동영상</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 화질</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 다시 불러오기 시간</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>(분)</translation>
     </message>
     <message>
         <source>Use {0} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>가능하면 HLS 스트림에 {0} 사용</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>우선 URL 해석기</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>해석기 우선순위 패턴</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>와일드카드 구문</translation>
     </message>
     <message>
         <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;*&lt;/b&gt;는 0개 이상의 문자와 일치하고, &lt;b&gt;?&lt;/b&gt;는 정확히 한 문자와 일치합니다.&lt;br&gt;호스트 와일드카드 전용: &lt;b&gt;*.&lt;/b&gt;도메인은 해당 도메인과 그 하위 도메인과 일치하고, &lt;b&gt;**.&lt;/b&gt;도메인은 하위 도메인과만 일치합니다.</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 크기 제한</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 파일 크기</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>보관할 로그 파일 수</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>로깅 수준</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 수준</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 수준(VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 디코더</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>프로세스당 동영상 수</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC 옵션</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>참조</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>실험적 기능</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>불투명 오버레이(검은 화면 문제 해결)</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>오버레이 가상 숨김(오버레이가 다른 창 위에 표시되는 문제 해결)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 와일드카드</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 와일드카드</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 정규식</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 안 함</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림이 오프라인입니다</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL을 확인하지 못했습니다</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어를 불러오지 못했습니다</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼링 시간 초과</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 트랙 추출 시간 초과</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>초기 상태 설정 시간 초과</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지 상태로 동영상을 초기화하지 못했습니다</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 전에 동영상이 중지되었습니다</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브 스트림이 종료되었습니다</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상이 예기치 않게 중지되었습니다</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 오류</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 분석 시간 초과</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 분석 실패</translation>
     </message>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 프로세스가 예기치 않게 종료되었습니다</translation>
     </message>
     <message>
         <source>Memory not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리가 할당되지 않았습니다</translation>
     </message>
     <message>
         <source>Stream proxy is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 프록시를 사용할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 해석기 선택 중</translation>
     </message>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 직접 재생 중</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>{RESOLVER_NAME}(으)로 URL 확인 중</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 분석 중</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>버퍼링 중</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 출력 준비 중</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화 중</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 동영상이 초기화되어야 스냅샷을 저장할 수 있습니다</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 동영상이 초기화되어야 스냅샷을 불러올 수 있습니다</translation>
     </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
-        <translation type="unfinished"></translation>
+        <translation>스냅샷을 불러올 수 없습니다. 다른 동영상에 대해 저장된 스냅샷입니다</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>비디오 트랙과 오디오 트랙을 모두 끌 수는 없습니다</translation>
     </message>
 </context>
 </TS>

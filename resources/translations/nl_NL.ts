@@ -5,511 +5,511 @@
     <name>AboutDialog</name>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelicentieerd onder</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Kern</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Vormgeving</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertalingen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>versie {APP_VERSION}</translation>
     </message>
     <message>
         <source>This program is licensed under the &lt;a href=&quot;{LICENSE_URL}&quot;&gt;license&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma valt onder de &lt;a href=&quot;{LICENSE_URL}&quot;&gt;licentie&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Its source code is available &lt;a href=&quot;{SOURCE_URL}&quot;&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>De broncode is &lt;a href=&quot;{SOURCE_URL}&quot;&gt;hier&lt;/a&gt; beschikbaar.</translation>
     </message>
     <message>
         <source>Please send suggestions and bug reports to the &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur suggesties en foutmeldingen naar het &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;meldingssysteem&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma is gemaakt met:</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5s</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15s</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30s</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5s</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15s</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30s</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelvoudige modus starten</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkelvoudige modus verlaten</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige video</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende video</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig bestand afspelen</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend bestand afspelen</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdcode</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend beeld</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig beeld</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige lus</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin van lus instellen</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>Einde van lus instellen</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Lus wissen</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén bestand herhalen</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map herhalen</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Map herhalen (willekeurig)</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Sneller</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzamer</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomniveau herstellen</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding: passend</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding: uitrekken</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding: geen</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>90° draaien</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>180° draaien</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>270° draaien</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponeren</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Antitransponeren</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen transformatie</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren op percentage</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren op tijdcode</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamkwaliteit</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Videospoor</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospoor</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch opnieuw laden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen / Pauzeren</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname opslaan</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname verwijderen</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname laden</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig rangschikken</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig rangschikken bij laden</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen eerst</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen eerst</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellen passend maken</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte: %v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren met klik uitschakelen</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoelen met muiswiel uitschakelen</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL(&apos;s) toevoegen</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Van klembord</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent geopend</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst openen</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente afspeellijsten</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst opslaan</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst sluiten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>Springen naar</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lus</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformatie</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ALLE]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroon spoelen</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere synchroniseren</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijstinstellingen</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopnamen</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporen</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld uitschakelen</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid uitschakelen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst wissen</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgekeerde stereo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby Surround</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Koptelefoon</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume verhogen</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume verlagen</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen opheffen</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>minuut/minuten</translation>
     </message>
 </context>
 <context>
@@ -528,50 +528,50 @@
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mediabestanden</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>Audiobestanden</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde URL-schema&apos;s: {SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteunde websites: {SERVICES}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>URL(&apos;s) toevoegen</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tijdcode invoeren</translation>
     </message>
 </context>
 <context>
@@ -587,12 +587,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst openen</translation>
     </message>
     <message>
         <source>Tessamorph Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessamorph-afspeellijsten</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de afspeellijst opslaan?</translation>
     </message>
 </context>
 <context>
@@ -612,23 +612,23 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u {FILE_NAME} overschrijven?</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Naam van video wijzigen</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kleur kiezen</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst opslaan</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interval voor automatisch opnieuw laden instellen</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rastergrootte instellen</translation>
     </message>
 </context>
 <context>
@@ -668,11 +668,11 @@
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Restart is required for the new settings to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start het programma opnieuw om de nieuwe instellingen toe te passen.</translation>
     </message>
 </context>
 <context>
@@ -683,103 +683,103 @@
     </message>
     <message>
         <source>Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek de &lt;a href=&quot;{VLC_URL}&quot;&gt;officiële website van VLC&lt;/a&gt; voor installatie-instructies.</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige URL&apos;s gevonden!</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geldige URL&apos;s of bestanden gevonden!</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ondersteunde bestanden of URL&apos;s!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden!</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige indeling van afspeellijst!</translation>
     </message>
     <message>
         <source>Cannot read the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afspeellijstbestand niet lezen!</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege of ongeldige afspeellijst!</translation>
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het afspeellijstbestand niet opslaan!</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand bestaat niet!</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Fout</translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Waarschuwing</translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutopsporing</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwerkte uitzondering</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Programma beëindigd door een onverwerkte uitzondering!&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Overweeg een foutmelding in te dienen via het &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;meldingssysteem&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar klembord kopiëren</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep mediabestanden of URL&apos;s hierheen</translation>
     </message>
 </context>
 <context>
@@ -793,551 +793,551 @@
     <name>SettingsDialog</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtstreeks</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroontype</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetter</translation>
     </message>
     <message>
         <source>Invalid regular expression %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige reguliere expressie %1: %2</translation>
     </message>
     <message>
         <source>Wildcard Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host met jokertekens</translation>
     </message>
     <message>
         <source>Wildcard URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL met jokertekens</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguliere expressie</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen eerst</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen eerst</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitrekken</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>90° draaien</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>180° draaien</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>270° draaien</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal spiegelen</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponeren</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Antitransponeren</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen transformatie</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén bestand</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Map (willekeurig)</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarematig</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarematig</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarematig (SP)</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fictief</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdcode</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechtste</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste (alleen geluid)</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechtste (alleen geluid)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Speler</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeld</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversen</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamen</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Logboek</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Logbestand openen</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondvideo&apos;s pauzeren in enkelvoudige modus</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s pauzeren bij minimaliseren</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermbeveiliging uitschakelen tijdens afspelen</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts één exemplaar toestaan</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd bovenop</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand van bovenlaag tonen rond actieve video</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met recente items inschakelen, maximale grootte</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vermeldingen)</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-outs</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out voor initialisatie van video</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(s)</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenlaag verbergen na time-out</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisaanwijzer verbergen na time-out</translation>
     </message>
     <message>
         <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontbreekt uw taal of kan de vertaling beter? Help {APP} te vertalen: {LINK}</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterpositie en -grootte opslaan</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelpositie van video&apos;s opslaan</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeel- / pauzestatus van video&apos;s opslaan</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen bij niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren met linkermuisklik uitschakelen</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoelen met muiswiel uitschakelen</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus voor synchroon spoelen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastermodus</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergrootte</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastercellen passend maken</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig rangschikken bij laden</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhoudingsmodus</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformatie</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalmodus</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiomodus</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten op willekeurige positie</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedempt</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestreamde video&apos;s</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamkwaliteit</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval voor automatisch opnieuw laden</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>(min)</translation>
     </message>
     <message>
         <source>Use {0} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} gebruiken voor HLS-streams indien mogelijk</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>Omzetter met voorrang</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorrangspatronen voor omzetters</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxis van jokertekens</translation>
     </message>
     <message>
         <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;*&lt;/b&gt; komt overeen met nul of meer tekens, &lt;b&gt;?&lt;/b&gt; komt overeen met precies één teken.&lt;br&gt;Alleen voor hostjokertekens: &lt;b&gt;*.&lt;/b&gt;domein komt overeen met het domein en de subdomeinen ervan, &lt;b&gt;**.&lt;/b&gt;domein komt alleen overeen met de subdomeinen.</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van logbestand beperken</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van logbestand</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal te bewaren logbestanden</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Logniveaus</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Logniveau</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logniveau (VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodecoder</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s per proces</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC-opties</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>naslag</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimenteel</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondoorzichtige bovenlaag (verhelpt zwart scherm)</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onzichtbaarheid van bovenlaag nabootsen (verhelpt bovenlaag boven andere vensters)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>Host met jokertekens</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL met jokertekens</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>URL als reguliere expressie</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream is niet actief</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan URL niet omzetten</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan media niet laden</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij bufferen</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij ophalen van mediaspoor</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij instellen van begintoestand</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kon niet gepauzeerd worden geïnitialiseerd</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>Video gestopt vóór initialisatie</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtstreekse uitzending beëindigd</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Video onverwacht gestopt</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelerfout</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out bij analyseren van media</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseren van media mislukt</translation>
     </message>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelerproces onverwacht beëindigd</translation>
     </message>
     <message>
         <source>Memory not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen niet toegewezen</translation>
     </message>
     <message>
         <source>Stream proxy is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Streamproxy is niet beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-omzetters kiezen</translation>
     </message>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rechtstreeks afspelen</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>URL omzetten via {RESOLVER_NAME}</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media analyseren</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Bufferen</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-uitvoer voorbereiden</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan momentopname pas opslaan als alle video&apos;s zijn geïnitialiseerd</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan momentopname pas laden als alle video&apos;s zijn geïnitialiseerd</translation>
     </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan momentopname niet laden, deze is opgeslagen voor andere video&apos;s</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet zowel het video- als het audiospoor uitschakelen</translation>
     </message>
 </context>
 </TS>

@@ -5,511 +5,511 @@
     <name>AboutDialog</name>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>许可协议</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>核心</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 {APP_VERSION}</translation>
     </message>
     <message>
         <source>This program is licensed under the &lt;a href=&quot;{LICENSE_URL}&quot;&gt;license&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程序依据&lt;a href=&quot;{LICENSE_URL}&quot;&gt;许可协议&lt;/a&gt;授权。</translation>
     </message>
     <message>
         <source>Its source code is available &lt;a href=&quot;{SOURCE_URL}&quot;&gt;here&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>源代码可在&lt;a href=&quot;{SOURCE_URL}&quot;&gt;此处&lt;/a&gt;获取。</translation>
     </message>
     <message>
         <source>Please send suggestions and bug reports to the &lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请将建议和错误报告提交至&lt;a href=&quot;{BUGTRACKER_URL}&quot;&gt;错误跟踪器&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>本软件使用以下组件构建：</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5秒</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15秒</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30秒</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5秒</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15秒</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30秒</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>进入单视频模式</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>退出单视频模式</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个视频</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个视频</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>播放上一个文件</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>播放下一个文件</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>时间码</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>随机位置</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一帧</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>随机循环</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>设置循环起点</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>设置循环终点</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置循环</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>单个文件循环</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹循环</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹循环（随机）</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>加速</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>减速</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常速度</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置缩放</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比：适应</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比：拉伸</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比：无</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 90°</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 180°</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 270°</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>转置</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>反转置</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>无变换</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>按百分比同步</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>按时间码同步</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>流画质</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>视频轨道</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>音频轨道</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重新加载</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 / 暂停</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>保存快照</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>删除快照</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>加载快照</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>随机排列</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载时随机排列</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>行优先</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>列优先</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>适应单元格</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用单击暂停</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用滚轮跳转</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 URL</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板添加</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>打开播放列表</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的播放列表</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>保存播放列表</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭播放列表</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转到</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[全部]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转同步</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>同步其他视频</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表设置</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>快照</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>轨道</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>音频模式</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用视频</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用音频</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>清空列表</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>立体声</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>反转立体声</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左声道</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右声道</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>杜比环绕声</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>耳机</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>单声道</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>增大音量</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>减小音量</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>取消静音</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>
@@ -528,50 +528,50 @@
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>媒体</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的 URL 协议：{SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的网站：{SERVICES}</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>添加 URL</translation>
     </message>
 </context>
 <context>
@@ -579,7 +579,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入时间码</translation>
     </message>
 </context>
 <context>
@@ -587,12 +587,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开播放列表</translation>
     </message>
     <message>
         <source>Tessamorph Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessamorph 播放列表</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存播放列表？</translation>
     </message>
 </context>
 <context>
@@ -612,23 +612,23 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否覆盖 {FILE_NAME}？</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>重命名视频</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存播放列表</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置自动重新加载计时器</translation>
     </message>
 </context>
 <context>
@@ -660,7 +660,7 @@
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置网格大小</translation>
     </message>
 </context>
 <context>
@@ -668,11 +668,11 @@
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Restart is required for the new settings to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要重新启动才能使新设置生效。</translation>
     </message>
 </context>
 <context>
@@ -683,103 +683,103 @@
     </message>
     <message>
         <source>Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请访问 &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC 官方网站&lt;/a&gt;了解安装方法。</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到有效的 URL！</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到有效的 URL 或文件！</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有受支持的文件或 URL！</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件！</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表格式无效！</translation>
     </message>
     <message>
         <source>Cannot read the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取播放列表文件！</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表为空或无效！</translation>
     </message>
     <message>
         <source>Cannot save the playlist file!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存播放列表文件！</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件不存在！</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>严重</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">错误</translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">警告</translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>未处理的异常</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;程序因未处理的异常而终止！&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;请考虑向&lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;错误跟踪器&lt;/a&gt;提交错误报告。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>将媒体文件或 URL 拖放到此处</translation>
     </message>
 </context>
 <context>
@@ -793,551 +793,551 @@
     <name>SettingsDialog</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配规则</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>规则类型</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>解析器</translation>
     </message>
     <message>
         <source>Invalid regular expression %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无效的正则表达式 %1：%2</translation>
     </message>
     <message>
         <source>Wildcard Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机通配符</translation>
     </message>
     <message>
         <source>Wildcard URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 通配符</translation>
     </message>
     <message>
         <source>Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>正则表达式</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>行优先</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>列优先</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适应</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 90°</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 180°</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转 270°</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>转置</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>反转置</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>无变换</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>单个文件</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹（随机）</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>软件</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>硬件 SP</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>时间码</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最差</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳（仅音频）</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>最差（仅音频）</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>默认值</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开日志文件</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>单视频模式下暂停后台视频</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化时暂停视频</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>播放时禁用屏幕保护程序</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>只允许运行一个实例</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口置顶</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前视频显示叠加层边框</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>启用最近列表，最大数量</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>（项）</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>超时</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>视频初始化超时</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>（秒）</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时后隐藏叠加层</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>超时后隐藏鼠标指针</translation>
     </message>
     <message>
         <source>Your language is missing or its translation could be better? Help translate {APP}: {LINK}</source>
-        <translation type="unfinished"></translation>
+        <translation>没有您的语言，或者翻译有待改进？欢迎帮助翻译 {APP}：{LINK}</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>保存窗口位置和大小</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视频播放位置</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视频播放 / 暂停状态</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒未保存的更改</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用鼠标左键单击暂停</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用鼠标滚轮跳转</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跳转同步模式</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>网格模式</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>网格大小</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>适应网格单元格</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载时随机排列</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比模式</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>重复模式</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>音频模式</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>从随机位置开始</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体视频</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>流画质</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>自动重新加载时间</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>（分钟）</translation>
     </message>
     <message>
         <source>Use {0} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>尽可能使用 {0} 播放 HLS 流</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>优先 URL 解析器</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>解析器优先级规则</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>通配符语法</translation>
     </message>
     <message>
         <source>&lt;b&gt;*&lt;/b&gt; matches zero or more characters, &lt;b&gt;?&lt;/b&gt; matches exactly one character.&lt;br&gt;Host wildcards only: &lt;b&gt;*.&lt;/b&gt;domain matches the domain and its subdomains, &lt;b&gt;**.&lt;/b&gt;domain matches its subdomains only.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;*&lt;/b&gt; 匹配零个或多个字符，&lt;b&gt;?&lt;/b&gt; 恰好匹配一个字符。&lt;br&gt;仅限主机通配符：&lt;b&gt;*.&lt;/b&gt;域名 匹配该域名及其子域名，&lt;b&gt;**.&lt;/b&gt;域名 仅匹配其子域名。</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>限制日志文件大小</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件大小</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留的日志文件数</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>日志记录级别</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>日志级别</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志级别 (VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>视频解码器</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>每个进程的视频数</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>VLC 选项</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>参考</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>实验性功能</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明叠加层（修复黑屏）</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟隐藏叠加层（修复叠加层显示在其他窗口之上的问题）</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>主机通配符</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 通配符</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 正则表达式</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>流已离线</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 URL</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载媒体</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>缓冲超时</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>提取媒体轨道超时</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>设置初始状态超时</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>视频无法以暂停状态初始化</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>视频在初始化前停止</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>直播已结束</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>视频意外停止</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器错误</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体解析超时</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体解析失败</translation>
     </message>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器进程意外终止</translation>
     </message>
     <message>
         <source>Memory not allocated</source>
-        <translation type="unfinished"></translation>
+        <translation>内存未分配</translation>
     </message>
     <message>
         <source>Stream proxy is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>流代理不可用</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在选择 URL 解析器</translation>
     </message>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>正在直接播放 URL</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>正在通过 {RESOLVER_NAME} 解析 URL</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解析媒体</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>正在缓冲</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备视频输出</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在初始化</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>所有视频初始化完成前无法保存快照</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>所有视频初始化完成前无法加载快照</translation>
     </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载快照，该快照是为其他视频保存的</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>不能同时禁用视频和音频轨道</translation>
     </message>
 </context>
 </TS>
