@@ -164,6 +164,8 @@ QWidget* SettingsDialog::build_advanced_page() {
   decoder->setObjectName("videoDecoderGroup");
   decoder->setMaximumWidth(DECODER_GROUP_MAX_WIDTH);
   auto* form = new QFormLayout(decoder);
+  // Longer translations of the label go above the box rather than squeezing it out of the narrow group.
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   auto* driver = new QComboBox(decoder);
   driver->setObjectName("playerVideoDriver");
   form->addRow(driver);
