@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>إخفاء وهمي للواجهة (لإصلاح ظهور الواجهة فوق النوافذ الأخرى)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>لن يتم حفظ الأنماط المعلَّمة كتعابير نمطية غير صالحة. هل تريد حفظ الإعدادات الأخرى على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Unsichtbarkeit des Overlays vortäuschen (behebt Overlay über anderen Fenstern)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Als ungültige reguläre Ausdrücke markierte Muster werden nicht gespeichert. Die übrigen Einstellungen trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

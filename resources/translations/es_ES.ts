@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Simular invisibilidad de la superposición (soluciona la superposición sobre otras ventanas)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Los patrones marcados como expresiones regulares no válidas no se guardarán. ¿Guardar el resto de la configuración de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Simuler l&apos;invisibilité de la superposition (corrige la superposition au-dessus des autres fenêtres)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Les motifs signalés comme expressions régulières non valides ne seront pas enregistrés. Enregistrer quand même les autres paramètres ?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

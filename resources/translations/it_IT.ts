@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Invisibilità simulata della sovrimpressione (risolve la sovrimpressione sopra le altre finestre)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>I modelli contrassegnati come espressioni regolari non valide non verranno salvati. Salvare comunque le altre impostazioni?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

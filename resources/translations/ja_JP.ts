@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>オーバーレイを疑似的に非表示にする（オーバーレイが他のウィンドウの上に表示される問題を修正）</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>無効な正規表現として示されたパターンは保存されません。その他の設定を保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>오버레이 가상 숨김(오버레이가 다른 창 위에 표시되는 문제 해결)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>잘못된 정규식으로 표시된 패턴은 저장되지 않습니다. 그래도 나머지 설정을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

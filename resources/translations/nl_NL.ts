@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Onzichtbaarheid van bovenlaag nabootsen (verhelpt bovenlaag boven andere vensters)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Patronen die als ongeldige reguliere expressie zijn gemarkeerd, worden niet opgeslagen. De overige instellingen toch opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Pozorna niewidoczność nakładki (naprawia nakładkę nad innymi oknami)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Wzorce oznaczone jako nieprawidłowe wyrażenia regularne nie zostaną zapisane. Czy mimo to zapisać pozostałe ustawienia?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1203,6 +1203,10 @@
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
         <translation>Simular invisibilidade da sobreposição (corrige sobreposição sobre outras janelas)</translation>
     </message>
+    <message>
+        <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
+        <translation>Os padrões marcados como expressões regulares inválidas não serão salvos. Salvar as demais configurações mesmo assim?</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

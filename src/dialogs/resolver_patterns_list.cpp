@@ -124,6 +124,13 @@ void ResolverPatternsList::setDataRows(const ResolverPatterns& patterns) {
   for (const ResolverPattern& pattern : patterns.rows) add_row(pattern);
 }
 
+int ResolverPatternsList::unusable_row_count() const {
+  int count = 0;
+  for (int row = 0; row < table_->rowCount(); ++row)
+    if (!row_data(row).error().isEmpty()) ++count;
+  return count;
+}
+
 ResolverPatterns ResolverPatternsList::rows_data() const {
   ResolverPatterns patterns;
   for (int row = 0; row < table_->rowCount(); ++row) {

@@ -24,6 +24,8 @@ class ResolverPatternsList : public QWidget {
   void setDataRows(const ResolverPatterns& patterns);
   // Every usable row in table order; a regular expression that does not compile is left out.
   ResolverPatterns rows_data() const;
+  // How many rows rows_data() leaves out.
+  int unusable_row_count() const;
 
   TableWidgetDragRows* table() const { return table_; }
   QPushButton* add_button() const { return add_button_; }

@@ -1,5 +1,6 @@
 #include "common/modal_helper.h"
 #include "dialogs/custom_message_box.h"
+#include "dialogs/resolver_patterns_list.h"
 #include "dialogs/settings/settings_binding.h"
 #include "dialogs/settings/settings_dialog.h"
 #include "models/resolver_patterns.h"
@@ -286,6 +287,25 @@ TEST_F(SettingsDialogTest, ChoicesAndPlatformControls) {
   EXPECT_TRUE(dialog.control("playerStayOnTop")->isHidden());
   EXPECT_FALSE(dialog.control("miscOpaqueHWOverlay")->isHidden());
   EXPECT_FALSE(dialog.control("miscFakeOverlayInvisibility")->isHidden());
+}
+
+TEST_F(SettingsDialogTest, OkAsksBeforeLeavingOutAnInvalidPattern) {
+  const ResolverPattern good{"*.example.org", ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT};
+  const ResolverPattern bad{"(unclosed", ResolverPatternType::REGEX, URLResolver::SITE_EXTRACTOR};
+  SettingsDialog dialog;
+  find<ResolverPatternsList>(dialog, "streamingResolverPriorityPatterns")->setDataRows(ResolverPatterns{{good, bad}});
+  find<QCheckBox>(dialog, "gridFit")->setChecked(false);
+  dialog.show();
+  const auto answer = [&](QMessageBox::StandardButton button) {
+    when_modal<QCustomMessageBox>([button](QCustomMessageBox* box) { box->done(button); }, [&] { dialog.accept(); });
+  };
+  answer(QMessageBox::No);
+  EXPECT_TRUE(dialog.isVisible()) << "No must keep the dialog open with the row to mend";
+  EXPECT_TRUE(store().value<bool>("playlist/grid_fit"));
+  answer(QMessageBox::Yes);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(store().value<bool>("playlist/grid_fit"));
+  EXPECT_EQ(store().get("streaming/resolver_priority_patterns").value<ResolverPatterns>(), ResolverPatterns{{good}});
 }
 
 TEST_F(SettingsDialogTest, OpeningAMissingLogFileShowsAnError) {

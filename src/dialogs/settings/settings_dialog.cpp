@@ -2,6 +2,7 @@
 
 #include "dialogs/custom_message_box.h"
 #include "dialogs/dialog_buttons.h"
+#include "dialogs/resolver_patterns_list.h"
 #include "dialogs/settings/settings_binding.h"
 #include "params/enums.h"
 #include "params/env.h"
@@ -197,6 +198,14 @@ void SettingsDialog::save_settings() {
 }
 
 void SettingsDialog::accept() {
+  // A marked pattern row is not stored; say so rather than drop what the user typed unnoticed.
+  const auto* patterns = findChild<ResolverPatternsList*>("streamingResolverPriorityPatterns");
+  if (patterns->unusable_row_count() > 0) {
+    const QString text =
+        tr("Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?");
+    const QString title = QCoreApplication::translate("Dialog", "Warning");
+    if (QCustomMessageBox::question(this, title, text) != QMessageBox::Yes) return;
+  }
   save_settings();
   QDialog::accept();
 }
