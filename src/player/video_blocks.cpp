@@ -56,7 +56,8 @@ QList<VideoBlock*> VideoBlocks::initialized() const {
 }
 
 bool VideoBlocks::is_all_initialized() const {
-  return queued_.isEmpty() && std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
+  return queued_.isEmpty() &&
+         std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
 }
 
 void VideoBlocks::enqueue(const QList<Video>& videos) { queued_.append(videos); }

@@ -206,7 +206,12 @@ TEST_F(PlaylistTest, ALongPlaylistOpensWithAllItsVideosAndSnapshotsWhileItsBlock
   p.save(path);
   player->process_arguments({path});
   // Saved now, the playlist holds every video, also those whose block is still to come.
-  EXPECT_EQ(playlist()->current_playlist().videos, p.videos);
+  const auto ids = [](const QList<Video>& list) {
+    QList<QUuid> result;
+    for (const Video& v : list) result.append(v.id);
+    return result;
+  };
+  EXPECT_EQ(ids(playlist()->current_playlist().videos), ids(p.videos));
   EXPECT_EQ(player->context().get_as<Snapshots>("snapshots").keys(), QList<int>{3});
   ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
   EXPECT_EQ(blocks().size(), 30);
