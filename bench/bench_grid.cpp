@@ -1,4 +1,5 @@
-// The grid on the dummy back-end: adding 100 videos, and opening and saving a 100-video playlist.
+// The grid: event-loop stalls while 100 videos are added and while a window of 16 playing cells is
+// resized; opening and saving a 100-video playlist (dummy back-end).
 #include "models/playlist.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -27,8 +29,17 @@ QList<Video> make_videos(const QTemporaryDir& dir, int count) {
   return videos;
 }
 
-std::unique_ptr<Player> make_player() {
-  Settings::instance().set("player/video_driver", QVariant::fromValue(VideoDriver::DUMMY));
+// The same clip from the build's test media, count times; empty when the clip is missing.
+QList<Video> clip_videos(int count) {
+  const QString clip = QDir(QCoreApplication::applicationDirPath()).filePath("test-media/clip.mp4");
+  QList<Video> videos;
+  if (!QFile::exists(clip)) return videos;
+  for (int i = 0; i < count; ++i) videos.append(Video::from_uri(clip));
+  return videos;
+}
+
+std::unique_ptr<Player> make_player(VideoDriver driver = VideoDriver::DUMMY) {
+  Settings::instance().set("player/video_driver", QVariant::fromValue(driver));
   auto player = std::make_unique<Player>();
   player->resize(1280, 720);
   player->show();
@@ -37,39 +48,102 @@ std::unique_ptr<Player> make_player() {
 
 void drain_deletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+void settle(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QCoreApplication::processEvents();
+}
+
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < timeout_ms) QCoreApplication::processEvents();
+  return done();
+}
+
+// The longest gap between two turns of the event loop while it lives: a 1 ms timer notes how long
+// it waited since its last run.
+class StallProbe {
+ public:
+  StallProbe() {
+    gap_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      longest_ms_ = std::max(longest_ms_, gap_.nsecsElapsed() / 1e6);
+      gap_.restart();
+    });
+    timer_.start(1);
+  }
+  double longest_ms() const { return std::max(longest_ms_, gap_.nsecsElapsed() / 1e6); }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer gap_;
+  double longest_ms_ = 0;
+};
+
 }  // namespace
 
-static void BM_Add100VideosAndRebuildGrid(benchmark::State& state) {
+// Adding 100 videos at once, until every block exists, has loaded and has been painted.
+static void BM_Add100VideosStall(benchmark::State& state) {
+  const auto driver = static_cast<VideoDriver>(state.range(0));
   QTemporaryDir dir;
-  const QList<Video> videos = make_videos(dir, 100);
-  auto player = make_player();
-  auto* blocks = player->manager_as<VideoBlocksManager>("video_blocks");
+  const QList<Video> videos = driver == VideoDriver::DUMMY ? make_videos(dir, 100) : clip_videos(100);
+  if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
+  auto player = make_player(driver);
+  auto* manager = player->manager_as<VideoBlocksManager>("video_blocks");
+  const VideoBlocks& blocks = manager->blocks();
   double longest_stall_ms = 0;
   for (auto _ : state) {
-    // A 1 ms timer measures the longest gap the event loop suffers while the grid fills and paints.
-    QElapsedTimer gap;
-    gap.start();
-    double stall = 0;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-      stall = std::max(stall, gap.nsecsElapsed() / 1e6);
-      gap.restart();
-    });
-    probe.start(1);
-    blocks->add_videos(videos);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300) QCoreApplication::processEvents();
-    probe.stop();
-    longest_stall_ms = std::max(longest_stall_ms, stall);
+    StallProbe probe;
+    manager->add_videos(videos);
+    const bool done = wait_until([&] { return blocks.size() == videos.size() && blocks.is_all_initialized(); });
+    settle(300);
+    longest_stall_ms = std::max(longest_stall_ms, probe.longest_ms());
     state.PauseTiming();
-    blocks->close_all();
+    if (!done) state.SkipWithError("the blocks did not all load");
+    manager->close_all();
     drain_deletions();
     state.ResumeTiming();
   }
   state.counters["longest_stall_ms"] = longest_stall_ms;
 }
-BENCHMARK(BM_Add100VideosAndRebuildGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Add100VideosStall)
+    ->ArgName("driver")
+    ->Arg(static_cast<int>(VideoDriver::DUMMY))
+    ->Arg(static_cast<int>(VideoDriver::VLC_SW))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Resizing a window of 16 playing cells back and forth.
+static void BM_Resize16PlayingCellsStall(benchmark::State& state) {
+  const auto driver = static_cast<VideoDriver>(state.range(0));
+  QTemporaryDir dir;
+  const QList<Video> videos = driver == VideoDriver::DUMMY ? make_videos(dir, 16) : clip_videos(16);
+  if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
+  auto player = make_player(driver);
+  const VideoBlocks& blocks = player->manager_as<VideoBlocksManager>("video_blocks")->blocks();
+  player->manager_as<VideoBlocksManager>("video_blocks")->add_videos(videos);
+  if (!wait_until([&] { return blocks.size() == videos.size() && blocks.is_all_initialized(); }))
+    return state.SkipWithError("the blocks did not all load");
+  settle(500);
+  const QList<QSize> sizes{{1600, 900}, {1024, 640}, {1440, 810}, {1280, 720}};
+  double longest_stall_ms = 0;
+  for (auto _ : state) {
+    StallProbe probe;
+    for (const QSize& size : sizes) {
+      player->resize(size);
+      settle(100);
+    }
+    longest_stall_ms = std::max(longest_stall_ms, probe.longest_ms());
+  }
+  state.counters["longest_stall_ms"] = longest_stall_ms;
+}
+BENCHMARK(BM_Resize16PlayingCellsStall)
+    ->ArgName("driver")
+    ->Arg(static_cast<int>(VideoDriver::DUMMY))
+    ->Arg(static_cast<int>(VideoDriver::VLC_SW))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 static void BM_Open100VideoPlaylist(benchmark::State& state) {
   QTemporaryDir dir;

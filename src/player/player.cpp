@@ -98,6 +98,7 @@ void Player::connect_managers() {
   connect(grid, &GridManager::minimum_size_changed, window_state, &WindowStateManager::set_minimum_size);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, grid, &GridManager::reload_video_grid);
   connect(video_blocks, &VideoBlocksManager::video_order_changed, grid, &GridManager::reload_video_grid);
+  connect(video_blocks, &VideoBlocksManager::video_blocks_appended, grid, &GridManager::place_appended_blocks);
 
   connect(video_blocks, &VideoBlocksManager::playings_videos_count_changed, screensaver,
           &ScreensaverManager::screensaver_check);

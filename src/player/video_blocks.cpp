@@ -56,14 +56,19 @@ QList<VideoBlock*> VideoBlocks::initialized() const {
 }
 
 bool VideoBlocks::is_all_initialized() const {
-  return std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
+  return queued_.isEmpty() &&
+         std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
 }
+
+void VideoBlocks::enqueue(const QList<Video>& videos) { queued_.append(videos); }
+
+Video VideoBlocks::take_queued() { return queued_.takeFirst(); }
 
 QList<Video> VideoBlocks::videos() const {
   QList<Video> result;
   for (VideoBlock* block : blocks_)
     if (block->video_params()) result.append(*block->video_params());
-  return result;
+  return result + queued_;
 }
 
 VideoBlock* VideoBlocks::by_id(const QString& block_id) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/video.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -9,9 +11,8 @@
 #include <stdexcept>
 
 class VideoBlock;
-struct Video;
 
-// The blocks of the grid in grid order.
+// The blocks of the grid in grid order, then the records still waiting for their block.
 class VideoBlocks {
  public:
   using const_iterator = QList<VideoBlock*>::const_iterator;
@@ -23,7 +24,15 @@ class VideoBlocks {
   int index_of(const VideoBlock* block) const { return blocks_.indexOf(const_cast<VideoBlock*>(block)); }
   void append(VideoBlock* block) { blocks_.append(block); }
   void remove(const VideoBlock* block) { blocks_.removeAll(const_cast<VideoBlock*>(block)); }
-  void clear() { blocks_.clear(); }
+  void clear() {
+    blocks_.clear();
+    queued_.clear();
+  }
+  void enqueue(const QList<Video>& videos);
+  bool has_queued() const { return !queued_.isEmpty(); }
+  int size_with_queued() const { return blocks_.size() + queued_.size(); }
+  // The first waiting record; there must be one.
+  Video take_queued();
 
   void swap(const VideoBlock* a, const VideoBlock* b);
   void shuffle();
@@ -34,13 +43,16 @@ class VideoBlocks {
 
   QList<VideoBlock*> unpaused() const;
   QList<VideoBlock*> initialized() const;
+  // False while records still wait for their block.
   bool is_all_initialized() const;
+  // The blocks' records, then the waiting ones: what the grid holds once every block exists.
   QList<Video> videos() const;
   VideoBlock* by_id(const QString& block_id) const;
   VideoBlock* by_video_id(const QUuid& video_id) const;
 
  private:
   QList<VideoBlock*> blocks_;
+  QList<Video> queued_;
 };
 
 Q_DECLARE_METATYPE(VideoBlocks*)

@@ -64,10 +64,36 @@ TEST_F(GridTest, FiveVideosShareTheIncompleteRowOrColumnWhenFitting) {
   EXPECT_TRUE(command("is_grid_mode_set_to", {QVariant::fromValue(GridMode::AUTO_COLS)}).toBool());
 }
 
+TEST_F(GridTest, ALongListArrivingOverSeveralTurnsEndsInTheGridOfAllItsBlocks) {
+  // 22 videos: 5 by 5, the last 2 sharing the bottom row when fitting; columns first without.
+  blocks_manager()->add_videos(videos(22));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 22; }, 10000));
+  const auto at = [&](int i) { return cell_of(blocks().at(i)); };
+  EXPECT_EQ(at(19), QRect(4, 3, 1, 1));
+  EXPECT_EQ(at(20), QRect(0, 4, 5, 1));
+  EXPECT_EQ(at(21), QRect(0, 4, 5, 1));
+
+  blocks_manager()->close_all();
+  command("switch_is_grid_fit");
+  command("set_grid_mode", {QVariant::fromValue(GridMode::AUTO_COLS)});
+  blocks_manager()->add_videos(videos(22));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 22; }, 10000));
+  for (int i = 0; i < 22; ++i) EXPECT_EQ(at(i), QRect(i / 5, i % 5, 1, 1)) << i;
+  EXPECT_EQ(layout()->count(), 22);
+}
+
 TEST_F(GridTest, MinimumSizesFollowTheGridAndSurviveTheLastClose) {
   blocks_manager()->add_videos(videos(30));
+  // The blocks of a long list come a few per turn into a grid laid out for all of them at once.
   EXPECT_EQ(player->minimumSize(), QSize(640, 450));
   EXPECT_EQ(blocks().at(0)->minimumSize(), QSize(106, 90));
+  QApplication::processEvents();
+  const QRect first_cell = blocks().at(0)->geometry();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 30; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(blocks().at(29)->minimumSize(), QSize(106, 90));
+  EXPECT_EQ(blocks().at(0)->geometry(), first_cell);
+  EXPECT_TRUE(blocks().at(29)->isVisible());
   blocks_manager()->close_all();
   EXPECT_TRUE(grid()->hint_label()->isVisible());
   EXPECT_EQ(player->minimumSize(), QSize(640, 450));

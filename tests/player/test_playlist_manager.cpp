@@ -196,6 +196,28 @@ TEST_F(PlaylistTest, SavingFixesTheExtensionAsksBeforeOverwritingAndTracksChange
 
 namespace {
 
+TEST_F(PlaylistTest, ALongPlaylistOpensWithAllItsVideosAndSnapshotsWhileItsBlocksAreStillComing) {
+  Playlist p;
+  p.videos = videos(30);
+  Snapshot snapshot;
+  snapshot.videos = p.videos;
+  p.snapshots.insert(3, snapshot);
+  const QString path = QDir(media.path()).filePath("long.tesl");
+  p.save(path);
+  player->process_arguments({path});
+  // Saved now, the playlist holds every video, also those whose block is still to come.
+  const auto ids = [](const QList<Video>& list) {
+    QList<QUuid> result;
+    for (const Video& v : list) result.append(v.id);
+    return result;
+  };
+  EXPECT_EQ(ids(playlist()->current_playlist().videos), ids(p.videos));
+  EXPECT_EQ(player->context().get_as<Snapshots>("snapshots").keys(), QList<int>{3});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
+  EXPECT_EQ(blocks().size(), 30);
+  EXPECT_EQ(player->context().get_as<Snapshots>("snapshots").keys(), QList<int>{3});
+}
+
 TEST_F(PlaylistTest, ASavedPlaylistReopensAsTheSameGridAndRecords) {
   QList<Video> list = videos(3);
   list[0].title = QStringLiteral("Première");

@@ -19,6 +19,48 @@ TEST_F(BlocksTest, AddingEmitsTheCountOncePerCallEvenForNoVideos) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(blocks().videos()[i].id, three[i].id);
 }
 
+QList<QUuid> ids(const QList<Video>& list) {
+  QList<QUuid> result;
+  for (const Video& v : list) result.append(v.id);
+  return result;
+}
+
+QList<QUuid> block_video_ids(const VideoBlocks& blocks) {
+  QList<QUuid> result;
+  for (VideoBlock* block : blocks) result.append(block->video_params()->id);
+  return result;
+}
+
+TEST_F(BlocksTest, ALongListIsAnnouncedAtOnceAndItsBlocksFollowInOrderOverLaterTurns) {
+  QSignalSpy counts(blocks_manager(), &VideoBlocksManager::video_count_changed);
+  const QList<Video> list = videos(40);
+  blocks_manager()->add_videos(list);
+  ASSERT_EQ(counts.count(), 1);
+  EXPECT_EQ(counts.at(0).at(0).toInt(), 40);
+  EXPECT_GT(blocks().size(), 0);
+  EXPECT_LT(blocks().size(), 40) << "every block was made in one turn";
+  // The records still waiting count as the grid's: a playlist saved or compared now holds them all.
+  EXPECT_EQ(ids(blocks().videos()), ids(list));
+  EXPECT_FALSE(blocks().is_all_initialized());
+
+  const QList<Video> late{Video::from_uri(file("late.mp4"))};
+  blocks_manager()->add_videos(late);
+  ASSERT_EQ(counts.count(), 2);
+  EXPECT_EQ(counts.at(1).at(0).toInt(), 41);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
+  EXPECT_EQ(block_video_ids(blocks()), ids(list + late));
+  EXPECT_EQ(blocks_manager()->live_blocks(), 41);
+
+  // A reload in the middle of a long add brings back the whole list once, in order.
+  blocks_manager()->close_all();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks_manager()->live_blocks() == 0; }, 10000));
+  blocks_manager()->add_videos(list);
+  command("reload_all");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 40 && blocks().is_all_initialized(); }, 10000));
+  EXPECT_EQ(block_video_ids(blocks()), ids(list));
+  EXPECT_EQ(blocks_manager()->live_blocks(), 40);
+}
+
 TEST_F(BlocksTest, ShuffleOnLoadKeepsTheBlocksAlreadyThereInFront) {
   const QList<Video> first = videos(2);
   blocks_manager()->add_videos(first);
@@ -27,11 +69,6 @@ TEST_F(BlocksTest, ShuffleOnLoadKeepsTheBlocksAlreadyThereInFront) {
   for (int i = 0; i < 8; ++i) more.append(Video::from_uri(file(QString("m%1.mp4").arg(i))));
   blocks_manager()->add_videos(more);
   const QList<Video> all = blocks().videos();
-  const auto ids = [](const QList<Video>& list) {
-    QList<QUuid> result;
-    for (const Video& v : list) result.append(v.id);
-    return result;
-  };
   EXPECT_EQ(ids(all.mid(0, 2)), ids(first));
   QList<QUuid> rest = ids(all.mid(2));
   EXPECT_NE(rest, ids(more)) << "8 videos came back in their original order; shuffling does that 1 time in 40320";

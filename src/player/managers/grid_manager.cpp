@@ -100,7 +100,9 @@ void GridManager::set_grid_state(const GridState& state) {
 }
 
 int GridManager::visible_count() const {
-  int count = 0;
+  // Records still waiting for their block are blocks not shown yet: the grid keeps their cells,
+  // so that the blocks already there stay put while the rest arrive.
+  int count = blocks().size_with_queued() - blocks().size();
   for (VideoBlock* block : blocks())
     if (block->isVisible() || !block->testAttribute(Qt::WA_WState_ExplicitShowHide)) ++count;
   return count;
@@ -123,6 +125,7 @@ void GridManager::reload_video_grid() {
   w->setUpdatesEnabled(false);
   hint_label_->hide();
   clear_layout();
+  plain_grid_.reset();
   if (blocks().isEmpty()) {
     layout_->addWidget(hint_label_, 0, 0);
     hint_label_->show();
@@ -148,8 +151,11 @@ void GridManager::reload_video_grid() {
 void GridManager::place_blocks(const GridDimensions& dims) {
   QList<QWidget*> widgets;
   for (VideoBlock* block : blocks()) widgets.append(block);
-  const int empty = dims.max_size() - widgets.size();
-  if (empty == 0 || !is_fit_) return fill_grid(widgets, dims);
+  const int empty = dims.max_size() - blocks().size_with_queued();
+  if (empty == 0 || !is_fit_) {
+    plain_grid_ = dims;
+    return fill_grid(widgets, dims);
+  }
 
   const bool by_cols = mode_ == GridMode::AUTO_COLS;
   const int full = by_cols ? dims.rows * (dims.cols - 1) : dims.cols * (dims.rows - 1);
@@ -166,13 +172,35 @@ void GridManager::place_blocks(const GridDimensions& dims) {
 }
 
 void GridManager::fill_grid(const QList<QWidget*>& widgets, const GridDimensions& dims) {
-  const bool by_cols = mode_ == GridMode::AUTO_COLS;
   const int cells = std::min(dims.max_size(), static_cast<int>(widgets.size()));
   for (int i = 0; i < cells; ++i) {
-    const int row = by_cols ? i % dims.rows : i / dims.cols;
-    const int col = by_cols ? i / dims.rows : i % dims.cols;
-    layout_->addWidget(widgets[i], row, col, 1, 1);
+    const QPoint cell = cell_of(i, dims);
+    layout_->addWidget(widgets[i], cell.y(), cell.x(), 1, 1);
   }
+}
+
+QPoint GridManager::cell_of(int index, const GridDimensions& dims) const {
+  if (mode_ == GridMode::AUTO_COLS) return {index / dims.rows, index % dims.rows};
+  return {index % dims.cols, index / dims.cols};
+}
+
+void GridManager::place_appended_blocks() {
+  const GridDimensions dims = grid_dimensions(visible_count(), mode_, size_);
+  const bool needs_shared_line = is_fit_ && dims.max_size() != blocks().size_with_queued();
+  if (!plain_grid_ || !(*plain_grid_ == dims) || needs_shared_line) return reload_video_grid();
+  // The blocks already placed keep their cells and sizes: only the newcomers are laid out and
+  // painted.
+  const QSize block_minimum(minimum_size_.width() / dims.cols, minimum_size_.height() / dims.rows);
+  int index = 0;
+  for (VideoBlock* block : blocks()) {
+    if (layout_->indexOf(block) < 0) {
+      block->setMinimumSize(block_minimum);
+      const QPoint cell = cell_of(index, dims);
+      layout_->addWidget(block, cell.y(), cell.x(), 1, 1);
+    }
+    ++index;
+  }
+  layout_->activate();
 }
 
 void GridManager::adapt_grid() {

@@ -3,7 +3,10 @@
 #include "models/grid_state.h"
 #include "player/manager_base.h"
 
+#include <QPoint>
 #include <QSize>
+
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -42,6 +45,9 @@ class GridManager : public ManagerBase {
 
  public Q_SLOTS:
   void reload_video_grid();
+  // Puts blocks that arrived since the last rebuild into their cells; rebuilds when the grid
+  // they need differs from the one laid out.
+  void place_appended_blocks();
   void adapt_grid();
   void set_grid_state(const GridState& state);
 
@@ -53,11 +59,14 @@ class GridManager : public ManagerBase {
   void clear_layout();
   void place_blocks(const GridDimensions& dims);
   void fill_grid(const QList<QWidget*>& widgets, const GridDimensions& dims);
+  QPoint cell_of(int index, const GridDimensions& dims) const;
 
   GridMode mode_;
   bool is_fit_;
   int size_;
   QSize minimum_size_;
+  // The grid the layout holds: the cells of a plain grid, without a shared last row or column.
+  std::optional<GridDimensions> plain_grid_;
   QGridLayout* layout_;
   QLabel* hint_label_;
 };

@@ -13,6 +13,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// Blocks made in one event-loop turn: few enough that making, wiring and first painting them
+// stays well under a frame's worth of stall.
+constexpr int BLOCKS_PER_TURN = 8;
+
+}  // namespace
+
 VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
   Settings& settings = Settings::instance();
   ctx.set(QStringLiteral("video_blocks"), QVariant::fromValue(&blocks_));
@@ -23,6 +31,8 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   // A closed block never reports a pause change: count again, so the last playing one lets the
   // display sleep when it goes.
   connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
+  queue_timer_.setInterval(0);
+  connect(&queue_timer_, &QTimer::timeout, this, [this] { create_queued_blocks(true); });
 }
 
 bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
@@ -115,15 +125,29 @@ void VideoBlocksManager::set_disable_wheel_seek(bool on) { set_flag("is_disable_
 void VideoBlocksManager::add_videos(const QList<Video>& videos) {
   QList<Video> ordered = videos;
   if (flag("is_shuffle_on_load")) std::shuffle(ordered.begin(), ordered.end(), *QRandomGenerator::global());
-  for (const Video& video : ordered) {
-    ++live_blocks_;
-    auto* block = new VideoBlock(ctx, window());
-    block->setAttribute(Qt::WA_DeleteOnClose);
-    connect_block(block);
-    block->set_video(video);
-    blocks_.append(block);
-  }
-  Q_EMIT video_count_changed(blocks_.size());
+  const bool is_queue_idle = !blocks_.has_queued();
+  blocks_.enqueue(ordered);
+  // A short list, with nothing ahead of it, is made at once; the rest follows turn by turn.
+  if (is_queue_idle) create_queued_blocks(false);
+  Q_EMIT video_count_changed(blocks_.size_with_queued());
+}
+
+void VideoBlocksManager::create_queued_blocks(bool is_relayout_wanted) {
+  for (int made = 0; made < BLOCKS_PER_TURN && blocks_.has_queued(); ++made) create_block(blocks_.take_queued());
+  if (blocks_.has_queued())
+    queue_timer_.start();
+  else
+    queue_timer_.stop();
+  if (is_relayout_wanted) Q_EMIT video_blocks_appended();
+}
+
+void VideoBlocksManager::create_block(const Video& video) {
+  ++live_blocks_;
+  auto* block = new VideoBlock(ctx, window());
+  block->setAttribute(Qt::WA_DeleteOnClose);
+  connect_block(block);
+  block->set_video(video);
+  blocks_.append(block);
 }
 
 void VideoBlocksManager::connect_block(VideoBlock* block) {
@@ -169,13 +193,14 @@ void VideoBlocksManager::connect_block(VideoBlock* block) {
 
 void VideoBlocksManager::close_single(const QString& block_id) {
   if (VideoBlock* block = blocks_.by_id(block_id)) blocks_.remove(block);
-  Q_EMIT video_count_changed(blocks_.size());
+  Q_EMIT video_count_changed(blocks_.size_with_queued());
 }
 
 void VideoBlocksManager::close_all() {
   Q_EMIT close_all_signal();
   log().debug(QStringLiteral("Clearing video blocks array"));
   blocks_.clear();
+  queue_timer_.stop();
   Q_EMIT video_count_changed(0);
 }
 

@@ -6,11 +6,13 @@
 #include "player/video_blocks.h"
 
 #include <QList>
+#include <QTimer>
 
 class VideoBlock;
 
 // Owns the ordered collection of video blocks: creates and wires a block per record, removes
 // closed ones, broadcasts "all videos" operations, forwards seek synchronisation and reloads.
+// Blocks are made a few per event-loop turn, so that a long list does not freeze the window.
 class VideoBlocksManager : public ManagerBase {
   Q_OBJECT
  public:
@@ -39,6 +41,8 @@ class VideoBlocksManager : public ManagerBase {
 
  Q_SIGNALS:
   void video_count_changed(int count);
+  // More blocks of a longer list exist now; the count announced them already.
+  void video_blocks_appended();
   void video_order_changed();
   void playings_videos_count_changed(int count);
   void reload_all_closed();
@@ -73,6 +77,9 @@ class VideoBlocksManager : public ManagerBase {
   void all_set_muted(bool is_muted);
 
  private:
+  // Makes the next few queued blocks, and asks for a relayout when the grid gained them.
+  void create_queued_blocks(bool is_relayout_wanted);
+  void create_block(const Video& video);
   void connect_block(VideoBlock* block);
   void close_single(const QString& block_id);
   void playing_count_change();
@@ -85,6 +92,7 @@ class VideoBlocksManager : public ManagerBase {
   void set_flag(const char* name, bool on);
 
   VideoBlocks blocks_;
+  QTimer queue_timer_;
   int live_blocks_ = 0;
   std::optional<QList<Video>> reload_list_;
 };
