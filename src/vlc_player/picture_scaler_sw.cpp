@@ -11,7 +11,7 @@ bool PictureScalerSW::convert(const Planes& planes, const PicturePlacement& plac
   const QRect& source = placement.source;
   const QRect& target = placement.target;
   context_ = sws_getCachedContext(context_, source.width(), source.height(), AV_PIX_FMT_YUV420P, target.width(),
-                                  target.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                  target.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
   if (!context_) return false;
   const int x = source.x();
   const int y = source.y();

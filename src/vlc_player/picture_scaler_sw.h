@@ -7,7 +7,7 @@
 struct SwsContext;
 
 // Converts part of a planar YUV 4:2:0 picture to 32-bit RGB (QImage::Format_RGB32) and scales
-// it in one pass. Bilinear: at cell sizes no viewer tells it from a finer filter, at a fraction
+// it in one pass. Fast bilinear: at cell sizes no viewer tells it from a finer filter, at a fraction
 // of the cost. The context is kept while the sizes stay the same.
 class PictureScalerSW {
  public:
