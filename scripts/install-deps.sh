@@ -8,6 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libqt5dbus5 qt5-qmake
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base vlc-plugin-video-output
+  libswscale-dev
   libcurl4-openssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-hack

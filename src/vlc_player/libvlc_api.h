@@ -59,6 +59,7 @@
   X(libvlc_video_get_size)                         \
   X(libvlc_video_set_callbacks)                    \
   X(libvlc_video_set_format)                       \
+  X(libvlc_video_set_format_callbacks)             \
   X(libvlc_video_set_scale)                        \
   X(libvlc_video_set_crop_geometry)                \
   X(libvlc_video_set_aspect_ratio)                 \

@@ -27,7 +27,9 @@ PlayerProcessSingleVLCSW::~PlayerProcessSingleVLCSW() {
 
 void PlayerProcessSingleVLCSW::init_player() {
   VlcPlayerThreaded::init_player();
-  decoder_ = std::make_unique<ImageDecoder>(shared_memory_, [this] { ready_signal(); });
+  decoder_ = std::make_unique<ImageDecoder>(
+      shared_memory_, [this] { ready_signal(); },
+      [this](int generation) { cmd_send(QStringLiteral("frame_block"), generation); });
 }
 
 void PlayerProcessSingleVLCSW::ready_signal() { cmd_send(QStringLiteral("process_image")); }
@@ -40,6 +42,10 @@ void PlayerProcessSingleVLCSW::play() {
 void PlayerProcessSingleVLCSW::set_pause(bool is_paused) {
   if (decoder_) decoder_->set_paused(is_paused);
   VlcPlayerThreaded::set_pause(is_paused);
+}
+
+void PlayerProcessSingleVLCSW::adjust_view(QSize size, VideoAspect aspect, double scale) {
+  if (decoder_) decoder_->set_view(size, aspect, scale);
 }
 
 void PlayerProcessSingleVLCSW::cleanup_final() { VlcPlayerThreaded::cleanup_final(); }

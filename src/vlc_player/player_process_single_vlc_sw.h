@@ -8,7 +8,7 @@
 #include <memory>
 
 // The player of the software back-end. libVLC decodes into the player's shared frame memory and
-// the interface draws the pictures itself, so the player has no window and no view to adjust.
+// the decoder scales each picture to its cell, so the player has no window of its own.
 //
 // The frame memory can only be sized once the video size is known, which libVLC reports only
 // while playing. So the first load plays the media without the decoder until the size is known,
@@ -35,8 +35,11 @@ class PlayerProcessSingleVLCSW : public VlcPlayerThreaded, public ProcessPlayer 
   void init_player() override;
   void play() override;
   void set_pause(bool is_paused) override;
-  // The interface scales the picture itself.
-  void adjust_view(QSize, VideoAspect, double) override {}
+  // The cell in device pixels (empty while hidden) with its aspect mode and zoom: the decoder
+  // makes the pictures for it.
+  void adjust_view(QSize size, VideoAspect aspect, double scale) override;
+  // Nothing for libVLC: its crop and scale would only cut the picture the decoder places.
+  void apply_view() override {}
   void cleanup_final() override;
 
   void load_video_st2_set_media() override;

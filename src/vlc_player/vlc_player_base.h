@@ -78,7 +78,7 @@ class VlcPlayerBase {
   // Keeps the view as the latest wish and shows it once the media and its picture exist.
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
   // Shows the latest wished view, when a picture exists to show it on.
-  void apply_view();
+  virtual void apply_view();
   // Ends any load, wakes every wait and releases libVLC's objects. Safe to call twice.
   virtual void cleanup();
 

@@ -2,53 +2,58 @@
 
 #include "utils/qt_helpers.h"
 #include "vlc_player/video_driver_vlc_sw.h"
-#include "widgets/video_graphics_view.h"
+#include "widgets/video_surface_sw.h"
 
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
+#include <QEvent>
 
 VideoFrameVLCSW::VideoFrameVLCSW(ProcessManager* process_manager, QWidget* parent)
     : VideoFrameVLC(parent), process_manager_(process_manager) {}
 
-// The item leaves the scene on its own when it goes first.
 VideoFrameVLCSW::~VideoFrameVLCSW() = default;
 
 VLCVideoDriver* VideoFrameVLCSW::driver_setup(const QStringList& vlc_options) {
-  return new VideoDriverVLCSW(item_.get(), process_manager_, vlc_options, this);
+  return new VideoDriverVLCSW(surface_, process_manager_, vlc_options, this);
 }
 
 QWidget* VideoFrameVLCSW::ui_video_surface() {
-  scene_ = new QGraphicsScene(this);
-  // One item that changes with every picture: an index would only be rebuilt each time.
-  scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
-  item_ = std::make_unique<QGraphicsPixmapItem>();
-  item_->setTransformationMode(Qt::SmoothTransformation);
-  item_->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-  scene_->addItem(item_.get());
-
-  view_ = new VideoGraphicsView(scene_, item_.get(), this);
-  view_->setBackgroundBrush(Qt::black);
-  make_transparent_for_input(view_);
-  make_transparent_for_input(view_->viewport());
-  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view_->setFrameShape(QFrame::NoFrame);
-  view_->setLineWidth(0);
-  view_->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  // Every picture repaints the view: what lies beneath it need not be painted first (its
-  // background brush covers what the picture leaves), and nothing else is drawn that needs
-  // the painter's state saved or the exposed area widened.
-  view_->setAttribute(Qt::WA_OpaquePaintEvent);
-  view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  view_->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
-  return view_;
+  surface_ = new VideoSurfaceSW(this);
+  make_transparent_for_input(surface_);
+  return surface_;
 }
 
 void VideoFrameVLCSW::take_snapshot() { video_driver()->set_pause(true); }
 
+bool VideoFrameVLCSW::is_seen() const { return isVisible() && !window()->isMinimized(); }
+
 void VideoFrameVLCSW::adjust_view() {
-  if (!view_ || adjust_view_base() == ViewOutcome::Stop) return;
-  view_->fitInView(item_.get(), qt_aspect_mode(aspect()));
-  view_->scale(scale() + ZOOM_MARGIN, scale() + ZOOM_MARGIN);
+  if (!surface_ || adjust_view_base() == ViewOutcome::Stop) return;
+  const QSize cell = is_seen() ? surface_->device_size() : QSize();
+  static_cast<VideoDriverVLCSW*>(video_driver())->adjust_view(cell, aspect(), scale() + ZOOM_MARGIN);
+}
+
+void VideoFrameVLCSW::showEvent(QShowEvent* event) {
+  VideoFrameVLC::showEvent(event);
+  // The window may change while the frame is hidden (a block dragged elsewhere).
+  if (watched_window_ != window()) {
+    if (watched_window_) watched_window_->removeEventFilter(this);
+    watched_window_ = window();
+    if (watched_window_ != this) watched_window_->installEventFilter(this);
+  }
+  adjust_view_later();
+}
+
+void VideoFrameVLCSW::hideEvent(QHideEvent* event) {
+  VideoFrameVLC::hideEvent(event);
+  adjust_view_later();
+}
+
+// Once the change is complete: inside the event, whether the frame counts as visible depends on
+// where the change came from.
+void VideoFrameVLCSW::adjust_view_later() {
+  QMetaObject::invokeMethod(this, [this] { adjust_view(); }, Qt::QueuedConnection);
+}
+
+bool VideoFrameVLCSW::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_window_ && event->type() == QEvent::WindowStateChange) adjust_view_later();
+  return VideoFrameVLC::eventFilter(watched, event);
 }

@@ -10,11 +10,10 @@
 #include "vlc_player/vlc_test_support.h"
 #include "widgets/video_frame_vlc_sw.h"
 #include "widgets/video_status.h"
+#include "widgets/video_surface_sw.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -88,7 +87,9 @@ class SoftwareBackend : public ::testing::Test {
   static VideoDriverVLCSW* driver_of(VideoFrameVLCSW* frame) {
     return static_cast<VideoDriverVLCSW*>(frame->video_driver());
   }
-  static QImage picture_of(VideoFrameVLCSW* frame) { return frame->pixmap_item()->pixmap().toImage(); }
+  static QImage picture_of(VideoFrameVLCSW* frame) { return frame->surface()->picture(); }
+  // The surface as the screen shows it.
+  static QImage painted(VideoFrameVLCSW* frame) { return frame->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   // Handles events for a while, so that pictures keep arriving: a window in which something
   // must not happen. Pictures that must come are waited for with process_events_until.
@@ -305,47 +306,83 @@ TEST_F(SoftwareBackend, AKilledWorkerFailsItsVideosAtOnceAndTheNextOneGetsANewWo
   ASSERT_TRUE(process_events_until([&] { return !is_black(picture_of(next)); }));
 }
 
-// The picture fills the view as the aspect mode says, enlarged by the zoom plus 5 %.
+// The bounding box of what is not black.
+QRect lit_rect(const QImage& image) {
+  QRect lit;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) > 40) lit |= QRect(x, y, 1, 1);
+  return lit;
+}
+
+// The picture fills the cell as the aspect mode says, enlarged by the zoom plus 5 %, cut at the
+// cell's edges: judged by the pixels of a solid red clip on the painted surface.
 struct ViewCase {
   VideoAspect aspect;
   double zoom;
   QSize frame;
-  // The picture's size on the view as a multiple of the frame's size, before the zoom.
+  // The picture's size in the cell as a multiple of the frame's size, before the zoom.
   double width_factor;
   double height_factor;
 };
 
-TEST_F(SoftwareBackend, TheViewFitsThePictureByAspectAndZoom) {
+TEST_F(SoftwareBackend, ThePictureIsPlacedByAspectAndZoomAndArrivesAtTheCellSize) {
   const ViewCase cases[] = {
       {VideoAspect::FIT, 1.0, {320, 180}, 1, 1},
       {VideoAspect::FIT, 1.0, {320, 320}, 16 / 9.0, 1},       // fills the square: the sides are cut
       {VideoAspect::NONE, 1.0, {320, 320}, 1, 9 / 16.0},      // the whole picture: bars above and below
       {VideoAspect::STRETCH, 1.0, {320, 320}, 1, 1},          // stretched to the square
-      {VideoAspect::FIT, 2.0, {320, 180}, 1, 1},
+      {VideoAspect::NONE, 1.0, {480, 180}, 320 / 480.0, 1},  // bars at the sides
+      {VideoAspect::NONE, 0.5, {400, 300}, 1, 0.75},          // zoomed out: black all round
+      {VideoAspect::FIT, 2.0, {640, 360}, 1, 1},              // larger than the video, zoomed in
   };
   VideoFrameVLCSW* frame = make_frame();
   QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
-  frame->load_video(input("clip.mp4"));
+  frame->load_video(input("red.mp4"));
   ASSERT_TRUE(process_events_until([&] { return ready.count() > 0; }));
   for (const ViewCase& view_case : cases) {
     frame->resize(view_case.frame);
     frame->set_aspect_ratio(view_case.aspect);
     frame->set_scale(view_case.zoom);
-    QCoreApplication::processEvents();
-    QGraphicsView* view = frame->view();
-    const QRectF shown = view->mapFromScene(frame->pixmap_item()->sceneBoundingRect()).boundingRect();
-    const double zoom = view_case.zoom + VideoFrameVLCSW::ZOOM_MARGIN;
-    const QSize viewport = view->viewport()->size();
-    ASSERT_EQ(viewport, view_case.frame);
-    // Fitting keeps a margin of a few pixels.
     const QString where = QString("%1 x%2 in %3x%4").arg(enum_stored(view_case.aspect)).arg(view_case.zoom)
                               .arg(view_case.frame.width()).arg(view_case.frame.height());
-    EXPECT_NEAR(shown.width() / (viewport.width() * view_case.width_factor * zoom), 1, 0.025) << where.toStdString();
-    EXPECT_NEAR(shown.height() / (viewport.height() * view_case.height_factor * zoom), 1, 0.025)
-        << where.toStdString();
-    EXPECT_NEAR(shown.center().x(), viewport.width() / 2.0, 2);
-    EXPECT_NEAR(shown.center().y(), viewport.height() / 2.0, 2);
+    const QSize cell = frame->surface()->size();
+    ASSERT_EQ(cell, view_case.frame);
+    const double zoom = view_case.zoom + VideoFrameVLCSW::ZOOM_MARGIN;
+    const QSizeF shown(cell.width() * view_case.width_factor * zoom, cell.height() * view_case.height_factor * zoom);
+    const QSize expected = QSizeF(std::min<double>(shown.width(), cell.width()),
+                                  std::min<double>(shown.height(), cell.height())).toSize();
+    // The worker makes the picture at the size it fills in the cell, nothing larger.
+    ASSERT_TRUE(process_events_until([&] {
+      const QSize size = picture_of(frame).size();
+      return !is_black(picture_of(frame)) && std::abs(size.width() - expected.width()) <= 2 && std::abs(size.height() - expected.height()) <= 2;
+    })) << where.toStdString() << ": " << picture_of(frame).width() << "x" << picture_of(frame).height();
+    const QImage screen = painted(frame);
+    const QRect lit = lit_rect(screen);
+    EXPECT_NEAR(lit.width(), expected.width(), 3) << where.toStdString();
+    EXPECT_NEAR(lit.height(), expected.height(), 3) << where.toStdString();
+    EXPECT_NEAR(lit.center().x(), cell.width() / 2.0, 2) << where.toStdString();
+    EXPECT_NEAR(lit.center().y(), cell.height() / 2.0, 2) << where.toStdString();
+    const QRgb middle = screen.pixel(cell.width() / 2, cell.height() / 2);
+    EXPECT_GT(qRed(middle), 200) << where.toStdString();
+    EXPECT_LT(qGreen(middle), 60) << where.toStdString();
   }
+}
+
+// A cell that is not seen costs no picture; seen again, it moves on.
+TEST_F(SoftwareBackend, AHiddenFrameGetsNoNewPictures) {
+  VideoFrameVLCSW* frame = make_frame();
+  QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
+  frame->load_video(input("clip.mp4"));
+  ASSERT_TRUE(process_events_until([&] { return ready.count() > 0 && !is_black(picture_of(frame)); }));
+  frame->hide();
+  // What may still be under way when it hid.
+  play_for(500);
+  const QImage hidden = picture_of(frame);
+  play_for(1500);
+  EXPECT_EQ(picture_of(frame).cacheKey(), hidden.cacheKey()) << "a hidden frame got pictures";
+  frame->show();
+  EXPECT_TRUE(process_events_until([&] { return picture_of(frame) != hidden; })) << "the picture does not move";
 }
 
 // A live stream is paused by stopping it: the frame asks for the pause itself instead of a
