@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     if (media) libvlc_media_release(media);
     const int pictures = peer ? stats.i_displayed_pictures : stats.i_decoded_video;
     if (!failed && (!known || pictures <= 0)) {
-      fprintf(stderr, "vlc_baseline %s: %s %s no picture\n", argv[1], argv[i + 3], peer ? "showed" : "decoded");
+      fprintf(stderr, "vlc_baseline %s: player %d (%s) %s no picture, state %d\n", argv[1], i, argv[i + 3],
+              peer ? "showed" : "decoded", (int)libvlc_media_player_get_state(players[i]));
       failed = 1;
     }
     libvlc_media_player_stop(players[i]);

@@ -223,12 +223,13 @@ measure() {
   fi
   record "$count" "$run" cores "$(awk -v t=$((after - before + x_after - x_before)) -v hz="$clock_ticks" -v s="$elapsed" 'BEGIN {printf "%.3f", t / hz / s}')"
   record "$count" "$run" xorg "$(awk -v t=$((x_after - x_before)) -v hz="$clock_ticks" -v s="$elapsed" 'BEGIN {printf "%.3f", t / hz / s}')"
-  record "$count" "$run" iface "$(awk -v a=$((first_after - first_before)) -v b=$((after - before)) 'BEGIN {printf "%.0f", (b > 0 ? 100 * a / b : 0)}')"
+  [ "$pids_command" = program_tree ] && record "$count" "$run" iface "$(awk -v a=$((first_after - first_before)) -v b=$((after - before)) 'BEGIN {printf "%.0f", (b > 0 ? 100 * a / b : 0)}')"
   # shellcheck disable=SC2046
   record "$count" "$run" pss "$(pss_mib $($pids_command) "$xvfb_pid")"
 }
 
 subject_tree() { process_tree "$subject_pid"; }
+program_tree() { subject_tree; }
 
 # KIND (floor or peer) COUNT
 run_baseline() {
@@ -287,7 +288,7 @@ run_program() {
   record "$count" "$driver" load "$loaded"
   record "$count" "$driver" stall_load "$(stop_probe)"
   start_probe "$window_id"
-  measure "$count" "$driver" subject_tree
+  measure "$count" "$driver" program_tree
   record "$count" "$driver" stall "$(stop_probe)"
   stop_counter
   kill -INT "$subject_pid"
