@@ -186,7 +186,7 @@ stop_probe() {
   kill "$probe_pid"
   wait "$probe_pid" || true
   probe_pid=""
-  awk '{print $1}' "$work/probe.out"
+  awk 'NR == 1 {print $1}' "$work/probe.out"
 }
 
 # Records FIGURE of COUNT, RUN for this repeat.
