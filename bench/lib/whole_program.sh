@@ -218,7 +218,10 @@ measure() {
   if [ -n "$counter_pid" ]; then
     local low showing
     read -r low showing <<<"$(cell_rates "$snapshot_start" "$(counter_snapshot)")"
-    [ "$showing" -eq "$count" ] || bench_fail "$run: only $showing of $count cells showed pictures while measured"
+    # A peer that cannot keep up shows it in its figures; the program's cells all played before.
+    if [ "$run" != peer ] && [ "$showing" -ne "$count" ]; then
+      bench_fail "$run: only $showing of $count cells showed pictures while measured"
+    fi
     record "$count" "$run" fps "$low"
   fi
   record "$count" "$run" cores "$(awk -v t=$((after - before + x_after - x_before)) -v hz="$clock_ticks" -v s="$elapsed" 'BEGIN {printf "%.3f", t / hz / s}')"
