@@ -91,10 +91,15 @@ double status_kib(pid_t pid, const QByteArray& field) {
   return 0;
 }
 
-// libVLC loaded, and a plugin folder with a fresh plugin cache next to the system's own folder.
+// libVLC loaded, a plugin folder with a fresh plugin cache and one without any. libVLC also reads
+// its built-in folder (the system's) whichever folder it is given, from the system's cache when
+// there is one: without a cache it reads every plugin of a folder of links to the system's, or
+// of the system's own folder when that has no cache either.
 struct PluginFolders {
   QString system;
+  QString uncached_folder;
   QTemporaryDir cached;
+  QTemporaryDir uncached;
   bool ready = false;
 
   PluginFolders() {
@@ -104,28 +109,43 @@ struct PluginFolders {
       return;
     }
     system = qEnvironmentVariable("VLC_PLUGIN_PATH");
-    const QDir source(system);
-    for (const QString& entry : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-      QFile::link(source.filePath(entry), QDir(cached.path()).filePath(entry));
-    // libVLC writes the cache of every folder it reads when asked to reset it, its own built-in
-    // folder included: a cache it writes there is removed again, so that the run leaves the
-    // system as it was.
-    const QString system_cache = QDir(system).filePath("plugins.dat");
-    const bool system_had_cache = QFile::exists(system_cache);
+    if (system.isEmpty() || !cached.isValid() || !uncached.isValid()) return;
+    link_subfolders(system, cached.path());
+    link_subfolders(system, uncached.path());
+    // libVLC writes the cache of every folder it reads when asked to reset it, its built-in folder
+    // included: the system's cache is put back as it was, so that the run leaves the system alone.
+    QFile system_cache(QDir(system).filePath("plugins.dat"));
+    const bool system_had_cache = system_cache.open(QIODevice::ReadOnly);
+    const QByteArray saved = system_had_cache ? system_cache.readAll() : QByteArray();
+    system_cache.close();
     use(cached.path());
     const char* reset[] = {"--reset-plugins-cache", "--quiet"};
     if (libvlc_instance_t* instance = vlc().libvlc_new(2, reset)) vlc().libvlc_release(instance);
-    if (!system_had_cache) QFile::remove(system_cache);
-    // Without the cache, libVLC must read the plugins of the system's folder.
-    ready = !system.isEmpty() && !system_had_cache && QFile::exists(QDir(cached.path()).filePath("plugins.dat"));
+    if (!system_had_cache)
+      system_cache.remove();
+    else if (system_cache.open(QIODevice::ReadOnly) && system_cache.readAll() != saved)
+      rewrite(system_cache, saved);
+    uncached_folder = system_had_cache ? uncached.path() : system;
+    ready = QFile::exists(QDir(cached.path()).filePath("plugins.dat"));
   }
 
   // Also the folder of every worker started from now on, which inherits the environment. With
-  // the cache, the instance gets "--no-plugins-scan" and reads nothing but the cache.
-  void use_cache(bool with_cache) { use(with_cache ? cached.path() : system); }
+  // the cache, the instance gets "--no-plugins-scan" and reads nothing but the caches.
+  void use_cache(bool with_cache) { use(with_cache ? cached.path() : uncached_folder); }
 
  private:
   static void use(const QString& folder) { qputenv("VLC_PLUGIN_PATH", QFile::encodeName(folder)); }
+
+  static void link_subfolders(const QString& from, const QString& to) {
+    const QDir source(from);
+    for (const QString& entry : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      QFile::link(source.filePath(entry), QDir(to).filePath(entry));
+  }
+
+  static void rewrite(QFile& file, const QByteArray& content) {
+    file.close();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(content);
+  }
 };
 
 PluginFolders& plugin_folders() {
