@@ -7,7 +7,7 @@
 #include "widgets/overlay/overlay_labels.h"
 
 #include <QElapsedTimer>
-#include <QGraphicsOpacityEffect>
+#include <QPainter>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,7 +38,56 @@ TEST_F(OverlayBlockTest, StartsWithOnlyTheAlwaysPresentControlsVisible) {
   EXPECT_TRUE(overlay->placeholder()->isVisible());
   EXPECT_TRUE(overlay->title_label()->isVisible());
   EXPECT_TRUE(overlay->volume_bar()->isVisible());
-  EXPECT_DOUBLE_EQ(qobject_cast<QGraphicsOpacityEffect*>(overlay->graphicsEffect())->opacity(), 0.5);
+  EXPECT_DOUBLE_EQ(overlay->opacity(), 0.5);
+}
+
+// A black video beneath; the title label's middle shows the overlay's colour blended at half opacity.
+TEST_F(OverlayBlockTest, ControlsBlendAtHalfOpacityAndAChangeShowsOnTheNextPaint) {
+  block.setAutoFillBackground(true);
+  QPalette colors = block.palette();
+  colors.setColor(QPalette::Window, Qt::black);
+  block.setPalette(colors);
+  const QPoint corner = overlay->title_label()->mapTo(&block, QPoint(2, 2));
+  const auto at_corner = [&] { return block.grab().toImage().pixelColor(corner); };
+  overlay->set_color("#ff0000");
+  EXPECT_NEAR(at_corner().red(), 128, 2);
+  EXPECT_EQ(at_corner().blue(), 0);
+  // Pictures of the video repaint what lies beneath, and right after them the colour changes.
+  for (int i = 0; i < 5; ++i) block.repaint();
+  overlay->set_color("#0000ff");
+  const QColor blue = at_corner();
+  EXPECT_NEAR(blue.blue(), 128, 2);
+  EXPECT_EQ(blue.red(), 0);
+}
+
+// A control that fills itself with its colour and counts how often it was drawn.
+class CountingControl : public OverlayWidget {
+ public:
+  using OverlayWidget::OverlayWidget;
+  int draws = 0;
+
+ protected:
+  void paint(QPainter& painter) override {
+    ++draws;
+    painter.fillRect(rect(), color());
+  }
+};
+
+TEST_F(OverlayBlockTest, RepaintsBeneathReuseWhatAControlDrewUntilItChangesOrResizes) {
+  auto* control = new CountingControl(overlay);
+  control->setGeometry(100, 100, 50, 30);
+  control->show();
+  block.grab();
+  const int draws = control->draws;
+  EXPECT_GT(draws, 0);
+  for (int i = 0; i < 10; ++i) block.repaint();
+  EXPECT_EQ(control->draws, draws);
+  control->set_color(Qt::green);
+  block.grab();
+  EXPECT_EQ(control->draws, draws + 1);
+  control->resize(60, 30);
+  block.grab();
+  EXPECT_EQ(control->draws, draws + 2);
 }
 
 struct TimeCase {
@@ -127,15 +176,19 @@ TEST_F(OverlayBlockTest, PauseStateEndsTheSpinnerAndPicksTheGlyph) {
   QTest::qWait(50);
   EXPECT_GT(button->angle(), 0);
 
-  // The second pause bar covers (15, 6); the play triangle does not reach it.
-  const auto pixel = [button] { return button->grab().toImage().pixelColor(15, 6); };
+  // The second pause bar covers (15, 6); the play triangle does not reach it. The corner is always
+  // background.
+  const auto is_background = [button] {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(15, 6) == image.pixelColor(1, 1);
+  };
   overlay->set_is_paused(false);
   EXPECT_FALSE(button->is_busy());
   EXPECT_TRUE(button->is_off());
-  EXPECT_EQ(pixel().rgb(), button->mid_contrast_color().rgb());
+  EXPECT_FALSE(is_background());
   overlay->set_is_paused(true);
   EXPECT_FALSE(button->is_off());
-  EXPECT_EQ(pixel().rgb(), button->color().rgb());
+  EXPECT_TRUE(is_background());
 }
 
 TEST_F(OverlayBlockTest, ColourTextReachesEveryPaintedControlAndBadTextIsIgnored) {

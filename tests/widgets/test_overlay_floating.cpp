@@ -83,7 +83,7 @@ TEST_F(OverlayFloatingTest, IsAFramelessTranslucentToolWindowOverTheBlock) {
   EXPECT_TRUE(overlay->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
   EXPECT_TRUE(overlay->testAttribute(Qt::WA_TranslucentBackground));
   EXPECT_TRUE(overlay->acceptDrops());
-  EXPECT_NE(overlay->graphicsEffect(), nullptr);
+  EXPECT_DOUBLE_EQ(overlay->opacity(), OverlayBlock::OPACITY);
   EXPECT_FALSE(overlay->is_opaque());
 
   EXPECT_EQ(overlay->pos(), block->mapToGlobal(QPoint(0, 0)));
@@ -155,7 +155,7 @@ class OpaqueOverlayTest : public OverlayFloatingTest {
 TEST_F(OpaqueOverlayTest, CutsTheWindowDownToItsVisibleControls) {
   auto* overlay = make_overlay<OverlayBlockFloating>();
   EXPECT_TRUE(overlay->is_opaque());
-  EXPECT_EQ(overlay->graphicsEffect(), nullptr);
+  EXPECT_DOUBLE_EQ(overlay->opacity(), 1.0);
   EXPECT_FALSE(overlay->testAttribute(Qt::WA_TranslucentBackground));
 
   const QPoint title = overlay->title_label()->geometry().center();

@@ -36,23 +36,22 @@ OverlayProgressBar::OverlayProgressBar(QWidget* parent) : OverlayBar(parent) {
 
 void OverlayProgressBar::set_position(double position) {
   position_ = position;
-  update();
+  refresh();
 }
 
 void OverlayProgressBar::set_loop_start(double fraction) {
   loop_start_ = fraction;
-  update();
+  refresh();
 }
 
 void OverlayProgressBar::set_loop_end(double fraction) {
   loop_end_ = fraction;
-  update();
+  refresh();
 }
 
 double OverlayProgressBar::fraction_at(int x) const { return ratio(std::clamp(x, 0, width()), width()); }
 
-void OverlayProgressBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void OverlayProgressBar::paint(QPainter& painter) {
   painter.fillRect(rect(), color());
   const QRect fill(0, 0, scaled(width(), position_), height());
   painter.fillRect(fill, progress_color());
@@ -71,7 +70,7 @@ void OverlayProgressBar::paintEvent(QPaintEvent*) {
 
 void OverlayProgressBar::mouseMoveEvent(QMouseEvent* event) {
   hover_x_ = std::clamp(event->pos().x(), 0, width());
-  update();
+  refresh();
   const QPoint bar_top(*hover_x_, 0);
   OverlayBlock* owner = overlay();
   Q_EMIT hover(owner ? mapTo(owner, bar_top) : bar_top, fraction_at(*hover_x_));
@@ -100,7 +99,7 @@ void OverlayProgressBar::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OverlayProgressBar::leaveEvent(QEvent* event) {
-  update();
+  refresh();
   Q_EMIT leave();
   event->ignore();
 }
@@ -114,15 +113,14 @@ OverlayVolumeBar::OverlayVolumeBar(QWidget* parent) : OverlayBar(parent) {
 
 void OverlayVolumeBar::set_fraction(double fraction) {
   fraction_ = fraction;
-  update();
+  refresh();
 }
 
 QSize OverlayVolumeBar::sizeHint() const { return {MIN_HEIGHT, MAX_HEIGHT}; }
 
 double OverlayVolumeBar::fraction_at(int y) const { return 1.0 - ratio(std::clamp(y, 0, height()), height()); }
 
-void OverlayVolumeBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void OverlayVolumeBar::paint(QPainter& painter) {
   painter.fillRect(rect(), color());
   const int fill_height = scaled(height(), fraction_);
   const QRect fill(0, height() - fill_height, width(), fill_height);
@@ -135,7 +133,7 @@ void OverlayVolumeBar::paintEvent(QPaintEvent*) {
 
 void OverlayVolumeBar::mouseMoveEvent(QMouseEvent* event) {
   hover_y_ = std::clamp(event->pos().y(), 0, height());
-  update();
+  refresh();
   if (!(event->buttons() & Qt::LeftButton)) {
     event->ignore();
     return;
@@ -162,6 +160,6 @@ void OverlayVolumeBar::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OverlayVolumeBar::leaveEvent(QEvent* event) {
-  update();
+  refresh();
   event->ignore();
 }

@@ -4,14 +4,12 @@
 #include "params/constants.h"
 #include "utils/logging.h"
 #include "utils/time_text.h"
-#include "widgets/overlay/cached_opacity_effect.h"
 #include "widgets/overlay/overlay_bars.h"
 #include "widgets/overlay/overlay_border.h"
 #include "widgets/overlay/overlay_buttons.h"
 #include "widgets/overlay/overlay_labels.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
 #include <QCoreApplication>
 #include <QStackedLayout>
 
@@ -40,8 +38,7 @@ OverlayBlock::OverlayBlock(QWidget* parent)
       exit_button_(new OverlayExitButton(this)),
       volume_button_(new OverlayVolumeButton(this)),
       painted_controls_({title_label_, info_label_, time_label_, hover_tip_, progress_bar_, volume_bar_, border_,
-                         play_pause_button_, exit_button_, volume_button_}),
-      opacity_effect_(new CachedOpacityEffect(this)) {
+                         play_pause_button_, exit_button_, volume_button_}) {
   auto* layers = new QStackedLayout(this);
   layers->setStackingMode(QStackedLayout::StackAll);
   layers->setContentsMargins(0, 0, 0, 0);
@@ -61,9 +58,6 @@ OverlayBlock::OverlayBlock(QWidget* parent)
   info_timer_.setInterval(INFO_LABEL_MS);
   connect(&info_timer_, &QTimer::timeout, info_label_, &QWidget::hide);
   connect_controls();
-
-  opacity_effect_->setOpacity(OPACITY);
-  setGraphicsEffect(opacity_effect_);
 }
 
 QWidget* OverlayBlock::make_control_layer() {
@@ -113,15 +107,9 @@ void OverlayBlock::connect_controls() {
 
 void OverlayBlock::set_layout_geometry(const QRect& rect) { setGeometry(rect); }
 
-void OverlayBlock::use_uncached_opacity_effect() {
-  opacity_effect_ = new QGraphicsOpacityEffect(this);
-  opacity_effect_->setOpacity(OPACITY);
-  setGraphicsEffect(opacity_effect_);  // deletes the kept one
-}
-
-void OverlayBlock::remove_opacity_effect() {
-  setGraphicsEffect(nullptr);  // deletes the effect
-  opacity_effect_ = nullptr;
+void OverlayBlock::draw_opaque() {
+  opacity_ = 1.0;
+  update();
 }
 
 void OverlayBlock::set_position(qint64 time_ms, qint64 length_ms) {

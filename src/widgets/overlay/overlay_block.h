@@ -5,7 +5,6 @@
 
 #include <array>
 
-class QGraphicsOpacityEffect;
 class OverlayBorder;
 class OverlayExitButton;
 class OverlayLabel;
@@ -30,6 +29,9 @@ class OverlayBlock : public QWidget {
   static constexpr int NARROW_WIDTH = 250;
 
   explicit OverlayBlock(QWidget* parent = nullptr);
+
+  // How opaque the controls are drawn over the video.
+  double opacity() const { return opacity_; }
 
   // Takes the rectangle the block's layout gives the overlay; the floating kinds place their
   // window over the block instead.
@@ -76,10 +78,7 @@ class OverlayBlock : public QWidget {
 
  protected:
   // Opaque kinds cannot blend, so they draw at full opacity.
-  void remove_opacity_effect();
-  // For kinds in a window of their own: nothing beneath them repaints, so a kept rendering buys
-  // nothing, and every paint must reach their paint events.
-  void use_uncached_opacity_effect();
+  void draw_opaque();
 
   void resizeEvent(QResizeEvent* event) override;
   // Activity from a dragged bar goes on to the block, which keeps the overlay shown.
@@ -102,6 +101,6 @@ class OverlayBlock : public QWidget {
   OverlayExitButton* exit_button_;
   OverlayVolumeButton* volume_button_;
   std::array<OverlayWidget*, 10> painted_controls_;
-  QGraphicsOpacityEffect* opacity_effect_;
+  double opacity_ = OPACITY;
   QTimer info_timer_;
 };

@@ -45,10 +45,8 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget* block) : OverlayBlock(requir
     is_opaque_ = true;
     setAttribute(Qt::WA_NoSystemBackground, false);
     setAttribute(Qt::WA_TranslucentBackground, false);
-    remove_opacity_effect();
+    draw_opaque();
     hover_tip()->set_opaque(true);
-  } else {
-    use_uncached_opacity_effect();
   }
 
   top_level_ = block->window();

@@ -8,8 +8,7 @@ OverlayBorder::OverlayBorder(QWidget* parent) : OverlayWidget(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-void OverlayBorder::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void OverlayBorder::paint(QPainter& painter) {
   painter.fillRect(rect(), color());
 }
 

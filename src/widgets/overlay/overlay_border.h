@@ -11,6 +11,6 @@ class OverlayBorder : public OverlayWidget {
   explicit OverlayBorder(QWidget* parent = nullptr);
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paint(QPainter& painter) override;
   void resizeEvent(QResizeEvent* event) override;
 };

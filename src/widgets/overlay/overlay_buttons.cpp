@@ -43,7 +43,7 @@ OverlayButton::OverlayButton(QWidget* parent) : OverlayWidget(parent) {
 
 void OverlayButton::set_off(bool is_off) {
   is_off_ = is_off;
-  update();
+  refresh();
 }
 
 void OverlayButton::draw_glyph(const QRect& rect, QPainter& painter, const QColor& foreground,
@@ -54,11 +54,10 @@ void OverlayButton::draw_glyph(const QRect& rect, QPainter& painter, const QColo
     icon(rect, painter, foreground, background);
 }
 
-void OverlayButton::paintEvent(QPaintEvent*) {
+void OverlayButton::paint(QPainter& painter) {
   const bool is_hovered = is_under_cursor();
   const QColor background = is_hovered ? mid_contrast_color() : color();
   const QColor foreground = is_hovered ? color() : mid_contrast_color();
-  QPainter painter(this);
   painter.fillRect(rect(), background);
   draw_glyph(rect(), painter, foreground, background);
 }
@@ -80,12 +79,12 @@ void OverlayButton::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OverlayButton::mouseMoveEvent(QMouseEvent* event) {
-  update();
+  refresh();
   event->ignore();
 }
 
 void OverlayButton::leaveEvent(QEvent* event) {
-  update();
+  refresh();
   event->ignore();
 }
 
@@ -97,7 +96,7 @@ OverlayButtonDynamic::OverlayButtonDynamic(QWidget* parent)
   spinner_->setLoopCount(-1);
   connect(spinner_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
     angle_ = value.toInt();
-    update();
+    refresh();
   });
 }
 
@@ -105,7 +104,7 @@ bool OverlayButtonDynamic::is_busy() const { return spinner_->state() == QAbstra
 
 void OverlayButtonDynamic::set_busy() {
   if (!is_busy()) spinner_->start();
-  update();
+  refresh();
 }
 
 void OverlayButtonDynamic::set_off(bool is_off) {

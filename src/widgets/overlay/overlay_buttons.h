@@ -27,7 +27,7 @@ class OverlayButton : public OverlayWidget {
   virtual void draw_glyph(const QRect& rect, QPainter& painter, const QColor& foreground,
                           const QColor& background) const;
 
-  void paintEvent(QPaintEvent* event) override;
+  void paint(QPainter& painter) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -13,7 +13,7 @@ OverlayLabel::OverlayLabel(QWidget* parent) : OverlayWidget(parent) { setAttribu
 
 void OverlayLabel::set_text(const QString& text) {
   text_ = text;
-  update();
+  refresh();
 }
 
 QString OverlayLabel::shown_text() const {
@@ -23,8 +23,7 @@ QString OverlayLabel::shown_text() const {
   return metrics.elidedText(text_, Qt::ElideMiddle, available);
 }
 
-void OverlayLabel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
+void OverlayLabel::paint(QPainter& painter) {
   painter.fillRect(rect(), color());
   painter.setPen(contrast_color());
   painter.drawText(rect(), Qt::AlignCenter, shown_text());
@@ -41,19 +40,18 @@ void OverlayShortLabel::set_text(const QString& text) {
     fit_to_text();
   else
     is_fit_pending_ = true;
-  update();
+  refresh();
 }
 
 int OverlayShortLabel::text_width() const { return fontMetrics().horizontalAdvance(text_); }
 
 void OverlayShortLabel::fit_to_text() { setMinimumWidth(text_width() + TEXT_PADDING); }
 
-void OverlayShortLabel::paintEvent(QPaintEvent*) {
+void OverlayShortLabel::paint(QPainter& painter) {
   if (is_fit_pending_) {
     is_fit_pending_ = false;
     fit_to_text();
   }
-  QPainter painter(this);
   painter.fillRect(rect(), color());
   draw_text(painter, rect());
 }
@@ -68,7 +66,7 @@ OverlayShortLabelFloating::OverlayShortLabelFloating(QWidget* parent) : OverlayS
 void OverlayShortLabelFloating::set_opaque(bool is_opaque) {
   is_opaque_ = is_opaque;
   if (!is_opaque_) clearMask();
-  update();
+  refresh();
 }
 
 void OverlayShortLabelFloating::show_hover(const QPoint& bar_top, double fraction) {
@@ -85,14 +83,13 @@ void OverlayShortLabelFloating::fit_to_text() {
   setFixedSize(text_width() + TEXT_PADDING, fontMetrics().height() + TEXT_PADDING + TRIANGLE_HEIGHT);
 }
 
-void OverlayShortLabelFloating::paintEvent(QPaintEvent*) {
+void OverlayShortLabelFloating::paint(QPainter& painter) {
   const QRect box(0, 0, width(), height() - TRIANGLE_HEIGHT);
   const int middle = qRound(width() / 2.0);
   const QPolygon triangle({QPoint(middle - TRIANGLE_WIDTH / 2, height() - TRIANGLE_HEIGHT),
                            QPoint(middle + TRIANGLE_WIDTH / 2, height() - TRIANGLE_HEIGHT), QPoint(middle, height())});
   if (is_opaque_) setMask(QRegion(box).united(QRegion(triangle)));
 
-  QPainter painter(this);
   painter.fillRect(box, color());
   draw_text(painter, box);
   painter.setRenderHint(QPainter::Antialiasing);

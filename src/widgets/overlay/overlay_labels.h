@@ -21,7 +21,7 @@ class OverlayLabel : public OverlayWidget {
   QString shown_text() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paint(QPainter& painter) override;
 
  private:
   QString text_;
@@ -42,7 +42,7 @@ class OverlayShortLabel : public OverlayWidget {
  protected:
   int text_width() const;
   virtual void fit_to_text();
-  void paintEvent(QPaintEvent* event) override;
+  void paint(QPainter& painter) override;
   void draw_text(QPainter& painter, const QRect& box) const;
 
  private:
@@ -71,7 +71,7 @@ class OverlayShortLabelFloating : public OverlayShortLabel {
 
  protected:
   void fit_to_text() override;
-  void paintEvent(QPaintEvent* event) override;
+  void paint(QPainter& painter) override;
 
  private:
   std::optional<qint64> length_ms_;

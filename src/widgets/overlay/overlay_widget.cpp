@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -52,7 +54,45 @@ OverlayWidget::OverlayWidget(QWidget* parent) : QWidget(parent) {
 
 void OverlayWidget::set_color(const QColor& color) {
   color_ = color;
+  refresh();
+}
+
+void OverlayWidget::refresh() {
+  is_layer_stale_ = true;
   update();
+}
+
+bool OverlayWidget::event(QEvent* event) {
+  if (event->type() != QEvent::Paint) is_layer_stale_ = true;
+  return QWidget::event(event);
+}
+
+double OverlayWidget::opacity() const {
+  const OverlayBlock* owner = overlay();
+  return owner ? owner->opacity() : 1.0;
+}
+
+void OverlayWidget::render_layer() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (layer_.size() != pixels) {
+    layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer_.setDevicePixelRatio(ratio);
+  }
+  layer_.fill(Qt::transparent);
+  QPainter painter(&layer_);
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  paint(painter);
+  is_layer_stale_ = false;
+}
+
+void OverlayWidget::paintEvent(QPaintEvent* event) {
+  if (is_layer_stale_ || layer_.size() != size() * devicePixelRatioF()) render_layer();
+  QPainter painter(this);
+  painter.setOpacity(opacity());
+  painter.drawImage(event->rect(), layer_, QRectF(QPointF(event->rect().topLeft()) * layer_.devicePixelRatio(),
+                                                  QSizeF(event->rect().size()) * layer_.devicePixelRatio()));
 }
 
 QSize OverlayWidget::sizeHint() const { return minimumSize(); }
@@ -70,4 +110,8 @@ void OverlayWidget::notify_activity() const {
   }
 }
 
-bool OverlayWidget::is_under_cursor() const { return QApplication::widgetAt(QCursor::pos()) == this; }
+// Asking where the pointer is costs a round trip to the window system and a search of the whole
+// window; a control the pointer is not over (nearly every paint) is known without either.
+bool OverlayWidget::is_under_cursor() const {
+  return underMouse() && QApplication::widgetAt(QCursor::pos()) == this;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 class OverlayBlock;
+class QPainter;
 
 namespace overlay_colors {
 
@@ -17,7 +19,8 @@ QColor progress(const QColor& color);
 }  // namespace overlay_colors
 
 // Base of every control of the overlay: painted by hand in one colour and the colours derived
-// from it.
+// from it. A control draws itself into a kept layer, which is put on screen at the overlay's
+// opacity; a repaint of what lies beneath (every picture of a video) reuses the layer.
 class OverlayWidget : public QWidget {
   Q_OBJECT
  public:
@@ -34,7 +37,16 @@ class OverlayWidget : public QWidget {
 
   QSize sizeHint() const override;
 
+  // Draws the control again from its state; every change of what it shows comes through here.
+  void refresh();
+
  protected:
+  // Draws the control at full opacity into its layer.
+  virtual void paint(QPainter& painter) = 0;
+  void paintEvent(QPaintEvent* event) final;
+  // Whatever the control is told may change its look (size, hover, input, style).
+  bool event(QEvent* event) override;
+
   // The overlay this control belongs to, however deep in its layers; null when it has none.
   OverlayBlock* overlay() const;
   // Tells the overlay that the user is busy with it, so that it is not hidden meanwhile.
@@ -43,5 +55,10 @@ class OverlayWidget : public QWidget {
   bool is_under_cursor() const;
 
  private:
+  double opacity() const;
+  void render_layer();
+
   QColor color_{Qt::white};
+  QImage layer_;
+  bool is_layer_stale_ = true;
 };
