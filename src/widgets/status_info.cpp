@@ -3,7 +3,6 @@
 #include "main/app_init.h"
 #include "widgets/text_fitting.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -30,9 +29,6 @@ Colors colors() {
 }  // namespace
 
 StatusInfo::StatusInfo(QWidget* parent) : QWidget(parent), font_size_(text_fitting::MIN_FONT_SIZE) {
-  auto* effect = new QGraphicsOpacityEffect(this);
-  effect->setOpacity(OPACITY);
-  setGraphicsEffect(effect);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -41,11 +37,13 @@ void StatusInfo::set_text(const QString& text) {
   setToolTip(text);
   fit_font();
   updateGeometry();
+  layer_.invalidate();
   update();
 }
 
 void StatusInfo::set_percent(int percent) {
   percent_ = std::clamp(percent, 0, 100);
+  layer_.invalidate();
   update();
 }
 
@@ -76,9 +74,17 @@ QSize StatusInfo::sizeHint() const {
   return {0, taken && taken->minimum_box ? min_height : max_height};
 }
 
-void StatusInfo::paintEvent(QPaintEvent*) {
+bool StatusInfo::event(QEvent* event) {
+  if (event->type() != QEvent::Paint) layer_.invalidate();
+  return QWidget::event(event);
+}
+
+void StatusInfo::paintEvent(QPaintEvent* event) {
+  layer_.paint(this, event, OPACITY, [this](QPainter& painter) { draw(painter); });
+}
+
+void StatusInfo::draw(QPainter& painter) const {
   const Colors color = colors();
-  QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   // Filled as paths rather than through a clip, which would leave the rounded corners jagged.
   QPainterPath outline;

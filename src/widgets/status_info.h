@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/opacity_layer.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -28,13 +30,17 @@ class StatusInfo : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Whatever the box is told may change its look (size, font, palette).
+  bool event(QEvent* event) override;
 
  private:
   QFont font_of_size(int size) const;
   // Where the text goes in a box of that height and the current width.
   QSize text_box(int height) const;
   void fit_font();
+  void draw(QPainter& painter) const;
 
+  OpacityLayer layer_;
   QString text_;
   int percent_ = 0;
   int font_size_;

@@ -4,9 +4,9 @@
 #include "widgets/status_icon.h"
 #include "widgets/status_info.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,10 +26,6 @@ VideoStatus::VideoStatus(QWidget* parent, const QString& icon, const QString& st
       loading_bars_(new LoadingBars(this)),
       status_icon_(new StatusIcon(this)),
       status_info_(new StatusInfo(this)) {
-  setAutoFillBackground(true);
-  auto* effect = new QGraphicsOpacityEffect(this);
-  effect->setOpacity(OPACITY);
-  setGraphicsEffect(effect);
 
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignCenter);
@@ -67,6 +63,15 @@ void VideoStatus::set_status_text(const QString& text) {
 int VideoStatus::percent() const { return status_info_->percent(); }
 
 void VideoStatus::set_percent(int percent) { status_info_->set_percent(percent); }
+
+// The background, nearly opaque, painted by hand: an opacity effect over the whole status would
+// render the whole window again for every video picture beneath it. The children, painted over
+// it at full opacity, differ from the effect's look by one percent.
+void VideoStatus::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setOpacity(OPACITY);
+  painter.fillRect(rect(), palette().brush(backgroundRole()));
+}
 
 void VideoStatus::resizeEvent(QResizeEvent*) {
   update_status_info();

@@ -29,6 +29,7 @@ class VideoStatus : public QWidget {
   StatusInfo* status_info() const { return status_info_; }
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

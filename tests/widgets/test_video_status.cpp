@@ -157,6 +157,21 @@ TEST_F(VideoStatusTest, PercentFillsTheBoxFromTheLeftClamped) {
   }
 }
 
+// Drawn by hand at half opacity as a whole: the black box shows halfway to the background, and a
+// new text shows at once although nothing beneath changed.
+TEST_F(VideoStatusTest, TheBoxBlendsHalfWithWhatLiesBeneathAndShowsEveryNewText) {
+  VideoStatus status(nullptr, "processing", "Loading");
+  show_at(status, {600, 400});
+  const QImage before = status.grab().toImage();
+  const QRgb background = before.pixel(2, 2);
+  const QRgb box = box_row(status).first();
+  for (const auto& [beneath, shown] : {std::pair{qRed(background), qRed(box)}, {qGreen(background), qGreen(box)},
+                                       {qBlue(background), qBlue(box)}})
+    EXPECT_NEAR(shown, beneath / 2, 3);
+  status.set_status_text("Buffering 90% done");
+  EXPECT_NE(status.grab().toImage(), before);
+}
+
 bool has_dark_pixels(const QImage& image, const QRect& area) {
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)

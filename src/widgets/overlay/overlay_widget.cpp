@@ -58,12 +58,12 @@ void OverlayWidget::set_color(const QColor& color) {
 }
 
 void OverlayWidget::refresh() {
-  is_layer_stale_ = true;
+  layer_.invalidate();
   update();
 }
 
 bool OverlayWidget::event(QEvent* event) {
-  if (event->type() != QEvent::Paint) is_layer_stale_ = true;
+  if (event->type() != QEvent::Paint) layer_.invalidate();
   return QWidget::event(event);
 }
 
@@ -72,27 +72,8 @@ double OverlayWidget::opacity() const {
   return owner ? owner->opacity() : 1.0;
 }
 
-void OverlayWidget::render_layer() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize pixels = size() * ratio;
-  if (layer_.size() != pixels) {
-    layer_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    layer_.setDevicePixelRatio(ratio);
-  }
-  layer_.fill(Qt::transparent);
-  QPainter painter(&layer_);
-  painter.setFont(font());
-  painter.setPen(palette().color(foregroundRole()));
-  paint(painter);
-  is_layer_stale_ = false;
-}
-
 void OverlayWidget::paintEvent(QPaintEvent* event) {
-  if (is_layer_stale_ || layer_.size() != size() * devicePixelRatioF()) render_layer();
-  QPainter painter(this);
-  painter.setOpacity(opacity());
-  painter.drawImage(event->rect(), layer_, QRectF(QPointF(event->rect().topLeft()) * layer_.devicePixelRatio(),
-                                                  QSizeF(event->rect().size()) * layer_.devicePixelRatio()));
+  layer_.paint(this, event, opacity(), [this](QPainter& painter) { paint(painter); });
 }
 
 QSize OverlayWidget::sizeHint() const { return minimumSize(); }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/opacity_layer.h"
+
 #include <QColor>
-#include <QImage>
 #include <QWidget>
 
 class OverlayBlock;
@@ -56,9 +57,7 @@ class OverlayWidget : public QWidget {
 
  private:
   double opacity() const;
-  void render_layer();
 
   QColor color_{Qt::white};
-  QImage layer_;
-  bool is_layer_stale_ = true;
+  OpacityLayer layer_;
 };
