@@ -72,13 +72,20 @@ TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndOkStoresAKeyboardChange) {
     EXPECT_GT(left, 0.8) << "the index is not on the left";
     EXPECT_LT(right, 0.5);
   }
+  // Keys typed before the dialog has the input focus would go to the blocked main window.
+  ASSERT_EQ(poll("xdotool getwindowfocus", [&](const QString& focus) { return focus == dialog; }), dialog)
+      << "the dialog never got the keyboard";
+  QImage previous = first;
   for (int page = 1; page <= PAGES_AFTER_PLAYER; ++page) {
     shell("xdotool key Down sleep 0.4");
-    EXPECT_NE(shoot(page), first) << "page " << page << " looks like the first";
+    const QImage shot = shoot(page);
+    ASSERT_NE(shot, previous) << "page " << page << " looks like the one before";
+    previous = shot;
   }
 
   // Back to "Playlist", into its first check box ("Save window position and size"), OK.
-  shell("xdotool key Up Up Up Up sleep 0.3 key Tab sleep 0.2 key space sleep 0.2 key Return");
+  shell("xdotool key Up sleep 0.2 key Up sleep 0.2 key Up sleep 0.2 key Up sleep 0.3 key Tab sleep 0.2 key space "
+        "sleep 0.2 key Return");
   ASSERT_TRUE(poll(find_dialog, is_empty).isEmpty()) << "the dialog stayed open";
   QFile ini(QDir(run.data_dir()).filePath("settings.ini"));
   ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
