@@ -1,6 +1,6 @@
 // The real program's settings dialog under X, opened with F6 and driven by keys, in a left-to-right
 // and a right-to-left language: its title comes from the language's catalogue, Arabic mirrors it,
-// and a change made with the keyboard reaches the settings file. Every page is shot for a look.
+// and Escape closes it without touching the settings file. Every page is shot for a look.
 #include "software_program.h"
 
 #include <QFile>
@@ -38,7 +38,7 @@ double white_share(const QImage& shot, int left, int right) {
   return all ? double(white) / all : 0;
 }
 
-TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndOkStoresAKeyboardChange) {
+TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndEscapeLeavesTheSettingsAlone) {
   const QString code = QString::fromLatin1(GetParam().code);
   run.write_settings(QByteArray(SETTINGS) + "[player]\nlanguage=" + code.toLatin1() + "\n");
   ASSERT_NO_FATAL_FAILURE(start({}, 0));
@@ -47,6 +47,12 @@ TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndOkStoresAKeyboardChange) {
     EXPECT_NE(title, "Settings") << "the catalogue has no title for the dialog";
   }
 
+  const auto settings_file = [&] {
+    QFile ini(QDir(run.data_dir()).filePath("settings.ini"));
+    EXPECT_TRUE(ini.open(QIODevice::ReadOnly));
+    return ini.readAll();
+  };
+  const QByteArray stored_before = settings_file();
   shell("xdotool mousemove 300 200 sleep 0.3 windowfocus --sync " + window + " key F6");
   const QString find_dialog = "xdotool search --all --onlyvisible --pid " + pid + " --name '^" + title + "$'";
   const QString dialog = poll(find_dialog + " | head -1", is_not_empty, 20000);
@@ -83,15 +89,13 @@ TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndOkStoresAKeyboardChange) {
     previous = shot;
   }
 
-  // Back to "Playlist", into its first check box ("Save window position and size"), OK.
-  shell("xdotool key Up sleep 0.2 key Up sleep 0.2 key Up sleep 0.2 key Up sleep 0.3 key Tab sleep 0.2 key space "
-        "sleep 0.2 key Return");
-  ASSERT_TRUE(poll(find_dialog, is_empty).isEmpty()) << "the dialog stayed open";
-  QFile ini(QDir(run.data_dir()).filePath("settings.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  const QByteArray stored = ini.readAll();
-  EXPECT_TRUE(stored.contains("save_window=true")) << stored.toStdString();
-  EXPECT_TRUE(stored.contains("language=" + code.toLatin1())) << stored.toStdString();
+  // Escape cancels: the dialog goes and the settings file stays as it was before F6.
+  shell("xdotool key Escape");
+  if (!poll(find_dialog, is_empty).isEmpty()) {
+    shoot(PAGES_AFTER_PLAYER + 1);
+    FAIL() << "the dialog stayed open; its last look is in " << dir.toStdString();
+  }
+  EXPECT_EQ(settings_file(), stored_before);
   close_and_check_nothing_remains();
 }
 
