@@ -19,12 +19,14 @@ unsigned align_up(unsigned value, unsigned alignment) { return (value + alignmen
 
 FrameHeaderSW* header_of(const SafeSharedMemory::Block& block) { return reinterpret_cast<FrameHeaderSW*>(block.data); }
 
-// libVLC may report the decoder's padded size (1088 lines for 1080); the known size is the
-// visible part, turned when a transform turned the picture.
+// libVLC reports the decoder's padded size (1088 lines for 1080, 386 for 360); the known size is
+// the visible part, turned when a transform turned the picture. A known size far inside the
+// reported one is from before the stream changed.
 QSize visible_size(QSize reported, QSize known) {
+  constexpr int MOST_PADDING = 64;
   const auto covers = [&](QSize inner) {
     return !inner.isEmpty() && inner.width() <= reported.width() && inner.height() <= reported.height() &&
-           reported.width() - inner.width() < 16 && reported.height() - inner.height() < 16;
+           reported.width() - inner.width() < MOST_PADDING && reported.height() - inner.height() < MOST_PADDING;
   };
   if (covers(known)) return known;
   if (covers(known.transposed())) return known.transposed();
@@ -109,21 +111,26 @@ void ImageDecoder::unlock_callback(void* opaque, void*, void* const*) {
 unsigned ImageDecoder::set_format(char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
                                   unsigned* lines) {
   std::memcpy(chroma, CHROMA, 4);
-  const unsigned luma_pitch = align_up(std::max(*width, 2u), ROW_ALIGNMENT);
-  const unsigned luma_lines = align_up(std::max(*height, 2u), 2);
-  pitches[0] = luma_pitch;
-  pitches[1] = pitches[2] = luma_pitch / 2;
-  lines[0] = luma_lines;
-  lines[1] = lines[2] = luma_lines / 2;
-  const std::size_t luma_size = std::size_t(luma_pitch) * luma_lines;
-  const std::size_t colour_size = luma_size / 4;
   try {
     const std::lock_guard<std::timed_mutex> guard(mutex_);
+    const QSize visible = visible_size(QSize(int(*width), int(*height)), QSize(width_, height_));
+    // Asked for the padded size, libVLC would stretch every picture to it with a bicubic pass
+    // before handing it over; at the visible size its filter only crops.
+    *width = unsigned(visible.width());
+    *height = unsigned(visible.height());
+    const unsigned luma_pitch = align_up(std::max(*width, 2u), ROW_ALIGNMENT);
+    const unsigned luma_lines = align_up(std::max(*height, 2u), 2);
+    pitches[0] = luma_pitch;
+    pitches[1] = pitches[2] = luma_pitch / 2;
+    lines[0] = luma_lines;
+    lines[1] = lines[2] = luma_lines / 2;
+    const std::size_t luma_size = std::size_t(luma_pitch) * luma_lines;
+    const std::size_t colour_size = luma_size / 4;
     planes_memory_.assign(luma_size + 2 * colour_size + ROW_ALIGNMENT, 0);
     unsigned char* base = planes_memory_.data();
     planes_.data = {base, base + luma_size, base + luma_size + colour_size};
     planes_.pitches = {int(pitches[0]), int(pitches[1]), int(pitches[2])};
-    picture_size_ = visible_size(QSize(int(*width), int(*height)), QSize(width_, height_));
+    picture_size_ = visible;
     has_picture_ = false;
     previous_head_.clear();
   } catch (const std::exception& error) {

@@ -19,12 +19,15 @@ QSize VideoSurfaceSW::device_size() const { return size() * devicePixelRatioF();
 
 void VideoSurfaceSW::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
   if (picture_.isNull()) {
     painter.fillRect(event->rect(), Qt::black);
     return;
   }
-  QRectF place(QPointF(picture_.offset()) / ratio, QSizeF(picture_.size()) / ratio);
+  // Drawn in device pixels: under a fractional scale factor a picture drawn in logical ones
+  // would go through the painter's scaled path, a resampling of every picture, however exactly
+  // its size matches.
+  const qreal ratio = devicePixelRatioF();
+  QRectF place(picture_.offset(), picture_.size());
   const QSize cell = device_size();
   if (made_for_ != cell && !made_for_.isEmpty()) {
     // Until the next picture: the old one stretched as the cell was.
@@ -32,8 +35,10 @@ void VideoSurfaceSW::paintEvent(QPaintEvent* event) {
     const qreal y = qreal(cell.height()) / made_for_.height();
     place = QRectF(place.x() * x, place.y() * y, place.width() * x, place.height() * y);
   }
-  const QRegion bars = QRegion(event->rect()).subtracted(QRegion(place.toAlignedRect()));
+  const QRectF logical_place(place.topLeft() / ratio, place.size() / ratio);
+  const QRegion bars = QRegion(event->rect()).subtracted(QRegion(logical_place.toAlignedRect()));
   for (const QRect& bar : bars) painter.fillRect(bar, Qt::black);
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
   // At its own size this is a copy; the hint only matters for a stale picture.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, made_for_ != cell);
   painter.drawImage(place, picture_, QRectF(picture_.rect()));

@@ -86,6 +86,7 @@ class ImageDecoderTest : public ::testing::Test {
     unsigned height = unsigned(reported.height());
     ASSERT_EQ(ImageDecoder::format_callback(&opaque, chroma, &width, &height, pitches, lines), 1u);
     ASSERT_STREQ(chroma, "I420");
+    asked = QSize(int(width), int(height));
   }
 
   // One picture as libVLC's video thread writes it: the colour everywhere, the first `head`
@@ -115,6 +116,8 @@ class ImageDecoderTest : public ::testing::Test {
   std::vector<int> moves;
   unsigned pitches[3] = {};
   unsigned lines[3] = {};
+  // The picture size the format callback gave back to libVLC.
+  QSize asked;
 };
 
 TEST_F(ImageDecoderTest, TheFirstBlockHoldsAPictureOfTheVideoSizeAfterItsHeader) {
@@ -224,20 +227,46 @@ TEST_F(ImageDecoderTest, APictureLargerThanTheBlockMovesToANewBlockAnnouncedFirs
   EXPECT_EQ(read_block(reader).header.width, 100);
 }
 
-// libVLC reports H.264's padded rows; the padding is no part of the picture.
-TEST_F(ImageDecoderTest, PaddedRowsBelowTheVideoAreLeftOut) {
+// libVLC reports H.264's padded rows. Given back, it would stretch each picture over them; the
+// visible size makes its own conversion a crop, and the padding no part of the picture.
+TEST_F(ImageDecoderTest, TheFormatAsksForTheVisiblePicture) {
+  struct Case {
+    QSize video, reported, asked;
+  };
+  const Case cases[] = {
+      {{64, 36}, {64, 48}, {64, 36}},
+      {{640, 360}, {640, 386}, {640, 360}},
+      {{1920, 1080}, {1920, 1088}, {1920, 1080}},
+      // Turned by a transform.
+      {{360, 640}, {368, 640}, {360, 640}},
+      {{640, 360}, {386, 640}, {360, 640}},
+      // A size from before the stream changed is no guide.
+      {{320, 240}, {1920, 1088}, {1920, 1088}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 reported %3x%4")
+                     .arg(c.video.width()).arg(c.video.height())
+                     .arg(c.reported.width()).arg(c.reported.height()).toStdString());
+    ImageDecoder fresh(std::make_shared<SafeSharedMemory>(InstanceProcess::new_id(), lock), [] {}, [](int) {});
+    fresh.set_frame(c.video.width(), c.video.height());
+    void* opaque = &fresh;
+    char chroma[5] = "RV32";
+    unsigned width = unsigned(c.reported.width());
+    unsigned height = unsigned(c.reported.height());
+    ASSERT_EQ(ImageDecoder::format_callback(&opaque, chroma, &width, &height, pitches, lines), 1u);
+    EXPECT_EQ(QSize(int(width), int(height)), c.asked);
+    EXPECT_GE(lines[0], height);
+    EXPECT_GE(pitches[0], width);
+  }
+
   start({64, 36}, {64, 48});
   decoder.set_paused(false);
   decoder.set_view({64, 36}, VideoAspect::STRETCH, 1);
-  void* planes[3] = {};
-  ImageDecoder::lock_callback(&decoder, planes);
-  const unsigned char fills[] = {RED.y, RED.u, RED.v};
-  for (int i = 0; i < 3; ++i) std::memset(planes[i], fills[i], std::size_t(pitches[i]) * lines[i]);
-  // The padding rows are green.
-  std::memset(static_cast<unsigned char*>(planes[0]) + 36 * pitches[0], 145, std::size_t(pitches[0]) * 12);
-  ImageDecoder::unlock_callback(&decoder, nullptr, planes);
+  write_picture(RED);
   SafeSharedMemory reader(name, lock);
-  EXPECT_TRUE(near(read_block(reader).picture.pixel(32, 35), Qt::red));
+  const QImage picture = read_block(reader).picture;
+  EXPECT_TRUE(near(picture.pixel(32, 0), Qt::red));
+  EXPECT_TRUE(near(picture.pixel(32, 35), Qt::red));
 }
 
 TEST_F(ImageDecoderTest, AfterStopNothingIsAnnouncedAndTheNameIsGone) {

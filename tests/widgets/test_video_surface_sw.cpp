@@ -38,4 +38,26 @@ TEST(VideoSurfaceSW, ThePictureSitsAtItsPlaceOnBlack) {
   EXPECT_EQ(painted(surface).pixel(200, 100), qRgb(0, 0, 0));
 }
 
+// Under a fractional scale factor the picture, made at the surface's size in device pixels,
+// covers it pixel for pixel: no column of a one-pixel stripe pattern lost or doubled. Run by its
+// own test entry with QT_SCALE_FACTOR set.
+TEST(VideoSurfaceSWScaled, APictureOfTheDeviceSizeIsCopiedPixelForPixel) {
+  const QByteArray expected = qgetenv("TESSAMORPH_EXPECT_SCALE");
+  if (expected.isEmpty()) GTEST_SKIP() << "run with QT_SCALE_FACTOR by its own test entry";
+  VideoSurfaceSW surface;
+  surface.resize(203, 101);
+  ASSERT_DOUBLE_EQ(surface.devicePixelRatioF(), expected.toDouble());
+  const QSize cell = surface.device_size();
+  QImage stripes(cell, QImage::Format_RGB32);
+  for (int x = 0; x < cell.width(); ++x)
+    for (int y = 0; y < cell.height(); ++y) stripes.setPixel(x, y, x % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+  surface.set_picture(stripes, cell);
+  const QImage shown = painted(surface);
+  ASSERT_EQ(shown.size(), cell);
+  int wrong = 0;
+  for (int x = 0; x < cell.width(); ++x)
+    for (int y = 0; y < cell.height(); ++y) wrong += shown.pixel(x, y) != stripes.pixel(x, y);
+  EXPECT_EQ(wrong, 0) << "of " << cell.width() * cell.height();
+}
+
 }  // namespace
