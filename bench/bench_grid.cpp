@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -61,24 +62,49 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000) {
   return done();
 }
 
+double thread_cpu_ms() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // The longest gap between two turns of the event loop while it lives: a 1 ms timer notes how long
-// it waited since its last run.
+// it waited since its last run, and how much of that the interface thread itself was running.
+// A stall with little CPU of its own is the thread waiting or starved by other processes.
 class StallProbe {
  public:
   StallProbe() {
     gap_.start();
+    gap_cpu_ms_ = thread_cpu_ms();
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      longest_ms_ = std::max(longest_ms_, gap_.nsecsElapsed() / 1e6);
+      note();
       gap_.restart();
+      gap_cpu_ms_ = thread_cpu_ms();
     });
     timer_.start(1);
   }
-  double longest_ms() const { return std::max(longest_ms_, gap_.nsecsElapsed() / 1e6); }
+  double longest_ms() {
+    note();
+    return longest_ms_;
+  }
+  double longest_cpu_ms() {
+    note();
+    return longest_cpu_ms_;
+  }
 
  private:
+  void note() {
+    const double gap_ms = gap_.nsecsElapsed() / 1e6;
+    if (gap_ms <= longest_ms_) return;
+    longest_ms_ = gap_ms;
+    longest_cpu_ms_ = thread_cpu_ms() - gap_cpu_ms_;
+  }
+
   QTimer timer_;
   QElapsedTimer gap_;
+  double gap_cpu_ms_ = 0;
   double longest_ms_ = 0;
+  double longest_cpu_ms_ = 0;
 };
 
 }  // namespace
@@ -93,12 +119,16 @@ static void BM_Add100VideosStall(benchmark::State& state) {
   auto* manager = player->manager_as<VideoBlocksManager>("video_blocks");
   const VideoBlocks& blocks = manager->blocks();
   double longest_stall_ms = 0;
+  double longest_stall_cpu_ms = 0;
   for (auto _ : state) {
     StallProbe probe;
     manager->add_videos(videos);
     const bool done = wait_until([&] { return blocks.size() == videos.size() && blocks.is_all_initialized(); });
     settle(300);
-    longest_stall_ms = std::max(longest_stall_ms, probe.longest_ms());
+    if (probe.longest_ms() > longest_stall_ms) {
+      longest_stall_ms = probe.longest_ms();
+      longest_stall_cpu_ms = probe.longest_cpu_ms();
+    }
     state.PauseTiming();
     if (!done) state.SkipWithError("the blocks did not all load");
     manager->close_all();
@@ -106,6 +136,8 @@ static void BM_Add100VideosStall(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["longest_stall_ms"] = longest_stall_ms;
+  // The interface thread's own CPU during that stall.
+  state.counters["stall_cpu_ms"] = longest_stall_cpu_ms;
 }
 BENCHMARK(BM_Add100VideosStall)
     ->ArgName("driver")
@@ -128,15 +160,21 @@ static void BM_Resize16PlayingCellsStall(benchmark::State& state) {
   settle(500);
   const QList<QSize> sizes{{1600, 900}, {1024, 640}, {1440, 810}, {1280, 720}};
   double longest_stall_ms = 0;
+  double longest_stall_cpu_ms = 0;
   for (auto _ : state) {
     StallProbe probe;
     for (const QSize& size : sizes) {
       player->resize(size);
       settle(100);
     }
-    longest_stall_ms = std::max(longest_stall_ms, probe.longest_ms());
+    if (probe.longest_ms() > longest_stall_ms) {
+      longest_stall_ms = probe.longest_ms();
+      longest_stall_cpu_ms = probe.longest_cpu_ms();
+    }
   }
   state.counters["longest_stall_ms"] = longest_stall_ms;
+  // The interface thread's own CPU during that stall.
+  state.counters["stall_cpu_ms"] = longest_stall_cpu_ms;
 }
 BENCHMARK(BM_Resize16PlayingCellsStall)
     ->ArgName("driver")
