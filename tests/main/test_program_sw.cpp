@@ -97,6 +97,50 @@ TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   close_and_check_nothing_remains();
 }
 
+// Transforms turn the picture before the worker scales it to its cell: a clip red on the left
+// and blue on the right shows, per cell, where each half went.
+TEST_F(ProgramSoftware, TransformsTurnThePictureInItsCell) {
+  struct Case {
+    const char* transform;
+    // The colours of the cell's left and right, or its top and bottom.
+    bool is_across;
+    QString first, second;
+  };
+  const Case cases[] = {{"none", true, "red", "blue"},
+                        {"rotate_90", false, "red", "blue"},
+                        {"rotate_180", true, "blue", "red"},
+                        {"hflip", true, "blue", "red"}};
+  QFile playlist(QDir(shots.path()).filePath("transforms.tesl"));
+  ASSERT_TRUE(playlist.open(QIODevice::WriteOnly));
+  QByteArray text = "#TESSAMORPH\n#P:{}\n";
+  for (int i = 0; i < 4; ++i)
+    text += "#V" + QByteArray::number(i) + ":{\"transform\": \"" + cases[i].transform + "\"}\n";
+  const QByteArray halves = QDir(TESSAMORPH_MEDIA_DIR).filePath("halves.mp4").toUtf8();
+  for (int i = 0; i < 4; ++i) text += halves + "\n";
+  playlist.write(text);
+  playlist.close();
+  ASSERT_NO_FATAL_FAILURE(start({playlist.fileName()}, 4));
+
+  const auto halves_of = [](const QImage& shot, int i, bool is_across) {
+    const QRect cell = cell_inside(shot, 2, i);
+    const QSize half = is_across ? QSize(cell.width() / 3, cell.height()) : QSize(cell.width(), cell.height() / 3);
+    const QRect first(cell.topLeft(), half);
+    const QRect second(cell.bottomRight() - QPoint(half.width(), half.height()) + QPoint(1, 1), half);
+    return QStringList{colour_in(shot, first), colour_in(shot, second)};
+  };
+  const auto all_turned = [&](const QImage& shot) {
+    for (int i = 0; i < 4; ++i)
+      if (halves_of(shot, i, cases[i].is_across) != QStringList{cases[i].first, cases[i].second}) return false;
+    return true;
+  };
+  const QImage shot = shoot_until([this] { return screenshot("transforms.png"); }, all_turned);
+  ASSERT_FALSE(shot.isNull());
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(halves_of(shot, i, cases[i].is_across), (QStringList{cases[i].first, cases[i].second}))
+        << cases[i].transform;
+  close_and_check_nothing_remains();
+}
+
 // Four players per worker, five clips: the first worker holds four. Killed from outside, its
 // four cells show why, come back on their own in other workers and move again; the fifth cell
 // plays on untouched.
