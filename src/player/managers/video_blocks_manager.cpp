@@ -9,6 +9,7 @@
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -18,6 +19,10 @@ namespace {
 // Blocks made in one event-loop turn: few enough that making, wiring and first painting them
 // stays well under a frame's worth of stall.
 constexpr int BLOCKS_PER_TURN = 8;
+// Once the players run, a turn may wait for a core many times over its own work (decoders
+// starting and playing outnumber the interface thread): later turns also stop when this much
+// time went by, so that the loop answers in between.
+constexpr qint64 LATER_TURN_BUDGET_MS = 4;
 
 }  // namespace
 
@@ -133,7 +138,14 @@ void VideoBlocksManager::add_videos(const QList<Video>& videos) {
 }
 
 void VideoBlocksManager::create_queued_blocks(bool is_relayout_wanted) {
-  for (int made = 0; made < BLOCKS_PER_TURN && blocks_.has_queued(); ++made) create_block(blocks_.take_queued());
+  // A later turn: the queue's first blocks are in the grid, which it relays out afterwards.
+  const bool is_later_turn = is_relayout_wanted;
+  QElapsedTimer spent;
+  spent.start();
+  for (int made = 0; made < BLOCKS_PER_TURN && blocks_.has_queued(); ++made) {
+    if (is_later_turn && made > 0 && spent.elapsed() >= LATER_TURN_BUDGET_MS) break;
+    create_block(blocks_.take_queued());
+  }
   if (blocks_.has_queued())
     queue_timer_.start();
   else
