@@ -39,6 +39,11 @@ QList<Video> clip_videos(int count) {
   return videos;
 }
 
+// Empty files for the dummy back-end, which opens nothing; the real clip for the others.
+QList<Video> videos_for(VideoDriver driver, const QTemporaryDir& dir, int count) {
+  return driver == VideoDriver::DUMMY ? make_videos(dir, count) : clip_videos(count);
+}
+
 std::unique_ptr<Player> make_player(VideoDriver driver = VideoDriver::DUMMY) {
   Settings::instance().set("player/video_driver", QVariant::fromValue(driver));
   auto player = std::make_unique<Player>();
@@ -107,37 +112,49 @@ class StallProbe {
   double longest_cpu_ms_ = 0;
 };
 
+// The longest stall over a benchmark's iterations, with the interface thread's own CPU in it.
+class LongestStall {
+ public:
+  void take(StallProbe& probe) {
+    if (probe.longest_ms() <= ms_) return;
+    ms_ = probe.longest_ms();
+    cpu_ms_ = probe.longest_cpu_ms();
+  }
+  void report(benchmark::State& state) const {
+    state.counters["longest_stall_ms"] = ms_;
+    state.counters["stall_cpu_ms"] = cpu_ms_;
+  }
+
+ private:
+  double ms_ = 0;
+  double cpu_ms_ = 0;
+};
+
 }  // namespace
 
 // Adding 100 videos at once, until every block exists, has loaded and has been painted.
 static void BM_Add100VideosStall(benchmark::State& state) {
   const auto driver = static_cast<VideoDriver>(state.range(0));
   QTemporaryDir dir;
-  const QList<Video> videos = driver == VideoDriver::DUMMY ? make_videos(dir, 100) : clip_videos(100);
+  const QList<Video> videos = videos_for(driver, dir, 100);
   if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
   auto player = make_player(driver);
   auto* manager = player->manager_as<VideoBlocksManager>("video_blocks");
   const VideoBlocks& blocks = manager->blocks();
-  double longest_stall_ms = 0;
-  double longest_stall_cpu_ms = 0;
+  LongestStall longest;
   for (auto _ : state) {
     StallProbe probe;
     manager->add_videos(videos);
     const bool done = wait_until([&] { return blocks.size() == videos.size() && blocks.is_all_initialized(); });
     settle(300);
-    if (probe.longest_ms() > longest_stall_ms) {
-      longest_stall_ms = probe.longest_ms();
-      longest_stall_cpu_ms = probe.longest_cpu_ms();
-    }
+    longest.take(probe);
     state.PauseTiming();
     if (!done) state.SkipWithError("the blocks did not all load");
     manager->close_all();
     drain_deletions();
     state.ResumeTiming();
   }
-  state.counters["longest_stall_ms"] = longest_stall_ms;
-  // The interface thread's own CPU during that stall.
-  state.counters["stall_cpu_ms"] = longest_stall_cpu_ms;
+  longest.report(state);
 }
 BENCHMARK(BM_Add100VideosStall)
     ->ArgName("driver")
@@ -150,7 +167,7 @@ BENCHMARK(BM_Add100VideosStall)
 static void BM_Resize16PlayingCellsStall(benchmark::State& state) {
   const auto driver = static_cast<VideoDriver>(state.range(0));
   QTemporaryDir dir;
-  const QList<Video> videos = driver == VideoDriver::DUMMY ? make_videos(dir, 16) : clip_videos(16);
+  const QList<Video> videos = videos_for(driver, dir, 16);
   if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
   auto player = make_player(driver);
   const VideoBlocks& blocks = player->manager_as<VideoBlocksManager>("video_blocks")->blocks();
@@ -159,22 +176,16 @@ static void BM_Resize16PlayingCellsStall(benchmark::State& state) {
     return state.SkipWithError("the blocks did not all load");
   settle(500);
   const QList<QSize> sizes{{1600, 900}, {1024, 640}, {1440, 810}, {1280, 720}};
-  double longest_stall_ms = 0;
-  double longest_stall_cpu_ms = 0;
+  LongestStall longest;
   for (auto _ : state) {
     StallProbe probe;
     for (const QSize& size : sizes) {
       player->resize(size);
       settle(100);
     }
-    if (probe.longest_ms() > longest_stall_ms) {
-      longest_stall_ms = probe.longest_ms();
-      longest_stall_cpu_ms = probe.longest_cpu_ms();
-    }
+    longest.take(probe);
   }
-  state.counters["longest_stall_ms"] = longest_stall_ms;
-  // The interface thread's own CPU during that stall.
-  state.counters["stall_cpu_ms"] = longest_stall_cpu_ms;
+  longest.report(state);
 }
 BENCHMARK(BM_Resize16PlayingCellsStall)
     ->ArgName("driver")

@@ -34,11 +34,14 @@ bench_fail() {
   exit 1
 }
 
-# Builds the C tools into BUILD/bench-tools when missing or older than their source.
+# Builds the C tools into BUILD/bench-tools when missing or older than their source or a header
+# beside it.
 bench_tool() {
   local name=$1 source=$2; shift 2
   local binary="$bench_build/bench-tools/$name"
-  if [ ! -x "$binary" ] || [ "$source" -nt "$binary" ]; then
+  local newer
+  newer=$(find "$(dirname "$source")" -maxdepth 1 \( -name '*.h' -o -path "$source" \) -newer "$binary" 2>/dev/null | head -1)
+  if [ ! -x "$binary" ] || [ -n "$newer" ]; then
     cc -O2 -Wall -Wextra "$source" -o "$binary" "$@" || bench_fail "cannot build $name"
   fi
   echo "$binary"

@@ -9,6 +9,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "tool_basics.h"
+
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,22 +20,11 @@
 
 #define MERGE_MS 12.0
 
-static volatile sig_atomic_t stop = 0, report = 1;
-
-static void on_stop(int number) {
-  (void)number;
-  stop = 1;
-}
+static volatile sig_atomic_t report = 1;
 
 static void on_report(int number) {
   (void)number;
   report = 1;
-}
-
-static double now_ms(void) {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 int main(int argc, char** argv) {
@@ -43,10 +34,8 @@ int main(int argc, char** argv) {
   }
   const int cols = atoi(argv[1]), rows = atoi(argv[2]);
   if (cols < 1 || rows < 1) return 2;
+  stop_on_signals();
   struct sigaction action = {0};
-  action.sa_handler = on_stop;
-  sigaction(SIGTERM, &action, NULL);
-  sigaction(SIGINT, &action, NULL);
   action.sa_handler = on_report;
   sigaction(SIGUSR1, &action, NULL);
 

@@ -6,32 +6,20 @@
  * Usage: x11_ping_probe WINDOW_ID INTERVAL_MS [REPORT_MS] */
 #include <X11/Xlib.h>
 
+#include "tool_basics.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 
-static volatile sig_atomic_t stop = 0;
-
-static void on_stop(int number) {
-  (void)number;
-  stop = 1;
-}
-
-static double now_ms(void) {
-  struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     fprintf(stderr, "usage: %s WINDOW_ID INTERVAL_MS [REPORT_MS]\n", argv[0]);
     return 2;
   }
-  signal(SIGTERM, on_stop);
-  signal(SIGINT, on_stop);
+  stop_on_signals();
   Display* display = XOpenDisplay(NULL);
   if (!display) return 1;
   const Window window = strtoul(argv[1], NULL, 0);

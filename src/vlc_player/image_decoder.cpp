@@ -70,7 +70,7 @@ void ImageDecoder::set_view(QSize cell, VideoAspect aspect, double zoom) {
   bool is_made = false;
   {
     const std::lock_guard<std::timed_mutex> guard(mutex_);
-    const View view{cell, aspect, zoom};
+    const CellView view{cell, aspect, zoom};
     if (view == view_) return;
     view_ = view;
     if (has_picture_) is_made = make_picture(true);
@@ -180,7 +180,7 @@ bool ImageDecoder::make_picture(bool is_urgent) {
 
 bool ImageDecoder::write_picture(bool is_urgent) {
   if (is_stopped_ || !has_block_) return false;
-  const PicturePlacement placement = PicturePlacement::place(picture_size_, view_.cell, view_.aspect, view_.zoom);
+  const PicturePlacement placement = PicturePlacement::place(picture_size_, view_);
   const QRect& target = placement.target;
   if (target.isEmpty() || !ensure_room(target.width(), target.height())) return false;
   std::unique_lock<SafeSharedMemory> hold(*shared_memory_, std::defer_lock);

@@ -4,6 +4,7 @@
 #include "params/enums.h"
 #include "utils/logging.h"
 #include "vlc_player/libvlc_api.h"
+#include "vlc_player/picture_placement.h"
 #include "vlc_player/picture_scaler_sw.h"
 
 #include <QByteArray>
@@ -74,15 +75,6 @@ class ImageDecoder {
   static void unlock_callback(void* opaque, void* picture, void* const* planes);
 
  private:
-  struct View {
-    QSize cell;
-    VideoAspect aspect = VideoAspect::FIT;
-    double zoom = 1;
-    bool operator==(const View& other) const {
-      return cell == other.cell && aspect == other.aspect && zoom == other.zoom;
-    }
-  };
-
   unsigned set_format(char* chroma, unsigned* width, unsigned* height, unsigned* pitches, unsigned* lines);
   void lock_picture(void** planes);
   void unlock_picture();
@@ -112,7 +104,7 @@ class ImageDecoder {
   std::shared_ptr<SafeSharedMemory> shared_memory_;
   int generation_ = 0;
   bool has_block_ = false;
-  View view_;
+  CellView view_;
   // The picture as libVLC writes it: its visible size, the planes and their row lengths.
   QSize picture_size_;
   PictureScalerSW::Planes planes_;

@@ -72,7 +72,7 @@ void VideoDriverVLCSW::close_memory(const std::shared_ptr<SafeSharedMemory>& mem
 }
 
 void VideoDriverVLCSW::adjust_view(QSize cell, VideoAspect aspect, double zoom) {
-  wanted_view_ = View{cell, aspect, zoom};
+  wanted_view_ = CellView{cell, aspect, zoom};
   if (is_view_queued_) return;
   is_view_queued_ = true;
   QMetaObject::invokeMethod(this, &VideoDriverVLCSW::send_view, Qt::QueuedConnection);
@@ -80,7 +80,7 @@ void VideoDriverVLCSW::adjust_view(QSize cell, VideoAspect aspect, double zoom) 
 
 void VideoDriverVLCSW::send_view() {
   is_view_queued_ = false;
-  if (is_cleaned_up_ || (sent_view_ && !(*sent_view_ != wanted_view_))) return;
+  if (is_cleaned_up_ || sent_view_ == wanted_view_) return;
   sent_view_ = wanted_view_;
   cmd_send(QStringLiteral("adjust_view"), wanted_view_.cell, wanted_view_.aspect, wanted_view_.zoom);
 }

@@ -2,6 +2,7 @@
 
 #include "multiprocess/player_instance.h"
 #include "multiprocess/safe_shared_memory.h"
+#include "vlc_player/picture_placement.h"
 #include "vlc_player/picture_presenter_sw.h"
 #include "vlc_player/video_driver_threaded.h"
 
@@ -84,16 +85,8 @@ class VideoDriverVLCSW : public VLCVideoDriverThreaded {
   std::atomic<bool> is_cleaned_up_{false};
 
   // The view the player was last told, and the latest asked for; interface thread.
-  struct View {
-    QSize cell;
-    VideoAspect aspect = VideoAspect::FIT;
-    double zoom = 1;
-    bool operator!=(const View& other) const {
-      return cell != other.cell || aspect != other.aspect || zoom != other.zoom;
-    }
-  };
-  std::optional<View> sent_view_;
-  View wanted_view_;
+  std::optional<CellView> sent_view_;
+  CellView wanted_view_;
   bool is_view_queued_ = false;
 
   // Guards the frame memory handles, the size and the latest picture between the loop thread

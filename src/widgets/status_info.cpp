@@ -74,13 +74,8 @@ QSize StatusInfo::sizeHint() const {
   return {0, taken && taken->minimum_box ? min_height : max_height};
 }
 
-bool StatusInfo::event(QEvent* event) {
-  if (event->type() != QEvent::Paint) layer_.invalidate();
-  return QWidget::event(event);
-}
-
 void StatusInfo::paintEvent(QPaintEvent* event) {
-  layer_.paint(this, event, OPACITY, [this](QPainter& painter) { draw(painter); });
+  layer_.paint(event, OPACITY, [this](QPainter& painter) { draw(painter); });
 }
 
 void StatusInfo::draw(QPainter& painter) const {

@@ -30,8 +30,6 @@ class StatusInfo : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // Whatever the box is told may change its look (size, font, palette).
-  bool event(QEvent* event) override;
 
  private:
   QFont font_of_size(int size) const;
@@ -40,7 +38,7 @@ class StatusInfo : public QWidget {
   void fit_font();
   void draw(QPainter& painter) const;
 
-  OpacityLayer layer_;
+  OpacityLayer layer_{this};
   QString text_;
   int percent_ = 0;
   int font_size_;

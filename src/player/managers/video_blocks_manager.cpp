@@ -137,9 +137,7 @@ void VideoBlocksManager::add_videos(const QList<Video>& videos) {
   Q_EMIT video_count_changed(blocks_.size_with_queued());
 }
 
-void VideoBlocksManager::create_queued_blocks(bool is_relayout_wanted) {
-  // A later turn: the queue's first blocks are in the grid, which it relays out afterwards.
-  const bool is_later_turn = is_relayout_wanted;
+void VideoBlocksManager::create_queued_blocks(bool is_later_turn) {
   QElapsedTimer spent;
   spent.start();
   for (int made = 0; made < BLOCKS_PER_TURN && blocks_.has_queued(); ++made) {
@@ -150,7 +148,8 @@ void VideoBlocksManager::create_queued_blocks(bool is_relayout_wanted) {
     queue_timer_.start();
   else
     queue_timer_.stop();
-  if (is_relayout_wanted) Q_EMIT video_blocks_appended();
+  // The first turn's blocks are in the grid the count's rebuild lays out.
+  if (is_later_turn) Q_EMIT video_blocks_appended();
 }
 
 void VideoBlocksManager::create_block(const Video& video) {

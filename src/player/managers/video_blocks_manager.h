@@ -77,8 +77,9 @@ class VideoBlocksManager : public ManagerBase {
   void all_set_muted(bool is_muted);
 
  private:
-  // Makes the next few queued blocks, and asks for a relayout when the grid gained them.
-  void create_queued_blocks(bool is_relayout_wanted);
+  // Makes the next few queued blocks: at once when a list is added, then turn by turn. A later
+  // turn also stops early when it took long, and asks the grid to place what it made.
+  void create_queued_blocks(bool is_later_turn);
   void create_block(const Video& video);
   void connect_block(VideoBlock* block);
   void close_single(const QString& block_id);

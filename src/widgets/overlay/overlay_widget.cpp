@@ -62,18 +62,13 @@ void OverlayWidget::refresh() {
   update();
 }
 
-bool OverlayWidget::event(QEvent* event) {
-  if (event->type() != QEvent::Paint) layer_.invalidate();
-  return QWidget::event(event);
-}
-
 double OverlayWidget::opacity() const {
   const OverlayBlock* owner = overlay();
   return owner ? owner->opacity() : 1.0;
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* event) {
-  layer_.paint(this, event, opacity(), [this](QPainter& painter) { paint(painter); });
+  layer_.paint(event, opacity(), [this](QPainter& painter) { paint(painter); });
 }
 
 QSize OverlayWidget::sizeHint() const { return minimumSize(); }

@@ -45,8 +45,6 @@ class OverlayWidget : public QWidget {
   // Draws the control at full opacity into its layer.
   virtual void paint(QPainter& painter) = 0;
   void paintEvent(QPaintEvent* event) final;
-  // Whatever the control is told may change its look (size, hover, input, style).
-  bool event(QEvent* event) override;
 
   // The overlay this control belongs to, however deep in its layers; null when it has none.
   OverlayBlock* overlay() const;
@@ -59,5 +57,5 @@ class OverlayWidget : public QWidget {
   double opacity() const;
 
   QColor color_{Qt::white};
-  OpacityLayer layer_;
+  OpacityLayer layer_{this};
 };
