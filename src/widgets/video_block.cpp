@@ -216,6 +216,7 @@ void VideoBlock::set_video_url(const ResolvedVideo& resolved) {
 
 void VideoBlock::load_video_finish() {
   if (!video_params_ || !is_video_initialized()) return;
+  log_.debug(id_ + QStringLiteral(": video ready"));
   is_live_ = video_driver_->is_live();
   if (!default_title_) default_title_ = video_params_->uri_name();
   if (!title_) set_shown_title(video_params_->title.value_or(*default_title_));
