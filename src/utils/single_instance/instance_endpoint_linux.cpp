@@ -1,6 +1,7 @@
 #include "utils/single_instance/instance_endpoint.h"
 
 #include "params/env.h"
+#include "utils/exit_cleanup.h"
 #include "utils/logging.h"
 #include "utils/single_instance/instance_message.h"
 #include "utils/single_instance/unix_peer.h"
@@ -62,6 +63,13 @@ std::optional<Ready> wait_ready(int fd, short events, int wake_fd, int timeout_m
   while (result < 0 && errno == EINTR);
   if (result <= 0) return std::nullopt;
   return Ready{count == 2 && fds[1].revents != 0};
+}
+
+// Removes the socket file only while it is still the one this endpoint made.
+void unlink_if_same(const QByteArray& native, dev_t device, ino_t inode) {
+  struct stat info {};
+  if (!native.isEmpty() && ::lstat(native.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode)
+    ::unlink(native.constData());
 }
 
 }  // namespace
@@ -136,12 +144,7 @@ struct InstanceEndpoint::Impl {
   dev_t device = 0;
   ino_t inode = 0;
 
-  ~Impl() {
-    struct stat info {};
-    const QByteArray native = QFile::encodeName(address);
-    if (::lstat(native.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode)
-      ::unlink(native.constData());
-  }
+  ~Impl() { unlink_if_same(QFile::encodeName(address), device, inode); }
 
   ReceivedBytes read_connection(int connection) {
     if (!is_peer_same_user(connection)) return {ReceivedBytes::Dropped, {}, QStringLiteral("a peer of another user")};
@@ -188,6 +191,8 @@ std::unique_ptr<InstanceEndpoint> InstanceEndpoint::open(const QString& address)
   ::lstat(native.constData(), &info);
   impl->device = info.st_dev;
   impl->inode = info.st_ino;
+  // The program ends with _exit, past this endpoint's destructor.
+  add_exit_cleanup([native, device = info.st_dev, inode = info.st_ino] { unlink_if_same(native, device, inode); });
   int wake[2];
   if (::chmod(native.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(impl->listener.get(), LISTEN_BACKLOG) != 0 ||
       ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
