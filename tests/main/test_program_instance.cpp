@@ -114,6 +114,19 @@ TEST_F(ProgramInstance, WithOneInstanceOffEachLaunchOpensAWindowOfItsOwn) {
   close(first);
 }
 
+// A primary that takes the bytes and never answers, as a hung one does: the launch does not lose
+// its files to it but opens them in a window of its own.
+TEST_F(ProgramInstance, ALaunchWhoseHandOverIsNeverAcknowledgedOpensItsOwnWindow) {
+  const StuckListener stuck(socket_path(first));
+  ASSERT_TRUE(stuck.is_listening());
+  first.write_settings(SETTINGS_ONE_INSTANCE);
+  first.start({QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4")});
+  ASSERT_TRUE(first.wait_for_log("| Load finished", 60000)) << first.log_text().toStdString();
+  EXPECT_TRUE(first.log_text().contains("The running instance did not take the arguments: starting on its own"));
+  EXPECT_FALSE(window_of(first).isEmpty()) << "the launch showed no window";
+  close(first);
+}
+
 class ProgramInstanceEnding : public ProgramInstance, public ::testing::WithParamInterface<int> {};
 
 // Ctrl+C, a terminate request and a hang-up end the program in order: it takes its socket file and
