@@ -106,7 +106,14 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
     if (c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f)
       return fail(issues, "url.syntax", QStringLiteral("URL contains white space or control characters"));
 
-  const int authority_start = i + 3;
+  // The live-stream extractor's forms wrap a whole URL ("hls://http://host/..."); the host is
+  // that URL's.
+  int authority_start = i + 3;
+  if (is_live_extractor_url_scheme(scheme)) {
+    static const QRegularExpression inner_scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch inner = inner_scheme.match(text.midRef(authority_start));
+    if (inner.hasMatch()) authority_start += inner.capturedLength();
+  }
   int authority_end = authority_start;
   while (authority_end < text.size() && text[authority_end] != '/' && text[authority_end] != '?' &&
          text[authority_end] != '#')

@@ -296,6 +296,9 @@ void VideoBlock::set_status(const QString& icon) {
 }
 
 void VideoBlock::show_status_text(const QString& text, int percent) {
+  // Once per text: progress updates repeat it.
+  if (text != shown_status_text_) log_.debug(id_ + QStringLiteral(": status ") + text);
+  shown_status_text_ = text;
   video_status_->set_status_text(text);
   video_status_->set_percent(percent);
 }
