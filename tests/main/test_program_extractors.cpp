@@ -78,20 +78,25 @@ TEST_F(ProgramSoftware, PagesAndTheLiveExtractorsOwnFormsPlay) {
   close_and_check_nothing_remains();
 }
 
-// A server's refusal is named in its cell; a password in a URL reaches neither the log nor the
+// A server's refusal is named in its cell, a direct link the player stops on keeps the player's
+// word; a password in a URL reaches neither the log nor the
 // window title; the environment's secrets are redacted in the start-up report; the data folder,
 // the log and the settings are the user's alone, also when they were left open before.
 TEST_F(ProgramSoftware, RefusalsAreNamedAndSecretsStayOut) {
   LocalHttpServer server;
   server.serve_file("/media/clip.mp4", MEDIA.filePath("clip.mp4"), "video/mp4");
   server.serve_text("/gone.mp4", "no such video", "text/plain", 404);
+  // Served well, but no media: the player stops on it.
+  server.serve_file("/garbage.mkv", MEDIA.filePath("garbage.mkv"), "video/x-matroska");
   ASSERT_EQ(::chmod(QFile::encodeName(run.data_dir()).constData(), 0755), 0);
   ASSERT_EQ(::chmod(QFile::encodeName(QDir(run.data_dir()).filePath("settings.ini")).constData(), 0644), 0);
   run.environment().insert("FOO_TOKEN", "tok-value-5551");
   const QString with_password = server.url("/media/clip.mp4").replace("http://", "http://alice:s3cret-pass@");
 
-  ASSERT_NO_FATAL_FAILURE(start({with_password, server.url("/gone.mp4")}, 1));
+  ASSERT_NO_FATAL_FAILURE(start({with_password, server.url("/gone.mp4"), server.url("/garbage.mkv")}, 1));
   ASSERT_TRUE(run.wait_for_log(": status HTTP 404: Not Found", 30000)) << run.log_text().toStdString();
+  // The player's own word, not a resolver's.
+  ASSERT_TRUE(run.wait_for_log(": status Video stopped before initialization", 30000)) << run.log_text().toStdString();
 
   const auto shots = shots_a_second_apart();
   expect_cells_move(shots, 2, {0});
