@@ -99,6 +99,7 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
   if (i == 0 || text.midRef(i, 3) != QLatin1String("://"))
     return fail(issues, "url.scheme", QStringLiteral("invalid or missing URL scheme"));
   const QString scheme = text.left(i);
+  const bool is_own_scheme = supported_url_schemes().contains(scheme.toLower());
   if (!is_accepted_url_scheme(scheme))
     return fail(issues, "url.scheme", QStringLiteral("URL scheme \"%1\" is not allowed").arg(scheme));
 
@@ -109,7 +110,7 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
   // The live-stream extractor's forms wrap a whole URL ("hls://http://host/..."); the host is
   // that URL's.
   int authority_start = i + 3;
-  if (is_live_extractor_url_scheme(scheme)) {
+  if (!is_own_scheme) {
     static const QRegularExpression inner_scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch inner = inner_scheme.match(text.midRef(authority_start));
     if (inner.hasMatch()) authority_start += inner.capturedLength();
