@@ -44,6 +44,7 @@ QByteArray status_line(int status) {
     case 403: return "HTTP/1.1 403 Forbidden\r\n";
     case 404: return "HTTP/1.1 404 Not Found\r\n";
     case 416: return "HTTP/1.1 416 Range Not Satisfiable\r\n";
+    case 500: return "HTTP/1.1 500 Internal Server Error\r\n";
     default: return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
   }
 }
