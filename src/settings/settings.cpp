@@ -8,6 +8,7 @@
 #include "settings/settings_table.h"
 #include "utils/app_data_dir.h"
 #include "utils/logging.h"
+#include "utils/private_files.h"
 
 #include <QDir>
 #include <QHash>
@@ -80,6 +81,8 @@ Settings& Settings::instance() {
 }
 
 Settings::Settings(const QString& filename) : store_(new QSettings(filename, checked_ini_format())) {
+  // Before the first write: the store replaces the file keeping the mode it finds.
+  if (!make_private_file(filename)) Logger("Settings").warning(QStringLiteral("Cannot restrict access to %1").arg(filename));
   Logger("Settings").debug(QStringLiteral("Settings path: %1").arg(filename));
 }
 

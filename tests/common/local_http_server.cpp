@@ -44,6 +44,7 @@ QByteArray status_line(int status) {
     case 403: return "HTTP/1.1 403 Forbidden\r\n";
     case 404: return "HTTP/1.1 404 Not Found\r\n";
     case 416: return "HTTP/1.1 416 Range Not Satisfiable\r\n";
+    case 500: return "HTTP/1.1 500 Internal Server Error\r\n";
     default: return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
   }
 }
@@ -326,8 +327,11 @@ LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const 
     if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
     const QString name = request.path.mid(it.key().size());
     const QByteArray type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
-                            : name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
-                                                                 : "application/octet-stream";
+                            : name.endsWith(QLatin1String(".ts"))  ? "video/mp2t"
+                            : name.endsWith(QLatin1String(".mpd")) ? "application/dash+xml"
+                            : name.endsWith(QLatin1String(".mp4")) ? "video/mp4"
+                            : name.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8"
+                                                                    : "application/octet-stream";
     if (QFile::exists(it.value() + QLatin1Char('/') + name))
       return Route{Route::Kind::File, it.value() + QLatin1Char('/') + name, {}, type, 200, true, {}, {}};
   }

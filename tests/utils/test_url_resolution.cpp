@@ -1,5 +1,8 @@
 #include "utils/url_resolve/url_resolution.h"
 
+#include "common/local_http_server.h"
+#include "utils/cancellation.h"
+#include "utils/url_resolve/liveness_probe.h"
 #include "utils/stream_proxy/http_session.h"
 #include "utils/url_resolve/resolver_errors.h"
 #include "utils/log_capture.h"
@@ -115,6 +118,10 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
       {"a YouTube URL goes to the web-video extractor alone, whatever the settings", "https://youtu.be/abcdefghijk",
        R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, false,
        "Failed to resolve URL", "No resolver could handle https://youtu.be/abcdefghijk", {{"site_extractor"}}},
+      {"the live-stream extractor's own form goes to it alone, whatever the settings",
+       "hls://http://x.example/live.m3u8", R::DIRECT,
+       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}}, false, "Failed to resolve URL",
+       "No resolver could handle hls://http://x.example/live.m3u8", {{"live_extractor"}}},
       {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, true,
        "Failed to resolve URL", "Cannot open URL https://x.example/v.mp4", {}},
       {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, false,
@@ -136,6 +143,35 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
     bool is_logged = false;
     for (const QString& message : log.messages()) is_logged = is_logged || message.startsWith(c.log_line);
     EXPECT_TRUE(is_logged) << c.name << "\n" << log.text().toStdString();
+  }
+}
+
+// With the real probe against a real server: the cell names the status, with the server's own
+// reason phrase.
+TEST(URLResolution, AnHTTPErrorStatusIsNamedWithItsReason) {
+  LocalHttpServer server;
+  const struct {
+    int status;
+    const char* failure;
+  } cases[] = {
+      {403, "HTTP 403: Forbidden"},
+      {404, "HTTP 404: Not Found"},
+      {500, "HTTP 500: Internal Server Error"},
+      {502, "HTTP 502: Status"},
+  };
+  for (const auto& c : cases) {
+    const QString path = QStringLiteral("/refused-%1.mp4").arg(c.status);
+    server.serve_text(path, "refused", "text/plain", c.status);
+    FakeNetwork network;
+    network.answers = {{"live_extractor", LIVE_NO_PLUGIN}, {"site_extractor", SITE_UNSUPPORTED}};
+    ResolutionEnvironment environment = network.environment();
+    environment.probe = make_liveness_probe(std::make_shared<Cancellation>());
+    QStringList failures;
+    const std::optional<ResolvedVideo> video = resolve_url_reporting(
+        server.url(path), environment, [](const QString&) {}, [&](const QString& text) { failures << text; },
+        Logger("VideoURLResolverWorker"));
+    EXPECT_FALSE(video) << c.status;
+    EXPECT_EQ(failures, QStringList{c.failure});
   }
 }
 
