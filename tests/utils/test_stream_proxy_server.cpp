@@ -220,6 +220,59 @@ TEST_F(StreamProxyServerTest, AMediaPlaylistIsRewrittenSoItsSegmentsComeThroughT
   for (const auto& request : upstream.requests()) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
 }
 
+TEST_F(StreamProxyServerTest, AnEncryptedPlaylistsKeyComesThroughTheSessionAndNeverReachesTheLog) {
+  LogCapture log;
+  upstream.serve_text("/hls/v.m3u8",
+                      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                      "#EXT-X-KEY:METHOD=AES-128,URI=\"key?token=key-secret\",IV=0x0102\n"
+                      "#EXTINF:2.0,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                      "application/vnd.apple.mpegurl", 200, {{"Set-Cookie", "access=granted; Path=/"}});
+  const QByteArray key_bytes = QByteArray::fromHex("3f1c9a7b5e2d4c8b0a6f1e3d5c7b9a21");
+  upstream.serve_text("/hls/key?token=key-secret", key_bytes, "application/octet-stream");
+  const QStringList lines = QString::fromUtf8(body_of(get(server.add_stream(stream("/hls/v.m3u8", "hls_proxy"))))).split('\n');
+  ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+  const QString prefix = "#EXT-X-KEY:METHOD=AES-128,URI=\"";
+  ASSERT_TRUE(lines[2].startsWith(prefix + server.base_url() + "/?")) << lines[2].toStdString();
+  ASSERT_TRUE(lines[2].endsWith("\",IV=0x0102")) << lines[2].toStdString();
+  const QString key_url = lines[2].mid(prefix.size(), lines[2].size() - prefix.size() - QString("\",IV=0x0102").size());
+  EXPECT_EQ(QUrlQuery(QUrl(key_url).query()).queryItemValue("url", QUrl::FullyDecoded),
+            upstream.url("/hls/key?token=key-secret"));
+
+  const QByteArray key_answer = get(key_url);
+  EXPECT_EQ(status_line(key_answer), "HTTP/1.1 200 OK");
+  EXPECT_EQ(body_of(key_answer), key_bytes);
+  const auto key_requests = upstream.requests_to("/hls/key?token=key-secret");
+  ASSERT_EQ(key_requests.size(), 1u);
+  EXPECT_EQ(key_requests[0].headers.value("user-agent"), "agent-of-the-site");
+  EXPECT_EQ(key_requests[0].headers.value("cookie"), "access=granted") << "the playlist's cookie";
+
+  // A key that cannot be fetched: the failure is logged without the key's address.
+  upstream.serve_silent("/hls/silent-key?token=key-secret");
+  HttpTimeouts short_waits;
+  short_waits.stall_ms = 300;
+  short_waits.total_ms = 1000;
+  StreamProxy impatient(short_waits);
+  impatient.start();
+  const QString silent_key = impatient.server().add_stream(
+      Stream(upstream.url("/hls/silent-key?token=key-secret"), "hls_key", false, StreamSessionOpts("s")));
+  EXPECT_EQ(status_line(get(silent_key)), "HTTP/1.1 500 Internal Server Error");
+  EXPECT_TRUE(log.text().contains("Error when streaming: the HLS key could not be fetched")) << log.text().toStdString();
+  for (const QString& secret : {QString("key-secret"), QString(key_bytes.toHex()), QString::fromLatin1(key_bytes)})
+    EXPECT_FALSE(log.text().contains(secret)) << secret.toStdString();
+}
+
+TEST_F(StreamProxyServerTest, APlaylistEncryptedAsThePlayerCannotDecryptIsRefusedNotRelayed) {
+  LogCapture log;
+  upstream.serve_text("/hls/sample.m3u8",
+                      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=key-secret\"\n"
+                      "#EXTINF:2.0,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                      "application/vnd.apple.mpegurl");
+  const QByteArray answer = get(server.add_stream(stream("/hls/sample.m3u8", "hls_proxy")));
+  EXPECT_EQ(status_line(answer), "HTTP/1.1 415 Unsupported Media Type");
+  EXPECT_TRUE(log.text().contains("Cannot play HLS encrypted with SAMPLE-AES")) << log.text().toStdString();
+  EXPECT_FALSE(log.text().contains("key-secret"));
+}
+
 TEST_F(StreamProxyServerTest, AMuxedStreamIsAMasterPlaylistOfItsVideoAndItsBestAudio) {
   Stream muxed(upstream.url("/v.m3u8"), "hls_proxy", false, StreamSessionOpts("s"),
                Streams{{"Audio 0", Stream(upstream.url("/a0.m3u8"), "hls_proxy", true, StreamSessionOpts("s"))},
