@@ -318,13 +318,17 @@ void LocalHttpServer::hold(int client) const {
 LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {
   if (!required_header_.isEmpty() && !request.headers.value(required_header_).startsWith(required_prefix_))
     return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
+  for (const PathRequirement& requirement : path_requirements_)
+    if (request.path.startsWith(requirement.path_prefix) &&
+        !request.headers.value(requirement.header).contains(requirement.part))
+      return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
   if (routes_.contains(request.path)) return routes_.value(request.path);
   if (rolling_.contains(request.path))
     return Route{Route::Kind::Text, {}, rolling_playlist(rolling_.value(request.path)), "application/vnd.apple.mpegurl",
                  200, true, {}, {}};
   for (auto it = directories_.begin(); it != directories_.end(); ++it) {
     if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
-    const QString name = request.path.mid(it.key().size());
+    const QString name = request.path.mid(it.key().size()).section(QLatin1Char('?'), 0, 0);
     const QByteArray type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
                             : name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
                                                                  : "application/octet-stream";
@@ -343,7 +347,8 @@ QByteArray LocalHttpServer::rolling_playlist(const Rolling& rolling) const {
   const int count = rolling.segments.size();
   for (qint64 k = first; k < first + rolling.window; ++k) {
     if (k > 0 && k % count == 0) text += "#EXT-X-DISCONTINUITY\n";
-    text += "#EXTINF:" + QByteArray::number(rolling.duration_s) + ".0,\n" + rolling.segments[k % count].toUtf8() + "\n";
+    text += "#EXTINF:" + QByteArray::number(rolling.duration_s) + ".0,\n" + rolling.segments[k % count].toUtf8() +
+            "?sequence=" + QByteArray::number(rolling.first_sequence + k) + "\n";
   }
   return text;
 }
@@ -357,6 +362,12 @@ void LocalHttpServer::serve_rolling_playlist(const QString& path, const QStringL
                                              int window, qint64 first_sequence) {
   const std::lock_guard<std::mutex> lock(mutex_);
   rolling_[path] = Rolling{segments, duration_s, window, first_sequence, std::chrono::steady_clock::now()};
+}
+
+void LocalHttpServer::require_header_part(const QString& path_prefix, const QString& lower_case_name,
+                                          const QString& part) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  path_requirements_.push_back({path_prefix, lower_case_name, part});
 }
 
 void LocalHttpServer::require_header_prefix(const QString& lower_case_name, const QString& prefix) {
