@@ -343,7 +343,8 @@ QByteArray LocalHttpServer::rolling_playlist(const Rolling& rolling) const {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - rolling.start).count();
   const qint64 first = elapsed_ms / (rolling.duration_s * 1000);
   QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:" + QByteArray::number(rolling.duration_s) +
-                    "\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(rolling.first_sequence + first) + "\n";
+                    "\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(rolling.first_sequence + first) + "\n" +
+                    rolling.header_tags;
   const int count = rolling.segments.size();
   for (qint64 k = first; k < first + rolling.window; ++k) {
     if (k > 0 && k % count == 0) text += "#EXT-X-DISCONTINUITY\n";
@@ -359,9 +360,9 @@ void LocalHttpServer::serve_directory(const QString& prefix, const QString& loca
 }
 
 void LocalHttpServer::serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s,
-                                             int window, qint64 first_sequence) {
+                                             int window, qint64 first_sequence, const QByteArray& header_tags) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  rolling_[path] = Rolling{segments, duration_s, window, first_sequence, std::chrono::steady_clock::now()};
+  rolling_[path] = Rolling{segments, duration_s, window, first_sequence, header_tags, std::chrono::steady_clock::now()};
 }
 
 void LocalHttpServer::require_header_part(const QString& path_prefix, const QString& lower_case_name,

@@ -68,8 +68,9 @@ class LocalHttpServer {
   // window of `window` entries over `segments` (paths, repeated in a cycle with a discontinuity at
   // each restart), numbered from `first_sequence`. Each entry carries its number as the query
   // "?sequence=N", so that the requests for one segment can be told from those for another.
+  // `header_tags` (whole lines) stand before the first entry.
   void serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s, int window,
-                              qint64 first_sequence);
+                              qint64 first_sequence, const QByteArray& header_tags = {});
   // Every request whose header does not start with `prefix` gets 403.
   void require_header_prefix(const QString& lower_case_name, const QString& prefix);
   // Every request for a path that starts with `path_prefix` whose header does not contain `part`
@@ -88,6 +89,7 @@ class LocalHttpServer {
     int duration_s = 2;
     int window = 5;
     qint64 first_sequence = 0;
+    QByteArray header_tags;
     std::chrono::steady_clock::time_point start;
   };
   QByteArray rolling_playlist(const Rolling& rolling) const;

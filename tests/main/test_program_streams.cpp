@@ -61,8 +61,8 @@ QByteArray file_text(const QDir& dir, const QString& name) {
 }
 
 // Encrypted HLS as ffmpeg writes it, one with its key changing, one encrypted as no player here
-// decrypts, and a live playlist that starts at media sequence 0. The server answers only the
-// proxy's user agent and gives a key only with the cookie that its playlist set.
+// decrypts, and an encrypted live playlist that starts at media sequence 0. The server answers
+// only the proxy's user agent and gives a key only with the cookie that a playlist set.
 TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequenceZeroPlaysLive) {
   LocalHttpServer server;
   server.require_header_prefix("user-agent", "Mozilla/");
@@ -77,12 +77,18 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   server.serve_text("/hls-aes/rotated.m3u8", file_text(aes, "rotated.m3u8"), type, 200, cookie);
   server.serve_text("/hls-aes/sample.m3u8", QByteArray(vod).replace("METHOD=AES-128", "METHOD=SAMPLE-AES"), type, 200,
                     cookie);
-  const QDir hls(QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-alt"));
-  server.serve_directory("/hls-alt/", hls.path());
+  // The live stream is encrypted too, with the same key at an address of its own that sets no
+  // cookie: the proxy decrypts it on the live path.
+  QFile key(aes.filePath("key.bin"));
+  ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+  const QByteArray key_bytes = key.readAll();
+  server.serve_text("/live/key?token=k3y-s3cr3t", key_bytes, "application/octet-stream");
   QStringList segments;
-  for (const QString& name : hls.entryList({"video_*.ts"}, QDir::Files, QDir::Name)) segments << "/hls-alt/" + name;
-  ASSERT_EQ(segments.size(), 15);
-  server.serve_rolling_playlist("/live/live.m3u8", segments, 2, 5, 0);
+  for (const QString& name : aes.entryList({"aes_*.ts"}, QDir::Files, QDir::Name)) segments << "/hls-aes/" + name;
+  ASSERT_EQ(segments.size(), 6);
+  server.serve_rolling_playlist("/live/live.m3u8", segments, 1, 5, 0,
+                                "#EXT-X-KEY:METHOD=AES-128,URI=\"/live/key?token=k3y-s3cr3t\","
+                                "IV=0x00000000000000000000000000000000\n");
 
   ASSERT_NO_FATAL_FAILURE(start({server.url("/hls-aes/aes.m3u8"), server.url("/hls-aes/rotated.m3u8"),
                                  server.url("/hls-aes/sample.m3u8"), server.url("/live/live.m3u8")},
@@ -99,9 +105,6 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   EXPECT_TRUE(log.contains("| Stream is hls_key, fetching the key"));
   EXPECT_TRUE(log.contains("| Stream is hls, using HLSProxyLive")) << "the live stream was taken for a recording";
   EXPECT_FALSE(log.contains("| Loading " + server.url("/hls-aes/sample.m3u8")));
-  QFile key(aes.filePath("key.bin"));
-  ASSERT_TRUE(key.open(QIODevice::ReadOnly));
-  const QByteArray key_bytes = key.readAll();
   for (const QString& secret : {QString("k3y-s3cr3t"), QString(key_bytes.toHex()), QString(key_bytes.toHex().toUpper()),
                                 QString::fromLatin1(key_bytes.toBase64())})
     EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " is in the log";
@@ -112,6 +115,7 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   for (const LocalHttpServer::Request& request : server.requests()) ++fetches[request.path];
   EXPECT_GE(fetches["/hls-aes/key.bin?token=k3y-s3cr3t"], 1);
   EXPECT_GE(fetches["/hls-aes/key2.bin?token=k3y-s3cr3t"], 1);
+  EXPECT_GE(fetches["/live/key?token=k3y-s3cr3t"], 1);
   for (const LocalHttpServer::Request& request : server.requests())
     if (request.path.startsWith("/hls-aes/key"))
       EXPECT_TRUE(request.headers.value("cookie").contains("key_access=granted")) << "a key was asked for without the cookie";
