@@ -93,7 +93,8 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   ASSERT_NO_FATAL_FAILURE(start({server.url("/hls-aes/aes.m3u8"), server.url("/hls-aes/rotated.m3u8"),
                                  server.url("/hls-aes/sample.m3u8"), server.url("/live/live.m3u8")},
                                 3));
-  ASSERT_TRUE(run.wait_for_log("| ERROR | Cannot play HLS encrypted with SAMPLE-AES", 60000)) << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log("| ERROR | Cannot play HLS encrypted with SAMPLE-AES", 60000))
+      << run.log_text().toStdString();
   const auto shots = shots_a_second_apart();
   expect_cells_move(shots, 2, {0, 1, 3});
   const CellPixels refused = compare(shots.first, shots.second, cell_inside(shots.first, 2, 2));
@@ -108,7 +109,8 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   for (const QString& secret : {QString("k3y-s3cr3t"), QString(key_bytes.toHex()), QString(key_bytes.toHex().toUpper()),
                                 QString::fromLatin1(key_bytes.toBase64())})
     EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " is in the log";
-  EXPECT_FALSE(file_text(QDir(run.data_dir()), "tessamorph.log").contains(key_bytes)) << "the key's bytes are in the log";
+  EXPECT_FALSE(file_text(QDir(run.data_dir()), "tessamorph.log").contains(key_bytes))
+      << "the key's bytes are in the log";
 
   // Both keys were given, which they are only with the playlist's cookie and the proxy's agent.
   std::map<QString, int> fetches;
@@ -118,7 +120,8 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
   EXPECT_GE(fetches["/live/key?token=k3y-s3cr3t"], 1);
   for (const LocalHttpServer::Request& request : server.requests())
     if (request.path.startsWith("/hls-aes/key"))
-      EXPECT_TRUE(request.headers.value("cookie").contains("key_access=granted")) << "a key was asked for without the cookie";
+      EXPECT_TRUE(request.headers.value("cookie").contains("key_access=granted"))
+          << "a key was asked for without the cookie";
   // Live: a segment that joined the playlist after playback began is fetched once, or twice at
   // most, never again and again as when the playlist is taken for a recording. (The first window
   // is read once for each time the load opens the stream.)

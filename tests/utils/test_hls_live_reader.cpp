@@ -238,7 +238,8 @@ TEST(HlsDecrypt, TheIVIsTheAttributeOrElseTheMediaSequenceNumber) {
       {"0x000102030405060708090A0B0C0D0E0F", 7, QByteArray::fromHex("000102030405060708090a0b0c0d0e0f")},
       {"0X1f", 7, QByteArray(15, '\0') + "\x1f"},
   };
-  for (const auto& c : cases) EXPECT_EQ(segment_iv(HlsKey{"AES-128", "k", c.iv, "", ""}, c.sequence), c.bytes) << c.iv.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(segment_iv(HlsKey{"AES-128", "k", c.iv, "", ""}, c.sequence), c.bytes) << c.iv.toStdString();
   for (const QString& bad : QStringList{"0x", "0xZZ", "0x" + QString(33, '1'), QString::fromUtf8("12ab\u0661")})
     EXPECT_THROW(segment_iv(HlsKey{"AES-128", "k", bad, "", ""}, 0), HlsDecryptError) << bad.toStdString();
   EXPECT_THROW(decrypt_aes128(QByteArray(15, 'x'), QByteArray(16, 'k'), QByteArray(16, '\0')), HlsDecryptError);

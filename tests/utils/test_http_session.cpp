@@ -178,7 +178,8 @@ TEST_F(HttpSessionTest, TheWholePlaylistDecidesWhetherItIsLiveAMasterByItsFirstV
 }
 
 TEST_F(HttpSessionTest, APlaylistEncryptedAsNoPlayerHereDecryptsFailsItsProbe) {
-  const QByteArray sample_aes = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=secret\"\n" +
+  const QByteArray sample_aes = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                                "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=secret\"\n" +
                                 segments(2) + "#EXT-X-ENDLIST\n";
   server.serve_text("/sample.m3u8", sample_aes, PLAYLIST_TYPE);
   server.serve_text("/aes.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=AES-128,URI=\"key\"\n" +

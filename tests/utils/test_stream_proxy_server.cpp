@@ -229,7 +229,8 @@ TEST_F(StreamProxyServerTest, AnEncryptedPlaylistsKeyComesThroughTheSessionAndNe
                       "application/vnd.apple.mpegurl", 200, {{"Set-Cookie", "access=granted; Path=/"}});
   const QByteArray key_bytes = QByteArray::fromHex("3f1c9a7b5e2d4c8b0a6f1e3d5c7b9a21");
   upstream.serve_text("/hls/key?token=key-secret", key_bytes, "application/octet-stream");
-  const QStringList lines = QString::fromUtf8(body_of(get(server.add_stream(stream("/hls/v.m3u8", "hls_proxy"))))).split('\n');
+  const QByteArray playlist = body_of(get(server.add_stream(stream("/hls/v.m3u8", "hls_proxy"))));
+  const QStringList lines = QString::fromUtf8(playlist).split('\n');
   ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
   const QString prefix = "#EXT-X-KEY:METHOD=AES-128,URI=\"";
   ASSERT_TRUE(lines[2].startsWith(prefix + server.base_url() + "/?")) << lines[2].toStdString();
@@ -247,16 +248,11 @@ TEST_F(StreamProxyServerTest, AnEncryptedPlaylistsKeyComesThroughTheSessionAndNe
   EXPECT_EQ(key_requests[0].headers.value("cookie"), "access=granted") << "the playlist's cookie";
 
   // A key that cannot be fetched: the failure is logged without the key's address.
-  upstream.serve_silent("/hls/silent-key?token=key-secret");
-  HttpTimeouts short_waits;
-  short_waits.stall_ms = 300;
-  short_waits.total_ms = 1000;
-  StreamProxy impatient(short_waits);
-  impatient.start();
-  const QString silent_key = impatient.server().add_stream(
-      Stream(upstream.url("/hls/silent-key?token=key-secret"), "hls_key", false, StreamSessionOpts("s")));
-  EXPECT_EQ(status_line(get(silent_key)), "HTTP/1.1 500 Internal Server Error");
-  EXPECT_TRUE(log.text().contains("Error when streaming: the HLS key could not be fetched")) << log.text().toStdString();
+  const QString failing_key =
+      server.add_stream(Stream("ftp://127.0.0.1/key?token=key-secret", "hls_key", false, StreamSessionOpts("s")));
+  EXPECT_EQ(status_line(get(failing_key)), "HTTP/1.1 500 Internal Server Error");
+  EXPECT_TRUE(log.text().contains("Error when streaming: the HLS key could not be fetched"))
+      << log.text().toStdString();
   for (const QString& secret : {QString("key-secret"), QString(key_bytes.toHex()), QString::fromLatin1(key_bytes)})
     EXPECT_FALSE(log.text().contains(secret)) << secret.toStdString();
 }

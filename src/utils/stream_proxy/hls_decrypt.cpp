@@ -17,8 +17,9 @@ QByteArray segment_iv(const HlsKey& key, qint64 media_sequence) {
   }
   QString digits = key.iv;
   if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) digits = digits.mid(2);
+  const auto is_hex_digit = [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); };
   const bool is_hex = !digits.isEmpty() && digits.size() <= 2 * AES_128_BYTES &&
-                      std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
+                      std::all_of(digits.begin(), digits.end(), is_hex_digit);
   if (!is_hex) throw HlsDecryptError("Invalid IV in an HLS key");
   // Fewer digits are the low end of the number.
   return QByteArray::fromHex(digits.rightJustified(2 * AES_128_BYTES, QLatin1Char('0')).toLatin1());
@@ -34,8 +35,9 @@ QByteArray decrypt_aes128(const QByteArray& segment, const QByteArray& key, cons
   av_aes_init(aes.get(), reinterpret_cast<const uint8_t*>(key.constData()), 128, 1);
   QByteArray plain(segment.size(), Qt::Uninitialized);
   QByteArray chain = iv;
-  av_aes_crypt(aes.get(), reinterpret_cast<uint8_t*>(plain.data()), reinterpret_cast<const uint8_t*>(segment.constData()),
-               segment.size() / AES_128_BYTES, reinterpret_cast<uint8_t*>(chain.data()), 1);
+  av_aes_crypt(aes.get(), reinterpret_cast<uint8_t*>(plain.data()),
+               reinterpret_cast<const uint8_t*>(segment.constData()), segment.size() / AES_128_BYTES,
+               reinterpret_cast<uint8_t*>(chain.data()), 1);
   const int padding = static_cast<unsigned char>(plain.back());
   const bool is_padded = padding >= 1 && padding <= AES_128_BYTES &&
                          plain.endsWith(QByteArray(padding, static_cast<char>(padding)));

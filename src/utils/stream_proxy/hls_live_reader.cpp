@@ -155,8 +155,8 @@ QByteArray HlsLiveReader::fetch_key(const QString& url) const {
     return fetch(url, std::nullopt);
   } catch (const HttpRequestError& failure) {
     // Its text holds the key's URI, a secret of the stream.
-    throw HlsDecryptError(failure.status() ? QStringLiteral("Cannot fetch the HLS key: HTTP %1").arg(failure.status()).toStdString()
-                                           : std::string("Cannot fetch the HLS key"));
+    const std::string reason = "Cannot fetch the HLS key";
+    throw HlsDecryptError(failure.status() ? reason + ": HTTP " + std::to_string(failure.status()) : reason);
   }
 }
 
