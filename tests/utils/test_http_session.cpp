@@ -164,8 +164,9 @@ TEST_F(HttpSessionTest, TheWholePlaylistDecidesWhetherItIsLiveAMasterByItsFirstV
     bool live;
   } cases[] = {
       {live, true},
-      // The end tag far below the first lines.
+      // The end tag far below the first lines, and below the first MiB.
       {vod, false},
+      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments(50000) + "#EXT-X-ENDLIST\n", false},
       {"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nlive.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nvod.m3u8\n", true},
       {"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nvod.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nlive.m3u8\n", false},
       // A master naming a master plays nothing live.
