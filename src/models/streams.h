@@ -91,8 +91,6 @@ inline const QString HTTP = QStringLiteral("http");
 inline const QString HLS = QStringLiteral("hls");
 // HLS media playlist rewritten so that each segment goes through the proxy.
 inline const QString HLS_PROXY = QStringLiteral("hls_proxy");
-// The key of an encrypted HLS playlist, fetched whole by the proxy; its URI is never logged.
-inline const QString HLS_KEY = QStringLiteral("hls_key");
 }  // namespace stream_protocol
 
 // One playable stream; `session` is absent only for direct streams, and `audio_tracks` holds the

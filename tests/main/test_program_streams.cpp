@@ -64,6 +64,8 @@ QByteArray file_text(const QDir& dir, const QString& name) {
 // decrypts, and an encrypted live playlist that starts at media sequence 0. The server answers
 // only the proxy's user agent and gives a key only with the cookie that a playlist set.
 TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequenceZeroPlaysLive) {
+  // The player's own log too: it names every URL it opens, the keys' among them.
+  run.write_settings(SETTINGS + "log_level_vlc=10\n");
   LocalHttpServer server;
   server.require_header_prefix("user-agent", "Mozilla/");
   const QDir aes(QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-aes"));
@@ -103,7 +105,7 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
 
   const QString log = run.log_text();
   EXPECT_GE(log.count("| Stream is hls_proxy, using HLSProxy"), 2);
-  EXPECT_TRUE(log.contains("| Stream is hls_key, fetching the key"));
+  EXPECT_TRUE(log.contains("| Request for an HLS key"));
   EXPECT_TRUE(log.contains("| Stream is hls, using HLSProxyLive")) << "the live stream was taken for a recording";
   EXPECT_FALSE(log.contains("| Loading " + server.url("/hls-aes/sample.m3u8")));
   for (const QString& secret : {QString("k3y-s3cr3t"), QString(key_bytes.toHex()), QString(key_bytes.toHex().toUpper()),

@@ -1,7 +1,6 @@
 #include "utils/stream_proxy/proxy_connection.h"
 
 #include "utils/stream_proxy/proxy_relay.h"
-#include "utils/stream_proxy/proxy_request.h"
 #include "utils/stream_proxy/stream_proxy_server.h"
 
 #include <boost/asio/write.hpp>
@@ -51,7 +50,7 @@ void serve_connection(StreamProxyServer& server, asio::ip::tcp::socket& socket) 
       const auto& request = parser.get();
       const QByteArray target(request.target().data(), static_cast<int>(request.target().size()));
       server.log().debug(client + QStringLiteral(" - \"") + QString::fromStdString(std::string(request.method_string())) +
-                         QLatin1Char(' ') + loggable_target(target) + QStringLiteral(" HTTP/1.1\""));
+                         QLatin1Char(' ') + QString::fromUtf8(target) + QStringLiteral(" HTTP/1.1\""));
       if (request.method() != http::verb::get) {
         send_simple(writer, 501, "Not Implemented", "text/plain", "Only GET is served\n");
         break;

@@ -118,9 +118,7 @@ bool relay_hls_playlist(StreamProxyServer& server, const StreamSession& session,
         [&](const QString& segment) {
           return server.add_stream(Stream(segment, stream_protocol::HTTP, false, session.opts));
         },
-        [&](const QString& key) {
-          return server.add_stream(Stream(key, stream_protocol::HLS_KEY, false, session.opts));
-        });
+        [&](const QString& key) { return server.add_key(key, session.opts); });
   } catch (const UnplayableEncryption& failure) {
     // The player would take the segments for clear ones and never show a picture.
     server.log().error(QString::fromStdString(failure.what()));
@@ -189,14 +187,26 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
     return true;
   }
   const QString stream_id = query.value(QStringLiteral("stream_id"));
+  const QString key_id = query.value(QStringLiteral("key_id"));
   const QString url = query.value(QStringLiteral("url"));
   const QString protocol = query.value(QStringLiteral("protocol"));
-  const QStringList signed_fields = stream_id.isEmpty() ? QStringList{url, protocol, session_id}
-                                                        : QStringList{stream_id, session_id};
+  const QStringList signed_fields = !key_id.isEmpty()    ? QStringList{key_id, session_id}
+                                    : !stream_id.isEmpty() ? QStringList{stream_id, session_id}
+                                                           : QStringList{url, protocol, session_id};
   if (!server.signer().verify(signed_fields, query.value(QStringLiteral("sig")))) {
     server.log().warning(QStringLiteral("Refused a request that the proxy did not issue"));
     send_simple(writer, 403, "Forbidden", "text/plain", "Forbidden\n");
     return true;
+  }
+  if (!key_id.isEmpty()) {
+    const std::optional<QString> key_url = server.key_url(key_id);
+    if (!key_url) {
+      server.log().error(QStringLiteral("Key %1 not found").arg(key_id));
+      send_simple(writer, 404, "Not Found", "text/plain", "Key not found\n");
+      return true;
+    }
+    server.log().debug(QStringLiteral("Request for an HLS key"));
+    return relay_hls_key(server, *session, *key_url, forwarded, writer);
   }
   if (!stream_id.isEmpty()) {
     if (const std::optional<Stream> muxed = server.muxed_stream(stream_id)) return relay_muxed(server, *muxed, writer);
@@ -212,10 +222,6 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
   if (protocol == stream_protocol::HLS_PROXY) {
     server.log().debug(QStringLiteral("Stream is hls_proxy, using HLSProxy"));
     return relay_hls_playlist(server, *session, url, forwarded, writer);
-  }
-  if (protocol == stream_protocol::HLS_KEY) {
-    server.log().debug(QStringLiteral("Stream is hls_key, fetching the key"));
-    return relay_hls_key(server, *session, url, forwarded, writer);
   }
   if (protocol == stream_protocol::HLS) {
     server.log().debug(QStringLiteral("Stream is hls, using HLSProxyLive"));

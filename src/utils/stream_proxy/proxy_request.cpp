@@ -39,16 +39,6 @@ QMap<QString, QString> parse_query(const QByteArray& target) {
   return pairs;
 }
 
-QString loggable_target(const QByteArray& target) {
-  bool is_key = false;
-  try {
-    is_key = parse_query(target).value(QStringLiteral("protocol")) == stream_protocol::HLS_KEY;
-  } catch (const InvalidQuery&) {
-  }
-  const int mark = target.indexOf('?');
-  return QString::fromUtf8(is_key ? target.left(mark) + "?<key request>" : target);
-}
-
 HeaderMap forwarded_headers(const RawHeaders& request_headers) {
   // The session's own, and hop-by-hop headers of the connection to us.
   static const QSet<QByteArray> DROPPED{"host",       "accept",     "accept-encoding",   "accept-language",

@@ -18,10 +18,6 @@ class InvalidQuery : public std::runtime_error {
 // a repeated key wins, pairs with empty values dropped.
 QMap<QString, QString> parse_query(const QByteArray& target);
 
-// The request target as the access log shows it: the query of a key request, which holds the
-// key's address, is left out.
-QString loggable_target(const QByteArray& target);
-
 // The request headers that go upstream: all but those the session sets itself and those that
 // belong to the connection to us.
 HeaderMap forwarded_headers(const RawHeaders& request_headers);
