@@ -4,6 +4,7 @@
 #include "utils/cancellation.h"
 #include "utils/url_resolve/liveness_probe.h"
 #include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/resolver_errors.h"
 #include "utils/log_capture.h"
 
@@ -31,14 +32,16 @@ const char* const LIVE_HTTP = R"({"extractor": "live_extractor", "outcome": "res
 struct FakeNetwork {
   std::map<std::string, const char*> answers;
   std::vector<QStringList> runs;
-  bool is_probe_failing = false;
+  // How the probes fail: not at all, their request, or on a stream encrypted as no player here decrypts.
+  enum class ProbeFailure { NONE, REQUEST, ENCRYPTION } probe_failure = ProbeFailure::NONE;
 
   ResolutionEnvironment environment(R priority = R::LIVE_EXTRACTOR, ResolverPatterns patterns = {}) {
     ResolutionEnvironment environment;
     environment.priority = priority;
     environment.patterns = std::move(patterns);
     const auto probe = [this](const QString& url, const HeaderMap&) {
-      if (is_probe_failing) throw HttpRequestError(url, "connection refused");
+      if (probe_failure == ProbeFailure::REQUEST) throw HttpRequestError(url, "connection refused");
+      if (probe_failure == ProbeFailure::ENCRYPTION) throw UnplayableEncryption("SAMPLE-AES");
       return false;
     };
     environment.probe = {probe, probe};
@@ -103,28 +106,31 @@ TEST(URLResolution, ADirectURLIsOneGenericStreamTitledWithTheURL) {
 
 TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
   const ResolverPatterns bad_regex{{{"(", ResolverPatternType::REGEX, R::DIRECT}}};
+  using P = FakeNetwork::ProbeFailure;
   const struct {
     const char* name;
     QString url;
     R priority;
     ResolverPatterns patterns;
-    bool is_probe_failing;
+    FakeNetwork::ProbeFailure probe_failure;
     const char* failure;
     const char* log_line;
     std::vector<QStringList> runs;
   } cases[] = {
-      {"offline stops before the direct resolver", "https://x.example/ch", R::SITE_EXTRACTOR, {}, false,
+      {"offline stops before the direct resolver", "https://x.example/ch", R::SITE_EXTRACTOR, {}, P::NONE,
        "Stream is offline", "Stream is offline", {{"site_extractor", "live_extractor"}}},
       {"a YouTube URL goes to the web-video extractor alone, whatever the settings", "https://youtu.be/abcdefghijk",
-       R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, false,
+       R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, P::NONE,
        "Failed to resolve URL", "No resolver could handle https://youtu.be/abcdefghijk", {{"site_extractor"}}},
       {"the live-stream extractor's own form goes to it alone, whatever the settings",
        "hls://http://x.example/live.m3u8", R::DIRECT,
-       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}}, false, "Failed to resolve URL",
+       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}}, P::NONE, "Failed to resolve URL",
        "No resolver could handle hls://http://x.example/live.m3u8", {{"live_extractor"}}},
-      {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, true,
+      {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, P::REQUEST,
        "Failed to resolve URL", "Cannot open URL https://x.example/v.mp4", {}},
-      {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, false,
+      {"a stream encrypted as no player here decrypts", "https://x.example/v.m3u8", R::DIRECT, {}, P::ENCRYPTION,
+       "Unsupported stream encryption", "Cannot play HLS encrypted with SAMPLE-AES", {}},
+      {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, P::NONE,
        "Failed to resolve URL", "URL resolver exception", {}},
   };
   for (const auto& c : cases) {
@@ -132,7 +138,7 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
     FakeNetwork network;
     network.answers = {{"live_extractor", LIVE_NO_PLUGIN},
                        {"site_extractor", c.priority == R::SITE_EXTRACTOR ? SITE_OFFLINE : SITE_UNSUPPORTED}};
-    network.is_probe_failing = c.is_probe_failing;
+    network.probe_failure = c.probe_failure;
     QStringList failures;
     const std::optional<ResolvedVideo> video = resolve_url_reporting(
         c.url, network.environment(c.priority, c.patterns), [](const QString&) {},

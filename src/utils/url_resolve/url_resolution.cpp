@@ -6,6 +6,7 @@
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
 #include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/direct_resolver.h"
 #include "utils/url_resolve/extractor_bridge.h"
 #include "utils/url_resolve/live_extractor_resolver.h"
@@ -117,6 +118,9 @@ std::optional<ResolvedVideo> resolve_url_reporting(const QString& url, const Res
   } catch (const BadURLException& failure) {
     log.error(QString::fromStdString(failure.what()));
     on_failure(translate("Video Error", "Failed to resolve URL"));
+  } catch (const UnplayableEncryption& failure) {
+    log.error(QString::fromStdString(failure.what()));
+    on_failure(translate("Video Error", "Unsupported stream encryption"));
   } catch (const std::exception& failure) {
     log.error(QStringLiteral("URL resolver exception\n") + QString::fromStdString(failure.what()));
     on_failure(translate("Video Error", "Failed to resolve URL"));
