@@ -1,4 +1,5 @@
 #include "utils/stream_proxy/stream_proxy.h"
+#include "utils/stream_proxy/proxy_connection.h"
 #include "common/local_http_server.h"
 #include "utils/log_capture.h"
 
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <optional>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -317,6 +321,80 @@ TEST_F(StreamProxyServerTest, AClientThatLeavesMidBodyLeavesTheServerServing) {
     ::close(fd);
   }
   EXPECT_EQ(status_line(get(local)), "HTTP/1.1 200 OK");
+}
+
+// A connection to the proxy that sends the given bytes, or nothing, and keeps still.
+class IdleClient {
+ public:
+  explicit IdleClient(quint16 port, const QByteArray& sent = {}) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                 ::send(fd_, sent.constData(), sent.size(), MSG_NOSIGNAL) == sent.size();
+  }
+  ~IdleClient() { ::close(fd_); }
+  IdleClient(const IdleClient&) = delete;
+  IdleClient& operator=(const IdleClient&) = delete;
+
+  bool is_connected() const { return connected_; }
+  // Everything the server sends until it closes the connection; nothing if it stays open past the bound.
+  std::optional<QByteArray> until_closed(int bound_ms) const {
+    QByteArray answer;
+    pollfd wait{fd_, POLLIN, 0};
+    char buffer[4096];
+    while (::poll(&wait, 1, bound_ms) > 0) {
+      const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), 0);
+      if (got <= 0) return answer;
+      answer.append(buffer, static_cast<int>(got));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+// Connections that never send a whole request cannot take the proxy from the player: each is
+// closed at its deadline, and while they fill every place, a signed request takes the place of
+// the oldest at once.
+TEST_F(StreamProxyServerTest, SilentClientsAreClosedAtTheirDeadlineAndGiveWayToTheSignedRequests) {
+  upstream.serve_text("/ok", "fine", "text/plain");
+  const quint16 port = static_cast<quint16>(QUrl(server.base_url()).port());
+  std::vector<std::unique_ptr<IdleClient>> crowd;
+  for (int i = 0; i < StreamProxyServer::MAX_CONNECTIONS; ++i) crowd.push_back(std::make_unique<IdleClient>(port));
+  ASSERT_TRUE(crowd.back()->is_connected());
+  const IdleClient half_head(port, "GET /?url=x HTTP/1.1\r\nHost: 127");
+
+  const QByteArray answer = get(server.add_stream(stream("/ok", "http")));
+  EXPECT_EQ(status_line(answer), "HTTP/1.1 200 OK");
+  EXPECT_EQ(body_of(answer), "fine");
+  EXPECT_EQ(crowd.front()->until_closed(20000), QByteArray()) << "the oldest silent client kept its place";
+  EXPECT_EQ(half_head.until_closed(REQUEST_HEAD_TIMEOUT_MS + 20000), QByteArray())
+      << "a client that never finished its request was never closed";
+}
+
+// When every place serves the player, a newcomer is told so at once instead of waiting unseen.
+TEST_F(StreamProxyServerTest, WhenEveryPlaceServesThePlayerANewcomerGets503AtOnce) {
+  upstream.serve_silent("/silent");
+  const QString local = server.add_stream(stream("/silent", "http"));
+  const QUrl url(local);
+  const QByteArray request = "GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  std::vector<std::unique_ptr<IdleClient>> players;
+  for (int i = 0; i < StreamProxyServer::MAX_CONNECTIONS; ++i)
+    players.push_back(std::make_unique<IdleClient>(static_cast<quint16>(url.port()), request));
+  QElapsedTimer waited;
+  waited.start();
+  while (int(upstream.requests_to("/silent").size()) < StreamProxyServer::MAX_CONNECTIONS && waited.elapsed() < 30000)
+    QThread::msleep(20);
+  ASSERT_EQ(int(upstream.requests_to("/silent").size()), StreamProxyServer::MAX_CONNECTIONS);
+  const IdleClient newcomer(static_cast<quint16>(url.port()), request);
+  const std::optional<QByteArray> refused = newcomer.until_closed(20000);
+  ASSERT_TRUE(refused) << "the newcomer was left waiting";
+  EXPECT_EQ(status_line(*refused), "HTTP/1.1 503 Service Unavailable");
 }
 
 TEST(StreamProxy, ShutdownEndsConnectionsWaitingOnASilentUpstream) {

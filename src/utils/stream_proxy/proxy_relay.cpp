@@ -165,6 +165,30 @@ bool relay_muxed(StreamProxyServer& server, const Stream& stream, ResponseWriter
 
 }  // namespace
 
+namespace {
+
+// Whether the proxy itself issued the local URL this query came from.
+bool carries_valid_signature(const StreamProxyServer& server, const QMap<QString, QString>& query) {
+  const QString session_id = query.value(QStringLiteral("session_id"));
+  const QString stream_id = query.value(QStringLiteral("stream_id"));
+  const QString key_id = query.value(QStringLiteral("key_id"));
+  const QStringList signed_fields =
+      !key_id.isEmpty()      ? QStringList{key_id, session_id}
+      : !stream_id.isEmpty() ? QStringList{stream_id, session_id}
+                             : QStringList{query.value(QStringLiteral("url")), query.value(QStringLiteral("protocol")), session_id};
+  return server.signer().verify(signed_fields, query.value(QStringLiteral("sig")));
+}
+
+}  // namespace
+
+bool is_signed_target(const StreamProxyServer& server, const QByteArray& target) {
+  try {
+    return carries_valid_signature(server, parse_query(target));
+  } catch (const InvalidQuery&) {
+    return false;
+  }
+}
+
 bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHeaders& request_headers,
                 ResponseWriter& writer) {
   const HeaderMap forwarded = forwarded_headers(request_headers);
@@ -190,10 +214,7 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
   const QString key_id = query.value(QStringLiteral("key_id"));
   const QString url = query.value(QStringLiteral("url"));
   const QString protocol = query.value(QStringLiteral("protocol"));
-  const QStringList signed_fields = !key_id.isEmpty()    ? QStringList{key_id, session_id}
-                                    : !stream_id.isEmpty() ? QStringList{stream_id, session_id}
-                                                           : QStringList{url, protocol, session_id};
-  if (!server.signer().verify(signed_fields, query.value(QStringLiteral("sig")))) {
+  if (!carries_valid_signature(server, query)) {
     server.log().warning(QStringLiteral("Refused a request that the proxy did not issue"));
     send_simple(writer, 403, "Forbidden", "text/plain", "Forbidden\n");
     return true;

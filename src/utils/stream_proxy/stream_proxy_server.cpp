@@ -42,7 +42,24 @@ struct StreamProxyServer::Connection {
   tcp::socket socket;
   std::thread thread;
   std::atomic<bool> is_done{false};
+  // A request on it carried the proxy's signature: the player's own, never let go for another.
+  std::atomic<bool> is_signed{false};
+  // Let go to make room; its thread ends at once.
+  bool is_evicted = false;
 };
+
+namespace {
+
+// Said to a client the proxy has no room for, before closing: never waits on the client.
+void refuse_as_full(tcp::socket& socket) {
+  static constexpr char ANSWER[] =
+      "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 1\r\n\r\n";
+  [[maybe_unused]] const ssize_t sent = ::send(socket.native_handle(), ANSWER, sizeof(ANSWER) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  boost::system::error_code ignored;
+  socket.shutdown(tcp::socket::shutdown_both, ignored);
+}
+
+}  // namespace
 
 StreamProxyServer::StreamProxyServer(HttpTimeouts timeouts)
     : timeouts_(timeouts), acceptor_(std::make_unique<Acceptor>()) {
@@ -119,19 +136,27 @@ void StreamProxyServer::reap_finished_connections() {
   }
 }
 
+bool StreamProxyServer::make_room_locked() {
+  int serving = 0;
+  Connection* oldest_unsigned = nullptr;
+  for (const std::unique_ptr<Connection>& connection : connections_) {
+    if (connection->is_done || connection->is_evicted) continue;
+    ++serving;
+    if (!oldest_unsigned && !connection->is_signed) oldest_unsigned = connection.get();
+  }
+  if (serving < MAX_CONNECTIONS) return true;
+  if (!oldest_unsigned) return false;
+  // A client that never showed a signature gives way: the player's own requests always can.
+  oldest_unsigned->is_evicted = true;
+  ::shutdown(oldest_unsigned->socket.native_handle(), SHUT_RDWR);
+  log_.debug(QStringLiteral("Closed the oldest connection without a signed request to make room"));
+  return true;
+}
+
 void StreamProxyServer::serve() {
   tcp::acceptor& acceptor = acceptor_->acceptor;
   for (;;) {
     reap_finished_connections();
-    {
-      std::unique_lock<std::mutex> lock(connections_mutex_);
-      if (is_shut_down_) return;
-      if (static_cast<int>(connections_.size()) >= MAX_CONNECTIONS) {
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        continue;
-      }
-    }
     auto connection = std::make_unique<Connection>(acceptor_->io);
     boost::system::error_code error;
     acceptor.accept(connection->socket, error);
@@ -141,10 +166,15 @@ void StreamProxyServer::serve() {
       log_.debug(QStringLiteral("Accepting a connection failed: ") + QString::fromStdString(error.message()));
       continue;
     }
+    if (!make_room_locked()) {
+      log_.warning(QStringLiteral("Refused a connection: all %1 are serving the player").arg(MAX_CONNECTIONS));
+      refuse_as_full(connection->socket);
+      continue;
+    }
     Connection* accepted = connection.get();
     connections_.push_back(std::move(connection));
     accepted->thread = std::thread([this, accepted] {
-      serve_connection(*this, accepted->socket);
+      serve_connection(*this, accepted->socket, accepted->is_signed);
       accepted->is_done = true;
     });
   }

@@ -57,7 +57,8 @@ class StreamProxyServer {
   std::shared_ptr<const Cancellation> cancellation() const { return cancel_; }
   const Logger& log() const { return log_; }
 
-  // Connections served at once; more wait to be accepted.
+  // Connections served at once. Past it, a new one takes the place of the oldest that never
+  // carried a signed request, or is answered 503 when every one is the player's.
   static constexpr int MAX_CONNECTIONS = 64;
 
  private:
@@ -65,6 +66,8 @@ class StreamProxyServer {
   struct Connection;
 
   void reap_finished_connections();
+  // Under connections_mutex_: whether a new connection may be served, letting one go if need be.
+  bool make_room_locked();
   // The identifier of the session for `opts`, which is created when there is none.
   QString session_id_for(const StreamSessionOpts& opts);
 
