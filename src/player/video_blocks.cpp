@@ -60,7 +60,12 @@ bool VideoBlocks::is_all_initialized() const {
          std::all_of(blocks_.begin(), blocks_.end(), [](VideoBlock* b) { return b->is_video_initialized(); });
 }
 
-void VideoBlocks::enqueue(const QList<Video>& videos) { queued_.append(videos); }
+int VideoBlocks::enqueue(const QList<Video>& videos, int capacity) {
+  const int room = qBound(0, capacity - size_with_queued(), int(videos.size()));
+  queued_.append(videos.mid(0, room));
+  left_out_.append(videos.mid(room));
+  return int(videos.size()) - room;
+}
 
 Video VideoBlocks::take_queued() { return queued_.takeFirst(); }
 

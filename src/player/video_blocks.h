@@ -12,7 +12,8 @@
 
 class VideoBlock;
 
-// The blocks of the grid in grid order, then the records still waiting for their block.
+// The blocks of the grid in grid order, then the records still waiting for their block, then
+// those the grid had no room for: kept for the playlist, never given a block.
 class VideoBlocks {
  public:
   using const_iterator = QList<VideoBlock*>::const_iterator;
@@ -27,8 +28,10 @@ class VideoBlocks {
   void clear() {
     blocks_.clear();
     queued_.clear();
+    left_out_.clear();
   }
-  void enqueue(const QList<Video>& videos);
+  // Queues as many as keep the grid within `capacity` blocks; the rest are left out. How many were.
+  int enqueue(const QList<Video>& videos, int capacity);
   bool has_queued() const { return !queued_.isEmpty(); }
   int size_with_queued() const { return blocks_.size() + queued_.size(); }
   // The first waiting record; there must be one.
@@ -47,12 +50,15 @@ class VideoBlocks {
   bool is_all_initialized() const;
   // The blocks' records, then the waiting ones: what the grid holds once every block exists.
   QList<Video> videos() const;
+  // Those and the ones left out: what a playlist of the grid keeps.
+  QList<Video> all_videos() const { return videos() + left_out_; }
   VideoBlock* by_id(const QString& block_id) const;
   VideoBlock* by_video_id(const QUuid& video_id) const;
 
  private:
   QList<VideoBlock*> blocks_;
   QList<Video> queued_;
+  QList<Video> left_out_;
 };
 
 Q_DECLARE_METATYPE(VideoBlocks*)

@@ -27,6 +27,7 @@ const QVector<SettingDef>& settings_table() {
       {"player/video_driver", v(default_video_driver())},
       {"player/video_driver_players", v(4)},
       {"player/video_init_timeout", v(120)},
+      {"player/max_open_videos", v(256)},
       {"player/pause_background_videos", v(true)},
       {"player/pause_minimized", v(true)},
       {"player/inhibit_screensaver", v(true)},

@@ -75,6 +75,7 @@ const QList<QPair<QString, QVariant>> NON_DEFAULTS{
     {"logging/log_level_vlc", 40},
     {"player/video_driver", QVariant::fromValue(VideoDriver::VLC_SW)},
     {"player/video_driver_players", 64},
+    {"player/max_open_videos", 40},
     {"misc/vlc_options", QString("--no-audio --verbose=2")},
     {"internal/opaque_hw_overlay", true},
     {"internal/fake_overlay_invisibility", true},

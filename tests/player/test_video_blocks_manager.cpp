@@ -1,6 +1,8 @@
 #include "player_fixture.h"
 #include "../utils/log_capture.h"
+#include "models/playlist.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 
 namespace {
@@ -181,6 +183,42 @@ TEST_F(BlocksTest, ReorderByVideoIdsChecksTheList) {
     EXPECT_EQ(QString(e.what()), "Video with id " + before[1].id.toString(QUuid::WithoutBraces) + " is listed twice");
   }
   EXPECT_EQ(collection.size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A list longer than the grid takes opens only what fits, says how many it left out, and loses
+// none of them: a saved playlist and a reload keep the whole list.
+TEST_F(BlocksTest, AListLongerThanTheGridTakesLeavesTheRestOutButKeepsThemForThePlaylist) {
+  Settings::instance().set("player/max_open_videos", 3);
+  QSignalSpy warnings(blocks_manager(), &VideoBlocksManager::warning);
+  const QList<Video> first = videos(2);
+  const QList<Video> more = {Video::from_uri(file("a.mp4")), Video::from_uri(file("b.mp4")),
+                             Video::from_uri(file("c.mp4"))};
+  blocks_manager()->add_videos(first);
+  QString shown;
+  when_modal<QMessageBox>(
+      [&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+      },
+      [&] { blocks_manager()->add_videos(more); });
+  EXPECT_EQ(shown, "The grid opens at most 3 videos at once: 2 were left out. A playlist saved now keeps them all.");
+  EXPECT_EQ(warnings.count(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
+  EXPECT_EQ(block_video_ids(blocks()), ids(first + more.mid(0, 1)));
+
+  const QString path = QDir(media.path()).filePath("all.tesl");
+  save_as(path);
+  EXPECT_EQ(ids(Playlist::read(path).videos), ids(first + more));
+
+  when_modal<QMessageBox>([](QMessageBox* box) { box->accept(); }, [&] { command("reload_all"); });
+  ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 3 && blocks().is_all_initialized(); }, 10000));
+  EXPECT_EQ(ids(blocks().all_videos()), ids(first + more)) << "a reload lost the videos left out";
+  blocks_manager()->close_all();
+  EXPECT_TRUE(blocks().all_videos().isEmpty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ const QVector<SettingBinding>& settings_bindings() {
       {"player/recent_list_enabled", "playerRecentList"},
       {"player/recent_list_max_size", "playerRecentListSize"},
       {"player/video_init_timeout", "timeoutVideoInit"},
+      {"player/max_open_videos", "playerMaxOpenVideos"},
       {"misc/overlay_hide", "timeoutOverlayFlag"},
       {"misc/overlay_timeout", "timeoutOverlay"},
       {"misc/mouse_hide", "timeoutMouseHideFlag"},

@@ -107,6 +107,7 @@ void SettingsDialog::set_ranges() {
       {"playerRecentListSize", 1, 100},   {"timeoutVideoInit", 1, 1000},      {"timeoutOverlay", 1, 60},
       {"timeoutMouseHide", 1, 60},        {"gridSize", 0, 1000},              {"streamAutoReloadTimer", 0, 1000},
       {"logLimitSize", 1, 1048576},       {"logLimitBackups", 1, 1000},       {"playerVideoDriverPlayers", 1, 64},
+      {"playerMaxOpenVideos", 1, 4096},
   };
   for (const Range& range : ranges)
     qobject_cast<QSpinBox*>(control(QString::fromLatin1(range.control)))->setRange(range.minimum, range.maximum);

@@ -41,6 +41,7 @@ QWidget* SettingsDialog::build_player_page() {
   auto* recent = new QCheckBox(tr("Enable recent list, maximum size"), page);
   recent->setObjectName("playerRecentList");
   grid.spin("playerRecentListSize", recent, tr("(items)"));
+  grid.spin("playerMaxOpenVideos", tr("Videos open at most"), tr("(videos)"));
   grid.header(tr("Timeouts"));
   grid.spin("timeoutVideoInit", tr("Video initialization timeout"), tr("(sec)"));
   auto* overlay = new QCheckBox(tr("Hide overlay after timeout"), page);

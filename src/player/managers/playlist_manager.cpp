@@ -131,7 +131,7 @@ Playlist PlaylistManager::current_playlist() const {
   playlist.shuffle_on_load = ctx.get_as<bool>("is_shuffle_on_load");
   playlist.disable_click_pause = ctx.get_as<bool>("is_disable_click_pause");
   playlist.disable_wheel_seek = ctx.get_as<bool>("is_disable_wheel_seek");
-  playlist.videos = ctx.get_as<VideoBlocks*>("video_blocks")->videos();
+  playlist.videos = ctx.get_as<VideoBlocks*>("video_blocks")->all_videos();
   // A shuffled grid is saved in a stable order, so the file does not change with every shuffle.
   if (playlist.shuffle_on_load)
     std::stable_sort(playlist.videos.begin(), playlist.videos.end(),

@@ -41,6 +41,8 @@ class VideoBlocksManager : public ManagerBase {
 
  Q_SIGNALS:
   void video_count_changed(int count);
+  // Shown to the user, for a list longer than the grid takes.
+  void warning(const QString& message);
   // More blocks of a longer list exist now; the count announced them already.
   void video_blocks_appended();
   void video_order_changed();
