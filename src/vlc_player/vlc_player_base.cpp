@@ -155,6 +155,11 @@ void VlcPlayerBase::set_audio_track(int track_id) {
   if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_audio_track_id(track_id);
 }
 
+void VlcPlayerBase::set_subtitle_track(int track_id) {
+  if (!media_player_) return;
+  if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_subtitle_track_id(track_id);
+}
+
 void VlcPlayerBase::set_video_track(int track_id) {
   if (!media_player_) return;
   if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_video_track_id(track_id);
