@@ -68,6 +68,15 @@ def unavailable(extractor, error):
     return {"extractor": extractor, "outcome": "unavailable", "message": str(error)}
 
 
+def master_with_renditions(stream):
+    """The master playlist's URL, when it names audio or subtitle renditions with playlists of their own."""
+    multivariant = getattr(stream, "multivariant", None)
+    if multivariant is None or not multivariant.uri:
+        return ""
+    kinds = ("AUDIO", "SUBTITLES")
+    return multivariant.uri if any(media.type in kinds and media.uri for media in multivariant.media) else ""
+
+
 def stream_answer(name, stream, hls_stream, muxed_hls_stream):
     is_multi = isinstance(stream, muxed_hls_stream)
     substreams = [substream.url for substream in stream.substreams] if is_multi else []
@@ -80,6 +89,7 @@ def stream_answer(name, stream, hls_stream, muxed_hls_stream):
         "is_hls": isinstance(stream, (hls_stream, muxed_hls_stream)),
         "is_multi": is_multi,
         "substreams": substreams,
+        "master_url": master_with_renditions(stream),
     }
 
 

@@ -72,7 +72,7 @@ QString StreamProxyServer::add_stream(const Stream& stream) {
     const std::lock_guard<std::mutex> lock(sessions_mutex_);
     if (!sessions_.contains(session_id)) sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
   }
-  if (stream.audio_tracks() && !stream.audio_tracks()->is_empty()) {
+  if ((stream.audio_tracks() && !stream.audio_tracks()->is_empty()) || !stream.master_url().isEmpty()) {
     const QString stream_id = proxy_identifier(namespace_, stream.hash());
     {
       const std::lock_guard<std::mutex> lock(muxed_mutex_);
