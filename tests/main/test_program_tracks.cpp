@@ -1,0 +1,143 @@
+// The real program's track menus: the audio renditions and subtitles of an HLS master served on
+// 127.0.0.1, and the subtitle track of a local file, chosen from the cell's context menu as a user
+// does, judged from the server's requests, the log and the band under the picture where subtitles
+// show (the test media draw a plain navy band there).
+#include "common/local_http_server.h"
+#include "models/playlist.h"
+#include "software_program.h"
+#include "x11_close_request.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The bright pixels of the band under the pattern, in the picture of a lone cell: white subtitle
+// text on the navy band, and nothing else there.
+int bright_band_pixels(const QImage& shot) {
+  // The one cell fills the window; its picture keeps the clip's 16:9 shape, the band is its lowest
+  // 40 of 180 rows.
+  const int picture_height = std::min(shot.height(), shot.width() * 9 / 16);
+  const int top = (shot.height() - picture_height) / 2;
+  const QRect band(0, top + picture_height * 150 / 180, shot.width(), picture_height * 25 / 180);
+  int bright = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y)
+    for (int x = band.left(); x <= band.right(); ++x)
+      if (qGray(shot.pixel(x, y)) > 160) ++bright;
+  return bright;
+}
+
+bool shows_subtitle(const QImage& shot) { return bright_band_pixels(shot) > 50; }
+
+// Whether `done` came true within the bound, asking twice a second.
+bool wait_until(const std::function<bool()>& done, int bound_ms) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > bound_ms) return false;
+    QThread::msleep(500);
+  }
+  return true;
+}
+
+class ProgramTracks : public ProgramSoftware {
+ protected:
+  // Right-clicks the lone cell and walks its menu: `keys` as xdotool names them, then Return.
+  void choose_from_menu(const QString& keys) {
+    shell(QString("xdotool mousemove --window %1 200 120 sleep 0.3 click 3 sleep 0.8 key %2 sleep 0.3 key Return sleep 0.3 "
+                  "mousemove 1900 1060")
+              .arg(window, keys));
+  }
+
+  QImage shoot_until_shot(const std::function<bool(const QImage&)>& passes) {
+    return shoot_until([&] { return screenshot("shot.png"); }, passes);
+  }
+
+  // The picture moves, has colour, and shows no subtitle while none is chosen.
+  void expect_playing_without_subtitle() {
+    expect_cells_move(shots_a_second_apart(), 1, {0});
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(shows_subtitle(screenshot("plain.png"))) << "a subtitle shows though none was chosen";
+      QThread::msleep(500);
+    }
+  }
+};
+
+// Menu paths from the cell's context menu: Pause, Audio, Video, ... The submenus open on their first
+// entry, so a track submenu opens on its "Disable" entry, followed by the tracks in order.
+const QString AUDIO_TRACK_MENU = "Down Down Right sleep 0.4 key Right sleep 0.4 key";
+const QString SUBTITLE_TRACK_MENU = "Down Down Down Right sleep 0.4 key Down Right sleep 0.4 key";
+
+TEST_F(ProgramTracks, HLSAudioRenditionsAndSubtitlesAreOfferedAndSwitch) {
+  LocalHttpServer server;
+  server.require_header_prefix("user-agent", "Mozilla/");
+  server.serve_directory("/hls/", QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-renditions"));
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/hls/master.m3u8")}, 1));
+  expect_playing_without_subtitle();
+  const auto requests_of = [&server](const QString& prefix) {
+    int count = 0;
+    for (const LocalHttpServer::Request& request : server.requests()) count += request.path.startsWith(prefix);
+    return count;
+  };
+  ASSERT_GT(requests_of("/hls/audio_en_"), 0) << "the default English audio was never read";
+  ASSERT_EQ(requests_of("/hls/audio_de_"), 0) << "the second language was read before it was chosen";
+
+  // The first entry after "Disable Audio" is Deutsch: libVLC lists the rendition it plays, made
+  // anew when playback started, after the others.
+  choose_from_menu(AUDIO_TRACK_MENU + " Down");
+  ASSERT_TRUE(wait_until([&] { return requests_of("/hls/audio_de_") > 0; }, 30000))
+      << "choosing the second language never read its segments\n"
+      << run.log_text().toStdString();
+  EXPECT_GT(requests_of("/hls/audio_de.m3u8"), 0);
+
+  choose_from_menu(SUBTITLE_TRACK_MENU + " Down");
+  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the chosen subtitle never showed";
+  EXPECT_GT(requests_of("/hls/subtitles_en.vtt"), 0);
+  expect_cells_move(shots_a_second_apart(), 1, {0});
+  close_and_check_nothing_remains();
+}
+
+// The first "#V" record of a playlist file.
+QString first_video_line(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith("#V0:")) return QString::fromUtf8(line);
+  return {};
+}
+
+TEST_F(ProgramTracks, ALocalSubtitleTrackIsOffUntilChosenAndTheSavedPlaylistRestoresIt) {
+  const QString mkv = QDir(TESSAMORPH_MEDIA_DIR).filePath("subtitles.mkv");
+  // The file flags its subtitle track as the default; it still stays off.
+  ASSERT_NO_FATAL_FAILURE(start({mkv}, 1));
+  expect_playing_without_subtitle();
+
+  choose_from_menu(SUBTITLE_TRACK_MENU + " Down");
+  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the chosen subtitle never showed";
+
+  // Saved as the user does on closing: yes to saving, then a file name.
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath("tracks.tesl");
+  ASSERT_TRUE(request_window_close(window));
+  const QString box = poll("xdotool search --onlyvisible --name '^Playlist' | head -1", is_not_empty);
+  ASSERT_FALSE(box.isEmpty()) << "the unsaved question never appeared";
+  shell("xdotool key --window " + box + " y");
+  const QString dialog = poll("xdotool search --onlyvisible --name '^Save Playlist' | head -1", is_not_empty);
+  ASSERT_FALSE(dialog.isEmpty()) << "the save dialog never appeared";
+  shell("xdotool key --window " + dialog + " ctrl+a");
+  shell("xdotool type --window " + dialog + " '" + path + "'");
+  shell("xdotool key --window " + dialog + " Return");
+  ASSERT_TRUE(run.process().waitForFinished(15000)) << "saving did not end the program";
+  const QString saved = first_video_line(path);
+  ASSERT_TRUE(saved.contains("\"subtitle_track_id\": ")) << saved.toStdString();
+  EXPECT_GE(Playlist::read(path).videos.value(0).subtitle_track_id.value_or(-1), 0);
+
+  // Opened again, the cell shows the subtitle without being asked.
+  window.clear();
+  ASSERT_NO_FATAL_FAILURE(start({path}, run.log_text().count("| Load finished") + 1));
+  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the reopened playlist lost the subtitle";
+  close_and_check_nothing_remains();
+}
+
+}  // namespace
