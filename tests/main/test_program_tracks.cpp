@@ -4,11 +4,10 @@
 // show (the test media draw a plain navy band there).
 #include "common/local_http_server.h"
 #include "models/playlist.h"
+#include "playlist_on_close.h"
 #include "software_program.h"
-#include "x11_close_request.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -98,15 +97,6 @@ TEST_F(ProgramTracks, HLSAudioRenditionsAndSubtitlesAreOfferedAndSwitch) {
   close_and_check_nothing_remains();
 }
 
-// The first "#V" record of a playlist file.
-QString first_video_line(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  for (const QByteArray& line : file.readAll().split('\n'))
-    if (line.startsWith("#V0:")) return QString::fromUtf8(line);
-  return {};
-}
-
 TEST_F(ProgramTracks, ALocalSubtitleTrackIsOffUntilChosenAndTheSavedPlaylistRestoresIt) {
   const QString mkv = QDir(TESSAMORPH_MEDIA_DIR).filePath("subtitles.mkv");
   // The file flags its subtitle track as the default; it still stays off.
@@ -119,17 +109,9 @@ TEST_F(ProgramTracks, ALocalSubtitleTrackIsOffUntilChosenAndTheSavedPlaylistRest
   // Saved as the user does on closing: yes to saving, then a file name.
   QTemporaryDir dir;
   const QString path = QDir(dir.path()).filePath("tracks.tesl");
-  ASSERT_TRUE(request_window_close(window));
-  const QString box = poll("xdotool search --onlyvisible --name '^Playlist' | head -1", is_not_empty);
-  ASSERT_FALSE(box.isEmpty()) << "the unsaved question never appeared";
-  shell("xdotool key --window " + box + " y");
-  const QString dialog = poll("xdotool search --onlyvisible --name '^Save Playlist' | head -1", is_not_empty);
-  ASSERT_FALSE(dialog.isEmpty()) << "the save dialog never appeared";
-  shell("xdotool key --window " + dialog + " ctrl+a");
-  shell("xdotool type --window " + dialog + " '" + path + "'");
-  shell("xdotool key --window " + dialog + " Return");
+  ASSERT_NO_FATAL_FAILURE(save_playlist_on_close(window, path));
   ASSERT_TRUE(run.process().waitForFinished(15000)) << "saving did not end the program";
-  const QString saved = first_video_line(path);
+  const QString saved = playlist_file_line(path, "#V0:");
   ASSERT_TRUE(saved.contains("\"subtitle_track_id\": ")) << saved.toStdString();
   EXPECT_GE(Playlist::read(path).videos.value(0).subtitle_track_id.value_or(-1), 0);
 
