@@ -42,15 +42,24 @@ bool wait_until(const std::function<bool()>& done, int bound_ms) {
 
 class ProgramTracks : public ProgramSoftware {
  protected:
-  // Right-clicks the lone cell and walks its menu: `keys` as xdotool names them, then Return.
+  // Right-clicks the lone cell, waits for its menu (a second window of the program) and walks it:
+  // `keys` as xdotool names them, then Return.
   void choose_from_menu(const QString& keys) {
-    shell(QString("xdotool mousemove --window %1 200 120 sleep 0.3 click 3 sleep 0.8 key %2 sleep 0.3 key Return sleep 0.3 "
-                  "mousemove 1900 1060")
-              .arg(window, keys));
+    const QString windows = "xdotool search --onlyvisible --pid " + pid + " | wc -l";
+    ASSERT_EQ(shell(windows).trimmed(), "1");
+    shell(QString("xdotool mousemove --window %1 200 120 sleep 0.3 click 3").arg(window));
+    ASSERT_EQ(poll(windows, [](const QString& count) { return count.trimmed() == "2"; }).trimmed(), "2")
+        << "the menu never opened";
+    shell(QString("xdotool key %1 key Return sleep 0.3 mousemove 1900 1060").arg(keys));
   }
 
-  QImage shoot_until_shot(const std::function<bool(const QImage&)>& passes) {
-    return shoot_until([&] { return screenshot("shot.png"); }, passes);
+  // A subtitle shows, and still shows a second and a half later: by then the controls that the
+  // menu's pointer raised over the same band (hidden after a second) are gone, while the cues, one
+  // a second, go on.
+  bool subtitle_keeps_showing() {
+    if (!shows_subtitle(shoot_until([&] { return screenshot("shot.png"); }, shows_subtitle))) return false;
+    QThread::msleep(1500);
+    return shows_subtitle(screenshot("later.png"));
   }
 
   // The picture moves, has colour, and shows no subtitle while none is chosen.
@@ -65,8 +74,8 @@ class ProgramTracks : public ProgramSoftware {
 
 // Menu paths from the cell's context menu: Pause, Audio, Video, ... The submenus open on their first
 // entry, so a track submenu opens on its "Disable" entry, followed by the tracks in order.
-const QString AUDIO_TRACK_MENU = "Down Down Right sleep 0.4 key Right sleep 0.4 key";
-const QString SUBTITLE_TRACK_MENU = "Down Down Down Right sleep 0.4 key Down Right sleep 0.4 key";
+const QString AUDIO_TRACK_MENU = "Down Down Right Right";
+const QString SUBTITLE_TRACK_MENU = "Down Down Down Right Down Right";
 
 TEST_F(ProgramTracks, HLSAudioRenditionsAndSubtitlesAreOfferedAndSwitch) {
   LocalHttpServer server;
@@ -84,14 +93,14 @@ TEST_F(ProgramTracks, HLSAudioRenditionsAndSubtitlesAreOfferedAndSwitch) {
 
   // The first entry after "Disable Audio" is Deutsch: libVLC lists the rendition it plays, made
   // anew when playback started, after the others.
-  choose_from_menu(AUDIO_TRACK_MENU + " Down");
+  ASSERT_NO_FATAL_FAILURE(choose_from_menu(AUDIO_TRACK_MENU + " Down"));
   ASSERT_TRUE(wait_until([&] { return requests_of("/hls/audio_de_") > 0; }, 30000))
       << "choosing the second language never read its segments\n"
       << run.log_text().toStdString();
   EXPECT_GT(requests_of("/hls/audio_de.m3u8"), 0);
 
-  choose_from_menu(SUBTITLE_TRACK_MENU + " Down");
-  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the chosen subtitle never showed";
+  ASSERT_NO_FATAL_FAILURE(choose_from_menu(SUBTITLE_TRACK_MENU + " Down"));
+  EXPECT_TRUE(subtitle_keeps_showing()) << "the chosen subtitle never showed";
   EXPECT_GT(requests_of("/hls/subtitles_en.vtt"), 0);
   expect_cells_move(shots_a_second_apart(), 1, {0});
   close_and_check_nothing_remains();
@@ -103,8 +112,8 @@ TEST_F(ProgramTracks, ALocalSubtitleTrackIsOffUntilChosenAndTheSavedPlaylistRest
   ASSERT_NO_FATAL_FAILURE(start({mkv}, 1));
   expect_playing_without_subtitle();
 
-  choose_from_menu(SUBTITLE_TRACK_MENU + " Down");
-  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the chosen subtitle never showed";
+  ASSERT_NO_FATAL_FAILURE(choose_from_menu(SUBTITLE_TRACK_MENU + " Down"));
+  EXPECT_TRUE(subtitle_keeps_showing()) << "the chosen subtitle never showed";
 
   // Saved as the user does on closing: yes to saving, then a file name.
   QTemporaryDir dir;
@@ -118,7 +127,7 @@ TEST_F(ProgramTracks, ALocalSubtitleTrackIsOffUntilChosenAndTheSavedPlaylistRest
   // Opened again, the cell shows the subtitle without being asked.
   window.clear();
   ASSERT_NO_FATAL_FAILURE(start({path}, run.log_text().count("| Load finished") + 1));
-  EXPECT_TRUE(shows_subtitle(shoot_until_shot(shows_subtitle))) << "the reopened playlist lost the subtitle";
+  EXPECT_TRUE(subtitle_keeps_showing()) << "the reopened playlist lost the subtitle";
   close_and_check_nothing_remains();
 }
 
