@@ -121,21 +121,23 @@ process_tree() {
   echo "${found[@]}"
 }
 
-# CPU time of the processes so far, in clock ticks (user and system, every thread).
+# CPU time of the processes so far, in clock ticks (user and system, every thread). A process may
+# end at any moment: each file is read once, and one that is gone or cut short counts nothing.
 cpu_ticks() {
-  local total=0 pid
+  local total=0 pid stat ticks
   for pid in "$@"; do
-    [ -r "/proc/$pid/stat" ] || continue
-    total=$((total + $(sed 's/^.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}')))
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+    ticks=$(sed 's/^.*) //' <<<"$stat" | awk 'NF >= 13 {print $12 + $13}')
+    [[ "$ticks" =~ ^[0-9]+$ ]] && total=$((total + ticks))
   done
   echo $total
 }
 
 pss_mib() {
-  local total=0 pid
+  local total=0 pid kib
   for pid in "$@"; do
-    [ -r "/proc/$pid/smaps_rollup" ] || continue
-    total=$((total + $(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup")))
+    kib=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null) || continue
+    [[ "$kib" =~ ^[0-9]+$ ]] && total=$((total + kib))
   done
   echo $((total / 1024))
 }

@@ -4,7 +4,11 @@
 Usage: tessamorph-extractor-bridge.py URL EXTRACTOR [EXTRACTOR...]
 with the extractors "live_extractor" and "site_extractor", asked in the given order until one
 resolves the URL or reports it offline. Prints {"answers": [...]}, one answer per extractor asked,
-as one JSON document on stdout. Messages for people go to stderr, one per line, each starting
+as one JSON document on stdout.
+
+Usage: tessamorph-extractor-bridge.py --schemes
+prints {"schemes": [...]}: the URL schemes the live-stream extractor's plug-ins advertise in their
+URL patterns (such as "hls://"), sorted; empty when the library cannot be loaded. Messages for people go to stderr, one per line, each starting
 with "debug: ", "info: ", "warning: " or "error: ".
 
 The URL is only ever data: nothing taken from it becomes a library option.
@@ -12,14 +16,22 @@ The URL is only ever data: nothing taken from it becomes a library option.
 
 import json
 import logging
+import re
 import sys
 import traceback
+import warnings
+
+with warnings.catch_warnings():
+    # The regular-expression parser keeps its old public name through the versions Debian ships.
+    warnings.simplefilter("ignore", DeprecationWarning)
+    import sre_constants
+    import sre_parse
 
 NETWORK_TIMEOUT = 10
-LIVE_STREAM_TYPES = ["hls", "http", "hls-multi"]
+LIVE_STREAM_TYPES = ["hls", "http", "hls-multi", "dash"]
 # Narrower stream types for particular plug-ins, by module name.
 LIVE_STREAM_TYPES_BY_MODULE = {"vimeo": ["hls", "http"]}
-INFO_FIELDS = ("title", "is_live", "direct", "extractor")
+INFO_FIELDS = ("title", "is_live", "direct", "extractor", "url")
 FORMAT_FIELDS = ("url", "protocol", "vcodec", "acodec", "http_headers", "format_note", "format_id", "format",
                  "height", "width", "resolution", "video_ext", "tbr")
 FINAL_OUTCOMES = ("resolved", "offline")
@@ -68,6 +80,14 @@ def unavailable(extractor, error):
     return {"extractor": extractor, "outcome": "unavailable", "message": str(error)}
 
 
+def stream_url(stream, substreams):
+    # A muxed stream has no address of its own: its video playlist stands for it; a DASH stream's
+    # address is its manifest.
+    if substreams:
+        return substreams[0]
+    return stream.to_url() if stream.shortname() == "dash" else stream.url
+
+
 def master_with_renditions(stream):
     """The master playlist's URL, when it names audio or subtitle renditions with playlists of their own."""
     multivariant = getattr(stream, "multivariant", None)
@@ -82,8 +102,7 @@ def stream_answer(name, stream, hls_stream, muxed_hls_stream):
     substreams = [substream.url for substream in stream.substreams] if is_multi else []
     return {
         "name": name,
-        # A muxed stream has no address of its own: its video playlist stands for it.
-        "url": substreams[0] if is_multi else stream.url,
+        "url": stream_url(stream, substreams),
         "type": stream.shortname(),
         # Plain HLS and HLS with separate audio alike.
         "is_hls": isinstance(stream, (hls_stream, muxed_hls_stream)),
@@ -170,15 +189,91 @@ def ask_site_extractor(url):
         return {"extractor": extractor, "outcome": "download_error", "message": message,
                 "traceback": traceback.format_exc()}
     answer_info = copy_fields(info, INFO_FIELDS)
-    if "formats" in info:
-        answer_info["formats"] = [copy_fields(record, FORMAT_FIELDS) for record in info["formats"] or []]
+    formats = info.get("formats")
+    if not formats and info.get("url"):
+        # A record with one address and no format list (a page's og:video, a direct link) is
+        # its own only format.
+        formats = [info]
+    if formats is not None:
+        answer_info["formats"] = [copy_fields(record, FORMAT_FIELDS) for record in formats]
     return {"extractor": extractor, "outcome": "resolved", "info": answer_info}
 
 
 EXTRACTORS = {"live_extractor": ask_live_extractor, "site_extractor": ask_site_extractor}
 
+# Bounds for reading a plug-in's URL pattern: more alternatives or deeper groups than these before
+# "://" are not a scheme.
+MAX_PREFIXES = 32
+MAX_DEPTH = 8
+SCHEME = re.compile(r"[a-z][a-z0-9+.-]*")
+
+
+class NotLiteral(Exception):
+    pass
+
+
+def literal_prefixes(tokens, depth=0):
+    """Every text the parsed pattern can start with, up to the first "://" of each; raises
+    NotLiteral where a part before it is not a finite choice of letters."""
+    if depth > MAX_DEPTH:
+        raise NotLiteral()
+    texts = {""}
+    for op, argument in tokens:
+        if all("://" in text for text in texts):
+            break
+        if op == sre_constants.AT:
+            continue
+        if op == sre_constants.LITERAL:
+            choices = {chr(argument)}
+        elif op == sre_constants.IN and all(kind == sre_constants.LITERAL for kind, _ in argument):
+            choices = {chr(code) for _, code in argument}
+        elif op == sre_constants.SUBPATTERN:
+            choices = literal_prefixes(argument[3], depth + 1)
+        elif op == sre_constants.BRANCH:
+            choices = set().union(*(literal_prefixes(branch, depth + 1) for branch in argument[1]))
+        elif op in (sre_constants.MAX_REPEAT, sre_constants.MIN_REPEAT) and argument[:2] == (0, 1):
+            choices = {""} | literal_prefixes(argument[2], depth + 1)
+        else:
+            raise NotLiteral()
+        texts = {text + choice if "://" not in text else text for text in texts for choice in choices}
+        if len(texts) > MAX_PREFIXES:
+            raise NotLiteral()
+    return texts
+
+
+def pattern_schemes(pattern):
+    try:
+        prefixes = literal_prefixes(sre_parse.parse(pattern.pattern, pattern.flags))
+    except (NotLiteral, re.error, TypeError):
+        return set()
+    schemes = {prefix.split("://", 1)[0] for prefix in prefixes if "://" in prefix}
+    return {scheme for scheme in schemes if SCHEME.fullmatch(scheme)}
+
+
+def live_extractor_schemes():
+    try:
+        import streamlink
+    except ImportError as error:
+        say("warning", f"live_extractor is not available: {error}")
+        return []
+    schemes = set()
+    for plugin in streamlink.Streamlink().plugins.values():
+        for matcher in getattr(plugin, "matchers", None) or []:
+            schemes |= pattern_schemes(matcher.pattern)
+    return sorted(schemes)
+
+
+def write_document(stream, document):
+    stream.write(json.dumps(document))
+    stream.write("\n")
+    stream.flush()
+
 
 def main(arguments):
+    if arguments == ["--schemes"]:
+        answer_stream, sys.stdout = sys.stdout, sys.stderr
+        write_document(answer_stream, {"schemes": live_extractor_schemes()})
+        return 0
     if len(arguments) < 2 or any(name not in EXTRACTORS for name in arguments[1:]):
         say("error", "usage: URL EXTRACTOR [EXTRACTOR...] with the extractors " + ", ".join(EXTRACTORS))
         return 2
@@ -197,9 +292,7 @@ def main(arguments):
         answers.append(answer)
         if answer["outcome"] in FINAL_OUTCOMES:
             break
-    answer_stream.write(json.dumps({"answers": answers}))
-    answer_stream.write("\n")
-    answer_stream.flush()
+    write_document(answer_stream, {"answers": answers})
     return 0
 
 

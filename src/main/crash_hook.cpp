@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstring>
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <thread>
@@ -18,8 +19,11 @@ namespace {
 
 int g_interrupt_pipe[2] = {-1, -1};
 
-void on_interrupt(int) {
-  const char byte = 1;
+// The signals that end the program in order: its workers, shared memory and socket go with it.
+constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+void on_interrupt(int number) {
+  const char byte = static_cast<char>(number);
   [[maybe_unused]] const ssize_t n = ::write(g_interrupt_pipe[1], &byte, 1);
 }
 
@@ -76,11 +80,15 @@ void install_crash_hook() {
     char byte = 0;
     while (::read(g_interrupt_pipe[0], &byte, 1) < 0) {
     }
-    Logger(QStringLiteral("UNHANDLED")).info(QStringLiteral("KeyboardInterrupt"));
+    const Logger log(QStringLiteral("UNHANDLED"));
+    if (byte == SIGINT)
+      log.info(QStringLiteral("KeyboardInterrupt"));
+    else
+      log.info(QStringLiteral("Ended by signal %1 (%2)").arg(int(byte)).arg(QString::fromLocal8Bit(::strsignal(byte))));
     force_terminate(0);
   }).detach();
   struct sigaction action {};
   action.sa_handler = on_interrupt;
   sigemptyset(&action.sa_mask);
-  ::sigaction(SIGINT, &action, nullptr);
+  for (const int number : ENDING_SIGNALS) ::sigaction(number, &action, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "main/force_terminate.h"
 
 #include "multiprocess/shared_names.h"
+#include "utils/exit_cleanup.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,5 +29,6 @@ void force_terminate(int status) {
   force_terminate_children();
   // Shared-memory names that a terminated worker could not remove any more.
   shared_names::remove_all(::getpid());
+  run_exit_cleanups();
   ::_exit(status);
 }

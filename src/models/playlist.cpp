@@ -2,13 +2,13 @@
 
 #include "models/line_break.h"
 #include "models/playlist_record.h"
+#include "utils/atomic_file.h"
 #include "utils/logging.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextCodec>
 #include <QVector>
@@ -207,7 +207,6 @@ Playlist Playlist::read(const QString& path) {
 
 void Playlist::save(const QString& path) const {
   const QByteArray data = dumps().toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-    throw PlaylistError(PlaylistError::Kind::WRITE, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+  if (const std::optional<QString> failure = write_file_atomically(path, data))
+    throw PlaylistError(PlaylistError::Kind::WRITE, QStringLiteral("Cannot write %1: %2").arg(path, *failure));
 }

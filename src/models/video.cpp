@@ -30,6 +30,10 @@ bool Video::is_http_url() const {
   return url && (url->scheme() == QLatin1String("http") || url->scheme() == QLatin1String("https"));
 }
 
+bool Video::is_resolved_url() const {
+  return is_http_url() || (uri.url() && is_live_extractor_url_scheme(uri.url()->scheme()));
+}
+
 bool Video::operator==(const Video& other) const {
   return id == other.id && uri == other.uri && title == other.title && color == other.color &&
          current_position == other.current_position && loop_start == other.loop_start &&

@@ -80,6 +80,9 @@ struct Video {
   QString uri_name() const { return uri.name(); }
   // True for URLs whose scheme is written "http" or "https".
   bool is_http_url() const;
+  // True for the URLs that are resolved before they play: http and https ones, and the
+  // live-stream extractor's own forms.
+  bool is_resolved_url() const;
   bool is_local_file() const { return uri.is_path(); }
   // The value of the field of that JSON name, invalid when the field is absent; enumerations keep
   // their own type. Throws std::invalid_argument for a name that is no field.

@@ -2,6 +2,9 @@
 
 #include "models/line_break.h"
 #include "models/media_extensions.h"
+#include "utils/cancellation.h"
+#include "utils/logging.h"
+#include "utils/url_resolve/extractor_bridge.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +14,38 @@ const QStringList& supported_url_schemes() {
   static const QStringList schemes{"http", "https", "rtp", "rtsp", "udp", "mms", "mmsh"};
   return schemes;
 }
+
+const QStringList& live_extractor_url_schemes() {
+  static const QStringList schemes = [] {
+    const Logger log(QStringLiteral("VideoURI"));
+    ExtractorBridgeOptions options;
+    options.time_limit_ms = 20000;
+    QStringList own;
+    try {
+      const Cancellation never;
+      for (const QString& scheme : ask_live_extractor_schemes(never, log, options))
+        if (!supported_url_schemes().contains(scheme) && !own.contains(scheme)) own << scheme;
+    } catch (const std::exception& failure) {
+      log.warning(QStringLiteral("Cannot ask the live-stream extractor for its URL schemes: ") +
+                  QString::fromStdString(failure.what()));
+    }
+    log.debug(QStringLiteral("Live-stream extractor URL schemes: ") + own.join(QStringLiteral(", ")));
+    return own;
+  }();
+  return schemes;
+}
+
+bool is_live_extractor_url_scheme(const QString& scheme) {
+  const QString lower = scheme.toLower();
+  // The player's own never need the extractor's answer.
+  return !supported_url_schemes().contains(lower) && live_extractor_url_schemes().contains(lower);
+}
+
+bool is_accepted_url_scheme(const QString& scheme) {
+  return supported_url_schemes().contains(scheme.toLower()) || is_live_extractor_url_scheme(scheme);
+}
+
+QStringList accepted_url_schemes() { return supported_url_schemes() + live_extractor_url_schemes(); }
 
 namespace {
 
@@ -64,14 +99,22 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
   if (i == 0 || text.midRef(i, 3) != QLatin1String("://"))
     return fail(issues, "url.scheme", QStringLiteral("invalid or missing URL scheme"));
   const QString scheme = text.left(i);
-  if (!supported_url_schemes().contains(scheme.toLower()))
+  const bool is_own_scheme = supported_url_schemes().contains(scheme.toLower());
+  if (!is_accepted_url_scheme(scheme))
     return fail(issues, "url.scheme", QStringLiteral("URL scheme \"%1\" is not allowed").arg(scheme));
 
   for (const QChar c : text)
     if (c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f)
       return fail(issues, "url.syntax", QStringLiteral("URL contains white space or control characters"));
 
-  const int authority_start = i + 3;
+  // The live-stream extractor's forms wrap a whole URL ("hls://http://host/..."); the host is
+  // that URL's.
+  int authority_start = i + 3;
+  if (!is_own_scheme) {
+    static const QRegularExpression inner_scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch inner = inner_scheme.match(text.midRef(authority_start));
+    if (inner.hasMatch()) authority_start += inner.capturedLength();
+  }
   int authority_end = authority_start;
   while (authority_end < text.size() && text[authority_end] != '/' && text[authority_end] != '?' &&
          text[authority_end] != '#')

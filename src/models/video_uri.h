@@ -15,10 +15,20 @@ inline constexpr int MAX_PATH_LENGTH = 32767;
 
 class VideoURI;
 
-// The schemes a VideoURL accepts, in lower case.
+// The schemes the player streams itself, in lower case.
 const QStringList& supported_url_schemes();
+// The further schemes of the live-stream extractor's own URL forms ("hls://", "dash://", ...), as
+// its installed plug-ins advertise them: asked of the extractor once per process, on first need
+// (the first call waits for its answer, about half a second), then kept. Thread-safe.
+const QStringList& live_extractor_url_schemes();
+// Whether a URL of the scheme (any case) goes to the live-stream extractor alone.
+bool is_live_extractor_url_scheme(const QString& scheme);
+// Whether a VideoURL accepts the scheme (any case): the player's own or the extractor's.
+bool is_accepted_url_scheme(const QString& scheme);
+// Both lists, for people to read.
+QStringList accepted_url_schemes();
 
-// A network URL of a scheme the player streams (http, https, rtp, rtsp, udp, mms, mmsh) with a host.
+// A network URL of an accepted scheme with a host.
 class VideoURL {
  public:
   // The trimmed text as a URL, or nothing (with the reasons appended to issues when given).

@@ -138,6 +138,7 @@ void Player::connect_managers() {
   connect(snapshots, &SnapshotsManager::grid_state_loaded, grid, &GridManager::set_grid_state);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, snapshots, &SnapshotsManager::clear_snapshots);
   connect(snapshots, &SnapshotsManager::warning, dialogs, &DialogsManager::warning);
+  connect(video_driver, &VideoDriverManager::warning, dialogs, &DialogsManager::warning);
 
   connect(add_videos, &AddVideosManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(add_videos, &AddVideosManager::videos_added, window_state, &WindowStateManager::activate_window);

@@ -3,10 +3,12 @@
 #include "models/resolver_patterns.h"
 #include "models/video_uri.h"
 #include "params/enums.h"
+#include "settings/checked_ini_format.h"
 #include "settings/recent_lists.h"
 #include "settings/settings_table.h"
 #include "utils/app_data_dir.h"
 #include "utils/logging.h"
+#include "utils/private_files.h"
 
 #include <QDir>
 #include <QHash>
@@ -78,7 +80,9 @@ Settings& Settings::instance() {
   return settings;
 }
 
-Settings::Settings(const QString& filename) : store_(new QSettings(filename, QSettings::IniFormat)) {
+Settings::Settings(const QString& filename) : store_(new QSettings(filename, checked_ini_format())) {
+  // Before the first write: the store replaces the file keeping the mode it finds.
+  if (!make_private_file(filename)) Logger("Settings").warning(QStringLiteral("Cannot restrict access to %1").arg(filename));
   Logger("Settings").debug(QStringLiteral("Settings path: %1").arg(filename));
 }
 
@@ -175,11 +179,18 @@ QList<QPair<QString, QVariant>> Settings::get_all() const {
 
 void Settings::sync() {
   const std::lock_guard<std::mutex> lock(mutex_);
-  store_->sync();
+  sync_locked();
 }
 
 QVariant Settings::sync_get(const QString& key) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  store_->sync();
+  sync_locked();
   return get_locked(key);
+}
+
+void Settings::sync_locked() {
+  store_->sync();
+  // The file on disk is still the last one saved whole; the changes stay pending for the next try.
+  if (store_->status() == QSettings::AccessError)
+    Logger("Settings").error(QStringLiteral("Cannot save the settings file %1").arg(store_->fileName()));
 }

@@ -47,6 +47,7 @@ class Settings {
  private:
   QVariant get_locked(const QString& key) const;
   void set_locked(const QString& key, const QVariant& value);
+  void sync_locked();
 
   // QSettings is not safe for concurrent use of one object; list groups even change its state
   // while reading.

@@ -1,6 +1,7 @@
 #include "utils/app_data_dir.h"
 
 #include "params/env.h"
+#include "utils/private_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +24,8 @@ bool is_portable() {
 QString get_app_data_dir() {
   if (is_portable()) return portable_dir();
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (!QDir().mkpath(dir))
+  // Its settings and log are the user's alone.
+  if (!make_private_dir(dir))
     throw std::runtime_error(QStringLiteral("Cannot create data folder %1").arg(dir).toStdString());
   return dir;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 // Work that was cancelled ends with this; nobody is waiting for its answer any more.
@@ -11,7 +12,8 @@ class OperationCancelled : public std::runtime_error {
 
 // Lets one thread stop another's blocking network and process waits at once: the waits poll
 // `fd()` next to their own descriptors, and it becomes readable when `cancel()` is called.
-// Shared between the thread that cancels and the one that waits.
+// Shared between the thread that cancels and the one that waits. The descriptors are made by the
+// first wait, so one that never waits (a block of a local file) holds none.
 class Cancellation {
  public:
   Cancellation();
@@ -25,10 +27,12 @@ class Cancellation {
   // Throws OperationCancelled once cancelled.
   void throw_if_cancelled() const;
   // Readable for ever once cancelled; never read from.
-  int fd() const { return read_fd_; }
+  int fd() const;
 
  private:
   std::atomic<bool> is_cancelled_{false};
-  int read_fd_ = -1;
-  int write_fd_ = -1;
+  // Guards the pipe's making and its one write.
+  mutable std::mutex pipe_lock_;
+  mutable int read_fd_ = -1;
+  mutable int write_fd_ = -1;
 };

@@ -29,14 +29,6 @@ int qt_type_level(QtMsgType type) {
   return log_level::WARNING;
 }
 
-// Values of variables whose names suggest secrets never reach the log.
-bool is_secret_name(const QString& name) {
-  static const char* const markers[] = {"TOKEN", "SECRET", "PASSWORD", "PASSWD", "KEY", "COOKIE", "AUTH", "CREDENTIAL"};
-  const QString upper = name.toUpper();
-  return std::any_of(std::begin(markers), std::end(markers),
-                     [&](const char* m) { return upper.contains(QLatin1String(m)); });
-}
-
 QString process_command_line() {
   QFile file(QStringLiteral("/proc/self/cmdline"));
   if (!file.open(QIODevice::ReadOnly)) return QString();
@@ -46,6 +38,13 @@ QString process_command_line() {
 }
 
 }  // namespace
+
+bool is_secret_variable_name(const QString& name) {
+  static const char* const markers[] = {"TOKEN", "SECRET", "PASSWORD", "PASSWD", "KEY", "COOKIE", "AUTH", "CREDENTIAL"};
+  const QString upper = name.toUpper();
+  return std::any_of(std::begin(markers), std::end(markers),
+                     [&](const char* m) { return upper.contains(QLatin1String(m)); });
+}
 
 QString log_file_path() {
   return QDir(get_app_data_dir()).filePath(QString::fromLatin1(identity::APP_NAME).toLower() + ".log");
@@ -113,7 +112,7 @@ void log_environment() {
   QStringList names = environment.keys();
   names.sort();
   for (const QString& name : names)
-    lines.append(name + "=" + (is_secret_name(name) ? QStringLiteral("<redacted>") : environment.value(name)));
+    lines.append(name + "=" + (is_secret_variable_name(name) ? QStringLiteral("<redacted>") : environment.value(name)));
   logger.debug(QStringLiteral("ENV\n") + lines.join(QLatin1Char('\n')));
   logger.debug(QStringLiteral("========"));
 }

@@ -1,5 +1,8 @@
 #include "utils/logging.h"
 
+#include "utils/private_files.h"
+#include "utils/url_redaction.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -8,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace log_level {
@@ -63,7 +67,9 @@ class LogOutputs {
   qint64 file_size() const { return ::lseek(file_fd_, 0, SEEK_END); }
 
   void open_file() {
-    file_fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    file_fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, PRIVATE_FILE_MODE);
+    // A file left readable by others from an earlier run is tightened too.
+    if (file_fd_ >= 0) ::fchmod(file_fd_, PRIVATE_FILE_MODE);
     if (file_fd_ < 0) {
       const QByteArray msg = "Cannot open log file " + QFile::encodeName(path_) + "\n";
       write_all(stderr_fd_ >= 0 ? stderr_fd_ : STDERR_FILENO, msg);
@@ -110,7 +116,7 @@ QString format_log_record(const LogRecord& record) {
   return QStringLiteral("%1 (%2) | %3 | %4 | %5")
       .arg(record.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz")))
       .arg(record.pid)
-      .arg(record.name, log_level::name(record.level), record.message);
+      .arg(record.name, log_level::name(record.level), redact_url_userinfo(record.message));
 }
 
 bool Logger::is_enabled_for(int level) const { return level >= g_root_level.load() && level < log_level::DISABLED; }

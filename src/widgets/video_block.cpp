@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 #include "utils/player_exception.h"
 #include "utils/qt_helpers.h"
+#include "utils/url_redaction.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay/overlay_block.h"
 #include "widgets/overlay/overlay_block_floating.h"
@@ -202,7 +203,7 @@ void VideoBlock::set_video(const Video& video) {
   // A transform lives in the libVLC options a frame is made with, so it needs a new frame.
   if (!(is_first && same_options)) reset();
 
-  if (video_params_->is_http_url()) {
+  if (video_params_->is_resolved_url()) {
     url_resolver_->resolve(video_params_->uri.text());
     return;
   }
@@ -211,8 +212,9 @@ void VideoBlock::set_video(const Video& video) {
 
 void VideoBlock::set_video_url(const ResolvedVideo& resolved) {
   if (!video_params_) return;
-  default_title_ = resolved.title;
-  if (!video_params_->title) set_shown_title(resolved.title);
+  // A title made from the URL shows no user name or password.
+  default_title_ = redact_url_userinfo(resolved.title);
+  if (!video_params_->title) set_shown_title(*default_title_);
   streams_ = resolved.streams;
   is_live_ = resolved.is_live;
   load_stream_quality(video_params_->stream_quality);
@@ -220,8 +222,9 @@ void VideoBlock::set_video_url(const ResolvedVideo& resolved) {
 
 void VideoBlock::load_video_finish() {
   if (!video_params_ || !is_video_initialized()) return;
+  log_.debug(id_ + QStringLiteral(": video ready"));
   is_live_ = video_driver_->is_live();
-  if (!default_title_) default_title_ = video_params_->uri_name();
+  if (!default_title_) default_title_ = redact_url_userinfo(video_params_->uri_name());
   if (!title_) set_shown_title(video_params_->title.value_or(*default_title_));
   set_shown_color(video_params_->color.name());
 
@@ -297,6 +300,9 @@ void VideoBlock::set_status(const QString& icon) {
 }
 
 void VideoBlock::show_status_text(const QString& text, int percent) {
+  // Once per text: progress updates repeat it.
+  if (text != shown_status_text_) log_.debug(id_ + QStringLiteral(": status ") + text);
+  shown_status_text_ = text;
   video_status_->set_status_text(text);
   video_status_->set_percent(percent);
 }

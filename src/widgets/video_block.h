@@ -260,6 +260,8 @@ class VideoBlock : public QWidget {
   Streams streams_;
   std::optional<QString> title_;
   std::optional<QString> default_title_;
+  // The last text the status display was given, so that the log names each once.
+  QString shown_status_text_;
   std::optional<QString> color_;
   bool is_active_ = false;
   bool is_state_change_in_progress_ = false;

@@ -44,6 +44,7 @@ QByteArray status_line(int status) {
     case 403: return "HTTP/1.1 403 Forbidden\r\n";
     case 404: return "HTTP/1.1 404 Not Found\r\n";
     case 416: return "HTTP/1.1 416 Range Not Satisfiable\r\n";
+    case 500: return "HTTP/1.1 500 Internal Server Error\r\n";
     default: return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
   }
 }
@@ -318,16 +319,23 @@ void LocalHttpServer::hold(int client) const {
 LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {
   if (!required_header_.isEmpty() && !request.headers.value(required_header_).startsWith(required_prefix_))
     return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
+  for (const PathRequirement& requirement : path_requirements_)
+    if (request.path.startsWith(requirement.path_prefix) &&
+        !request.headers.value(requirement.header).contains(requirement.part))
+      return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
   if (routes_.contains(request.path)) return routes_.value(request.path);
   if (rolling_.contains(request.path))
     return Route{Route::Kind::Text, {}, rolling_playlist(rolling_.value(request.path)), "application/vnd.apple.mpegurl",
                  200, true, {}, {}};
   for (auto it = directories_.begin(); it != directories_.end(); ++it) {
     if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
-    const QString name = request.path.mid(it.key().size());
+    const QString name = request.path.mid(it.key().size()).section(QLatin1Char('?'), 0, 0);
     const QByteArray type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
-                            : name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
-                                                                 : "application/octet-stream";
+                            : name.endsWith(QLatin1String(".ts"))  ? "video/mp2t"
+                            : name.endsWith(QLatin1String(".mpd")) ? "application/dash+xml"
+                            : name.endsWith(QLatin1String(".mp4")) ? "video/mp4"
+                            : name.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8"
+                                                                    : "application/octet-stream";
     if (QFile::exists(it.value() + QLatin1Char('/') + name))
       return Route{Route::Kind::File, it.value() + QLatin1Char('/') + name, {}, type, 200, true, {}, {}};
   }
@@ -339,11 +347,13 @@ QByteArray LocalHttpServer::rolling_playlist(const Rolling& rolling) const {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - rolling.start).count();
   const qint64 first = elapsed_ms / (rolling.duration_s * 1000);
   QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:" + QByteArray::number(rolling.duration_s) +
-                    "\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(rolling.first_sequence + first) + "\n";
+                    "\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(rolling.first_sequence + first) + "\n" +
+                    rolling.header_tags;
   const int count = rolling.segments.size();
   for (qint64 k = first; k < first + rolling.window; ++k) {
     if (k > 0 && k % count == 0) text += "#EXT-X-DISCONTINUITY\n";
-    text += "#EXTINF:" + QByteArray::number(rolling.duration_s) + ".0,\n" + rolling.segments[k % count].toUtf8() + "\n";
+    text += "#EXTINF:" + QByteArray::number(rolling.duration_s) + ".0,\n" + rolling.segments[k % count].toUtf8() +
+            "?sequence=" + QByteArray::number(rolling.first_sequence + k) + "\n";
   }
   return text;
 }
@@ -354,9 +364,15 @@ void LocalHttpServer::serve_directory(const QString& prefix, const QString& loca
 }
 
 void LocalHttpServer::serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s,
-                                             int window, qint64 first_sequence) {
+                                             int window, qint64 first_sequence, const QByteArray& header_tags) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  rolling_[path] = Rolling{segments, duration_s, window, first_sequence, std::chrono::steady_clock::now()};
+  rolling_[path] = Rolling{segments, duration_s, window, first_sequence, header_tags, std::chrono::steady_clock::now()};
+}
+
+void LocalHttpServer::require_header_part(const QString& path_prefix, const QString& lower_case_name,
+                                          const QString& part) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  path_requirements_.push_back({path_prefix, lower_case_name, part});
 }
 
 void LocalHttpServer::require_header_prefix(const QString& lower_case_name, const QString& prefix) {

@@ -61,15 +61,21 @@ class LocalHttpServer {
   // Answers of known length leave their connection open for the client's next request.
   void keep_connections_open() { is_keeping_connections_ = true; }
 
-  // Files under `local_dir` at paths that start with `prefix`, typed by their extension.
+  // Files under `local_dir` at paths that start with `prefix`, typed by their extension; a query
+  // is ignored.
   void serve_directory(const QString& prefix, const QString& local_dir);
   // A live media playlist that moves on by one segment every `duration_s` seconds from now: a
   // window of `window` entries over `segments` (paths, repeated in a cycle with a discontinuity at
-  // each restart), numbered from `first_sequence`.
+  // each restart), numbered from `first_sequence`. Each entry carries its number as the query
+  // "?sequence=N", so that the requests for one segment can be told from those for another.
+  // `header_tags` (whole lines) stand before the first entry.
   void serve_rolling_playlist(const QString& path, const QStringList& segments, int duration_s, int window,
-                              qint64 first_sequence);
+                              qint64 first_sequence, const QByteArray& header_tags = {});
   // Every request whose header does not start with `prefix` gets 403.
   void require_header_prefix(const QString& lower_case_name, const QString& prefix);
+  // Every request for a path that starts with `path_prefix` whose header does not contain `part`
+  // gets 403.
+  void require_header_part(const QString& path_prefix, const QString& lower_case_name, const QString& part);
 
   std::vector<Request> requests() const;
   // The requests for one path, in the order they came.
@@ -83,6 +89,7 @@ class LocalHttpServer {
     int duration_s = 2;
     int window = 5;
     qint64 first_sequence = 0;
+    QByteArray header_tags;
     std::chrono::steady_clock::time_point start;
   };
   QByteArray rolling_playlist(const Rolling& rolling) const;
@@ -102,6 +109,12 @@ class LocalHttpServer {
   QMap<QString, Rolling> rolling_;
   QString required_header_;
   QString required_prefix_;
+  struct PathRequirement {
+    QString path_prefix;
+    QString header;
+    QString part;
+  };
+  std::vector<PathRequirement> path_requirements_;
 
   // The route a request gets, under the lock.
   Route route_for(const Request& request) const;

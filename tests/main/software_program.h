@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QImage>
 #include <QProcess>
@@ -59,6 +60,17 @@ class ProgramSoftware : public ::testing::Test {
     QImage first = screenshot("first.png");
     QThread::msleep(1000);
     return {first, screenshot("second.png")};
+  }
+
+  // Pairs of shots a second apart until one passes, for at most the bound; the last pair either way.
+  // A command reaches a niced worker late on a busy machine: wait for its effect, not for a time.
+  std::pair<QImage, QImage> shots_until(const std::function<bool(const std::pair<QImage, QImage>&)>& passes,
+                                        int bound_ms = 20000) {
+    QElapsedTimer waited;
+    waited.start();
+    auto shots = shots_a_second_apart();
+    while (!passes(shots) && waited.elapsed() < bound_ms) shots = shots_a_second_apart();
+    return shots;
   }
 
   // Closes the program as a user's Ctrl+C does; its workers and shared memory must go with it.

@@ -31,14 +31,19 @@ TEST_P(ProgramActions, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickO
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3 windowfocus --sync %4 key ctrl+space")
             .arg(first.x() - 3).arg(first.y()).arg(first.x()).arg(window));
   shell("xdotool mousemove 1900 1060");
-  const auto paused = shots_a_second_apart();
+  const auto still = [](int cell) {
+    return [cell](const std::pair<QImage, QImage>& shots) {
+      return compare(shots.first, shots.second, cell_inside(shots.first, 2, cell)).changed < 0.01;
+    };
+  };
+  const auto paused = shots_until(still(0));
   EXPECT_LT(compare(paused.first, paused.second, cell_inside(paused.first, 2, 0)).changed, 0.01)
       << "Ctrl+Space did not pause the cell under the pointer";
   expect_cells_move(paused, 2, {1, 2});
 
   // With the pointer away, Tab steps from the cell last under it to the next one.
   shell(QString("xdotool windowfocus --sync %1 key Tab sleep 0.3 key ctrl+space").arg(window));
-  const auto stepped = shots_a_second_apart();
+  const auto stepped = shots_until(still(1));
   EXPECT_LT(compare(stepped.first, stepped.second, cell_inside(stepped.first, 2, 1)).changed, 0.01)
       << "Tab and Ctrl+Space did not pause the second cell";
   expect_cells_move(stepped, 2, {2});

@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 const QByteArray SETTINGS_ONE_INSTANCE =
@@ -110,5 +113,39 @@ TEST_F(ProgramInstance, WithOneInstanceOffEachLaunchOpensAWindowOfItsOwn) {
   close(second);
   close(first);
 }
+
+// A primary that takes the bytes and never answers, as a hung one does: the launch does not lose
+// its files to it but opens them in a window of its own.
+TEST_F(ProgramInstance, ALaunchWhoseHandOverIsNeverAcknowledgedOpensItsOwnWindow) {
+  const StuckListener stuck(socket_path(first));
+  ASSERT_TRUE(stuck.is_listening());
+  first.write_settings(SETTINGS_ONE_INSTANCE);
+  first.start({QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4")});
+  ASSERT_TRUE(first.wait_for_log("| Load finished", 60000)) << first.log_text().toStdString();
+  EXPECT_TRUE(first.log_text().contains("The running instance did not take the arguments: starting on its own"));
+  EXPECT_FALSE(window_of(first).isEmpty()) << "the launch showed no window";
+  close(first);
+}
+
+class ProgramInstanceEnding : public ProgramInstance, public ::testing::WithParamInterface<int> {};
+
+// Ctrl+C, a terminate request and a hang-up end the program in order: it takes its socket file and
+// its workers with it, and exits normally.
+TEST_P(ProgramInstanceEnding, TheSocketFileGoesWithTheProgram) {
+  first.write_settings(SETTINGS_ONE_INSTANCE);
+  first.start({QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4")});
+  ASSERT_TRUE(first.wait_for_log("| Load finished", 60000)) << first.log_text().toStdString();
+  ASSERT_TRUE(QFileInfo::exists(socket_path(first)));
+  const QString pid = QString::number(first.process().processId());
+  ASSERT_EQ(::kill(static_cast<pid_t>(first.process().processId()), GetParam()), 0);
+  ASSERT_TRUE(first.process().waitForFinished(15000));
+  EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.process().exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(socket_path(first))) << "the socket file was left behind";
+  EXPECT_EQ(poll("pgrep -f -- '[-]-interface-pid=" + pid + " '", is_empty), QString()) << "a worker survived";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramInstanceEnding, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(::sigabbrev_np(info.param)); });
 
 }  // namespace

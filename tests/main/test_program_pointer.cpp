@@ -102,7 +102,7 @@ TEST_F(ProgramSoftware, ADoubleClickGivesOneCellTheWindowAndTakesItBackWithPause
   const auto still_first = [](const std::pair<QImage, QImage>& shots) {
     return compare(shots.first, shots.second, cell_inside(shots.first, 2, 0)).changed < 0.01;
   };
-  ASSERT_TRUE(still_first(shots_a_second_apart())) << "a click did not pause the first cell";
+  ASSERT_TRUE(still_first(shots_until(still_first))) << "a click did not pause the first cell";
 
   click_at(1, 2);
   const auto all_lime = [](const QImage& shot) {

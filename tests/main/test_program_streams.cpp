@@ -5,6 +5,8 @@
 #include "software_program.h"
 
 #include <QDir>
+#include <QFile>
+#include <map>
 
 namespace {
 
@@ -41,6 +43,105 @@ TEST_F(ProgramSoftware, HLSOnDemandLiveAndWithSeparateAudioPlayThroughTheProxy) 
   }
   EXPECT_GT(segment_requests, 3);
   EXPECT_GT(audio_requests, 0) << "the separate audio was never read";
+  close_and_check_nothing_remains();
+}
+
+// Whether `done` came true within a minute, asking every 100 ms.
+bool poll_until(const std::function<bool()>& done) {
+  for (int i = 0; i < 600; ++i) {
+    if (done()) return true;
+    QThread::msleep(100);
+  }
+  return done();
+}
+
+QByteArray file_text(const QDir& dir, const QString& name) {
+  QFile file(dir.filePath(name));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Encrypted HLS as ffmpeg writes it, one with its key changing, one encrypted as no player here
+// decrypts, and an encrypted live playlist that starts at media sequence 0. The server answers
+// only the proxy's user agent and gives a key only with the cookie that a playlist set.
+TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequenceZeroPlaysLive) {
+  // The player's own log too: it names every URL it opens, the keys' among them.
+  run.write_settings(SETTINGS + "log_level_vlc=10\n");
+  LocalHttpServer server;
+  server.require_header_prefix("user-agent", "Mozilla/");
+  const QDir aes(QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-aes"));
+  server.serve_directory("/hls-aes/", aes.path());
+  server.require_header_part("/hls-aes/key", "cookie", "key_access=granted");
+  const LocalHttpServer::RawHeaders cookie{{"Set-Cookie", "key_access=granted; Path=/"}};
+  const QByteArray type = "application/vnd.apple.mpegurl";
+  const QByteArray vod = file_text(aes, "aes.m3u8");
+  ASSERT_TRUE(vod.contains("#EXT-X-KEY:METHOD=AES-128,URI=\"key.bin?token=k3y-s3cr3t\""));
+  server.serve_text("/hls-aes/aes.m3u8", vod, type, 200, cookie);
+  server.serve_text("/hls-aes/rotated.m3u8", file_text(aes, "rotated.m3u8"), type, 200, cookie);
+  server.serve_text("/hls-aes/sample.m3u8", QByteArray(vod).replace("METHOD=AES-128", "METHOD=SAMPLE-AES"), type, 200,
+                    cookie);
+  // The live stream is encrypted too, with the same key at an address of its own that sets no
+  // cookie: the proxy decrypts it on the live path.
+  QFile key(aes.filePath("key.bin"));
+  ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+  const QByteArray key_bytes = key.readAll();
+  server.serve_text("/live/key?token=k3y-s3cr3t", key_bytes, "application/octet-stream");
+  QStringList segments;
+  for (const QString& name : aes.entryList({"aes_*.ts"}, QDir::Files, QDir::Name)) segments << "/hls-aes/" + name;
+  ASSERT_EQ(segments.size(), 6);
+  server.serve_rolling_playlist("/live/live.m3u8", segments, 1, 5, 0,
+                                "#EXT-X-KEY:METHOD=AES-128,URI=\"/live/key?token=k3y-s3cr3t\","
+                                "IV=0x00000000000000000000000000000000\n");
+
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/hls-aes/aes.m3u8"), server.url("/hls-aes/rotated.m3u8"),
+                                 server.url("/hls-aes/sample.m3u8"), server.url("/live/live.m3u8")},
+                                3));
+  ASSERT_TRUE(run.wait_for_log("| ERROR | Cannot play HLS encrypted with SAMPLE-AES", 60000))
+      << run.log_text().toStdString();
+  const auto shots = shots_a_second_apart();
+  expect_cells_move(shots, 2, {0, 1, 3});
+  const CellPixels refused = compare(shots.first, shots.second, cell_inside(shots.first, 2, 2));
+  EXPECT_GT(refused.lit, 0.5) << "the refused cell shows no error";
+  EXPECT_EQ(refused.changed, 0);
+
+  const QString log = run.log_text();
+  EXPECT_GE(log.count("| Stream is hls_proxy, using HLSProxy"), 2);
+  EXPECT_TRUE(log.contains("| Request for an HLS key"));
+  EXPECT_TRUE(log.contains("| Stream is hls, using HLSProxyLive")) << "the live stream was taken for a recording";
+  EXPECT_FALSE(log.contains("| Loading " + server.url("/hls-aes/sample.m3u8")));
+  for (const QString& secret : {QString("k3y-s3cr3t"), QString(key_bytes.toHex()), QString(key_bytes.toHex().toUpper()),
+                                QString::fromLatin1(key_bytes.toBase64())})
+    EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " is in the log";
+  EXPECT_FALSE(file_text(QDir(run.data_dir()), "tessamorph.log").contains(key_bytes))
+      << "the key's bytes are in the log";
+
+  // Both keys were given, which they are only with the playlist's cookie and the proxy's agent.
+  std::map<QString, int> fetches;
+  for (const LocalHttpServer::Request& request : server.requests()) ++fetches[request.path];
+  EXPECT_GE(fetches["/hls-aes/key.bin?token=k3y-s3cr3t"], 1);
+  EXPECT_GE(fetches["/hls-aes/key2.bin?token=k3y-s3cr3t"], 1);
+  EXPECT_GE(fetches["/live/key?token=k3y-s3cr3t"], 1);
+  for (const LocalHttpServer::Request& request : server.requests())
+    if (request.path.startsWith("/hls-aes/key"))
+      EXPECT_TRUE(request.headers.value("cookie").contains("key_access=granted"))
+          << "a key was asked for without the cookie";
+  // Live: a segment that joined the playlist after playback began is fetched once, or twice at
+  // most, never again and again as when the playlist is taken for a recording. (The first window
+  // is read once for each time the load opens the stream.)
+  const auto sequence_of = [](const QString& path) { return path.section("?sequence=", 1).toLongLong(); };
+  ASSERT_TRUE(poll_until([&] {
+    for (const LocalHttpServer::Request& request : server.requests())
+      if (request.path.contains("?sequence=") && sequence_of(request.path) >= 8) return true;
+    return false;
+  })) << "the live stream never moved on";
+  fetches.clear();
+  for (const LocalHttpServer::Request& request : server.requests()) ++fetches[request.path];
+  int later_segments = 0;
+  for (const auto& [path, count] : fetches) {
+    if (!path.contains("?sequence=") || sequence_of(path) < 5) continue;
+    ++later_segments;
+    EXPECT_LE(count, 2) << path.toStdString() << " was fetched " << count << " times";
+  }
+  EXPECT_GE(later_segments, 3);
   close_and_check_nothing_remains();
 }
 

@@ -42,6 +42,35 @@ TEST(VideoURLTest, AcceptsStreamingSchemesWithAHost) {
   }
 }
 
+// The installed live-stream extractor is asked which forms its plug-ins take; those URLs are
+// valid and resolved by it, and the host checked is that of the URL they wrap.
+TEST(VideoURLTest, TheLiveStreamExtractorsOwnFormsAreAcceptedAsItAdvertisesThem) {
+  EXPECT_EQ(live_extractor_url_schemes(), (QStringList{"dash", "hls", "hlsvariant", "httpstream"}));
+  const struct {
+    const char* text;
+    const char* host;  // nullptr: refused
+  } cases[] = {
+      {"hls://http://127.0.0.1:8080/live/master.m3u8", "127.0.0.1"},
+      {"hlsvariant://https://cdn.example/v.m3u8", "cdn.example"},
+      {"httpstream://http://cdn.example/v.mp4", "cdn.example"},
+      {"dash://http://[::1]:8000/manifest.mpd", "[::1]"},
+      {"DASH://cdn.example/manifest.mpd", "cdn.example"},
+      {"hls://", nullptr},
+      {"hls://http://", nullptr},
+      {"rtmp://cdn.example/live", nullptr},
+      {"ftp://cdn.example/a.m3u8", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto url = VideoURL::parse(c.text);
+    ASSERT_EQ(url.has_value(), c.host != nullptr) << c.text;
+    if (!url) continue;
+    EXPECT_EQ(url->host(), c.host) << c.text;
+    EXPECT_TRUE(is_live_extractor_url_scheme(url->scheme())) << c.text;
+  }
+  // The player's own schemes stay the player's.
+  for (const char* scheme : {"http", "https", "rtsp", "udp"}) EXPECT_FALSE(is_live_extractor_url_scheme(scheme));
+}
+
 TEST(VideoURLTest, RejectsWithTheFailedCheck) {
   const struct {
     const char* text;

@@ -102,7 +102,9 @@ TEST_F(AddVideosTest, UrlDialogOffersThePlayableSchemes) {
         dialog->reject();
       },
       [this] { command("add_urls"); });
-  EXPECT_TRUE(info.startsWith("Supported URL schemas: http, https, mms, mmsh, rtp, rtsp, udp<br>Supported sites: "))
+  // The player's own schemes and the forms the installed live-stream extractor advertises.
+  EXPECT_TRUE(info.startsWith("Supported URL schemas: dash, hls, hlsvariant, http, https, httpstream, mms, mmsh, "
+                              "rtp, rtsp, udp<br>Supported sites: "))
       << info.toStdString();
 }
 

@@ -140,7 +140,9 @@ TEST_F(PlaylistTest, ACancelledOrFailedSaveAbandonsTheLoadThatAskedAndKeepsTheGr
     EXPECT_TRUE(loaded.isEmpty());
     EXPECT_TRUE(playlist()->is_playlist_changed());
     if (end == SaveEnd::FAILED) {
-      EXPECT_EQ(last_error(), "Cannot save the playlist file!\n\n" + UNWRITABLE);
+      // The path and the reason the system gave.
+      EXPECT_TRUE(last_error().startsWith("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": ")) << last_error().toStdString();
+      EXPECT_GT(last_error().size(), QString("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": ").size());
       EXPECT_FALSE(QFileInfo::exists(UNWRITABLE));
     }
   }
@@ -160,7 +162,8 @@ TEST_F(PlayerFixture, ACancelledOrFailedSaveAbandonsTheWindowsClose) {
       SaveEnd::FAILED, [&] { return player->close(); },
       [unwritable](QMessageBox* error) {
         EXPECT_TRUE(error->windowTitle().startsWith("Error"));
-        EXPECT_EQ(error->text(), "Cannot save the playlist file!\n\n" + unwritable);
+        EXPECT_TRUE(error->text().startsWith("Cannot save the playlist file!\n\nCannot write " + unwritable + ": "))
+            << error->text().toStdString();
         error->button(QMessageBox::Ok)->click();
       }));
 

@@ -322,3 +322,42 @@ TEST(RecordedAnswers, TheServedHLSMasterGivesTwoProxiedVariantsFromEitherExtract
 }
 
 }  // namespace
+
+namespace {
+
+// A page whose JSON-LD names its video is answered as a direct link to that video: the video
+// plays, not the page. A direct link to the asked URL itself is the direct resolver's.
+TEST(SiteExtractorResolver, ADirectLinkToAnotherAddressPlaysThatAddress) {
+  RecordingProbe probe;
+  auto page = site(json(R"({"outcome": "resolved", "info": {"title": "LD clip", "direct": true, "extractor": "generic",
+      "url": "http://cdn.example/v.mp4", "formats": [{"url": "http://cdn.example/v.mp4", "protocol": "http",
+      "vcodec": null, "format_id": "mp4", "video_ext": "mp4", "http_headers": {"User-Agent": "UA-2"}}]}})"),
+                   probe);
+  const ResolvedVideo resolved = page.resolve();
+  EXPECT_EQ(resolved.title, "LD clip");
+  ASSERT_EQ(resolved.streams.size(), 1);
+  const Stream& stream = resolved.streams.begin()->second;
+  EXPECT_EQ(stream.url(), "http://cdn.example/v.mp4");
+  EXPECT_EQ(stream.protocol(), stream_protocol::HTTP);
+  EXPECT_EQ(probe.calls, QStringList{"http http://cdn.example/v.mp4 UA-2"});
+
+  auto itself = site(json(R"({"outcome": "resolved", "info": {"direct": true, "url": "https://site.example/v/1",
+      "formats": [{"url": "https://site.example/v/1", "protocol": "https"}]}})"),
+                     probe);
+  EXPECT_THROW(itself.resolve(), NoResolverPlugin);
+}
+
+// DASH manifests go to libVLC's own DASH reader, unproxied.
+TEST(LiveExtractorResolver, ADashStreamPlaysItsManifestDirectly) {
+  RecordingProbe probe;
+  auto resolver = live(live_answer(R"([{"name": "180p", "url": "http://h/manifest.mpd", "type": "dash",
+      "is_hls": false, "is_multi": false, "substreams": []}])"),
+                       probe);
+  const Streams streams = resolver.streams();
+  ASSERT_EQ(streams.size(), 1);
+  EXPECT_EQ(streams.begin()->first, "180p");
+  EXPECT_EQ(streams.begin()->second.url(), "http://h/manifest.mpd");
+  EXPECT_EQ(streams.begin()->second.protocol(), stream_protocol::DIRECT);
+}
+
+}  // namespace

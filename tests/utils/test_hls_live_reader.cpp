@@ -1,8 +1,13 @@
 #include "common/qt_printers.h"
 #include "utils/cancellation.h"
+#include "utils/stream_proxy/hls_decrypt.h"
 #include "utils/stream_proxy/hls_live_reader.h"
+#include "utils/stream_proxy/http_session.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +150,100 @@ TEST(HlsLiveReader, DestroyingItWhileAFetchBlocksEndsThatFetchByCancellation) {
   reader.reset();
   std::lock_guard<std::mutex> lock(mutex);
   EXPECT_TRUE(cancelled);
+}
+
+// The encrypted HLS that ffmpeg made at set-up, read from its folder as an upstream would serve
+// it: the key URI's query is dropped to find the file, and every fetch is counted.
+class EncryptedFolder {
+ public:
+  explicit EncryptedFolder(QByteArray playlist = {}) : playlist_(std::move(playlist)) {}
+
+  HlsLiveReader::Fetch fetch() {
+    return [this](const QString& url, const std::optional<ByteRange>&) -> QByteArray {
+      std::lock_guard<std::mutex> lock(mutex_);
+      const QString name = QUrl(url).fileName();
+      ++fetches_[name];
+      if (name == "index.m3u8" && !playlist_.isEmpty()) return playlist_;
+      QFile file(QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-aes/" + (name == "index.m3u8" ? "rotated.m3u8" : name)));
+      if (!file.open(QIODevice::ReadOnly)) throw HttpRequestError(url, "HTTP 404 Not Found", 404);
+      return file.readAll();
+    };
+  }
+
+  int fetches(const QString& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fetches_[name];
+  }
+
+ private:
+  QByteArray playlist_;
+  std::mutex mutex_;
+  std::map<QString, int> fetches_;
+};
+
+QByteArray clear_segments() {
+  QByteArray all;
+  for (int i = 0; i < 6; ++i) {
+    QFile file(QDir(TESSAMORPH_MEDIA_DIR).filePath(QStringLiteral("hls-aes/clear_00%1.ts").arg(i)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    all += file.readAll();
+  }
+  return all;
+}
+
+const QString ENCRYPTED = QStringLiteral("http://upstream.example/hls-aes/index.m3u8");
+
+TEST(HlsLiveReader, DecryptsAes128AcrossKeyChangesClearSegmentsAndImplicitIVs) {
+  EncryptedFolder upstream;
+  HlsLiveReader reader(ENCRYPTED, upstream.fetch(), std::make_shared<Cancellation>());
+  const QByteArray all = read_all(reader);
+  EXPECT_TRUE(all == clear_segments()) << "the stream differs from the clear segments";
+  EXPECT_EQ(upstream.fetches("key.bin"), 1);
+  EXPECT_EQ(upstream.fetches("key2.bin"), 1);
+}
+
+TEST(HlsLiveReader, AWrongKeyAMissingKeyOrAnUndecryptableMethodFailsTheStreamNamingNoKey) {
+  QFile file(QDir(TESSAMORPH_MEDIA_DIR).filePath("hls-aes/aes.m3u8"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray aes = file.readAll();
+  const struct {
+    QByteArray playlist;
+    const char* failure;
+  } cases[] = {
+      {QByteArray(aes).replace("key.bin", "key2.bin"), "An HLS segment does not decrypt with its key"},
+      {QByteArray(aes).replace("key.bin", "missing.bin"), "Cannot fetch the HLS key: HTTP 404"},
+      {QByteArray(aes).replace("METHOD=AES-128", "METHOD=SAMPLE-AES"), "Cannot play HLS encrypted with SAMPLE-AES"},
+  };
+  for (const auto& c : cases) {
+    EncryptedFolder upstream(c.playlist);
+    HlsLiveReader reader(ENCRYPTED, upstream.fetch(), std::make_shared<Cancellation>());
+    try {
+      read_all(reader);
+      ADD_FAILURE() << c.failure << ": the stream ended without failing";
+    } catch (const std::exception& failure) {
+      EXPECT_EQ(std::string(failure.what()), c.failure);
+      EXPECT_EQ(std::string(failure.what()).find("token"), std::string::npos);
+    }
+  }
+}
+
+TEST(HlsDecrypt, TheIVIsTheAttributeOrElseTheMediaSequenceNumber) {
+  const struct {
+    QString iv;
+    qint64 sequence;
+    QByteArray bytes;
+  } cases[] = {
+      {"", 0, QByteArray(16, '\0')},
+      {"", 258, QByteArray(14, '\0') + "\x01\x02"},
+      {"0x000102030405060708090A0B0C0D0E0F", 7, QByteArray::fromHex("000102030405060708090a0b0c0d0e0f")},
+      {"0X1f", 7, QByteArray(15, '\0') + "\x1f"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(segment_iv(HlsKey{"AES-128", "k", c.iv, "", ""}, c.sequence), c.bytes) << c.iv.toStdString();
+  for (const QString& bad : QStringList{"0x", "0xZZ", "0x" + QString(33, '1'), QString::fromUtf8("12ab\u0661")})
+    EXPECT_THROW(segment_iv(HlsKey{"AES-128", "k", bad, "", ""}, 0), HlsDecryptError) << bad.toStdString();
+  EXPECT_THROW(decrypt_aes128(QByteArray(15, 'x'), QByteArray(16, 'k'), QByteArray(16, '\0')), HlsDecryptError);
+  EXPECT_THROW(decrypt_aes128(QByteArray(32, 'x'), QByteArray(15, 'k'), QByteArray(16, '\0')), HlsDecryptError);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "common/qt_printers.h"
 #include "utils/cancellation.h"
 #include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/liveness.h"
 #include "utils/url_resolve/resolver_errors.h"
 
@@ -153,26 +154,52 @@ TEST_F(HttpSessionTest, AGiantLineOrBodyIsReadOnlyUpToItsBound) {
   }
 }
 
-TEST_F(HttpSessionTest, ThePlaylistsFirstTwentyLinesDecideWhetherItIsLive) {
-  const QByteArray later_tag = "#EXT-X-TWITCH-LIVE-SEQUENCE:5\n";
+TEST_F(HttpSessionTest, TheWholePlaylistDecidesWhetherItIsLiveAMasterByItsFirstVariant) {
+  const QByteArray live = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n" + segments(3);
+  const QByteArray vod = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments(40) + "#EXT-X-ENDLIST\n";
+  server.serve_text("/live.m3u8", live, PLAYLIST_TYPE);
+  server.serve_text("/vod.m3u8", vod, PLAYLIST_TYPE);
   const struct {
     QByteArray playlist;
     bool live;
   } cases[] = {
-      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-MEDIA-SEQUENCE:1234\n" + segments(3) + "#EXT-X-ENDLIST\n", false},
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n" + segments(3), false},
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:1234\n" + segments(3), true},
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments(3), false},
-      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:1234\r\n#EXTINF:2.0,\r\nseg0.ts\r\n", true},
-      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:0\r\n#EXTINF:2.0,\r\nseg0.ts\r\n", false},
-      // The tag on line 20, then on line 21.
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-VERSION:3\n" + segments(8) + later_tag, true},
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments(9) + later_tag, false},
+      {live, true},
+      // The end tag far below the first lines, and below the first MiB.
+      {vod, false},
+      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + segments(50000) + "#EXT-X-ENDLIST\n", false},
+      {"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nlive.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nvod.m3u8\n", true},
+      {"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nvod.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nlive.m3u8\n", false},
+      // A master naming a master plays nothing live.
+      {"#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nplaylist.m3u8\n", false},
   };
   for (const auto& c : cases) {
     server.serve_text("/playlist.m3u8", c.playlist, PLAYLIST_TYPE);
     EXPECT_EQ(is_hls_live_stream(server.url("/playlist.m3u8"), session), c.live) << c.playlist.toStdString();
   }
+}
+
+TEST_F(HttpSessionTest, APlaylistEncryptedAsNoPlayerHereDecryptsFailsItsProbe) {
+  const QByteArray sample_aes = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                                "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=secret\"\n" +
+                                segments(2) + "#EXT-X-ENDLIST\n";
+  server.serve_text("/sample.m3u8", sample_aes, PLAYLIST_TYPE);
+  server.serve_text("/aes.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=AES-128,URI=\"key\"\n" +
+                                     segments(2) + "#EXT-X-ENDLIST\n", PLAYLIST_TYPE);
+  server.serve_text("/master.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nsample.m3u8\n", PLAYLIST_TYPE);
+  server.serve_text("/session-key.m3u8",
+                    "#EXTM3U\n#EXT-X-SESSION-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n"
+                    "#EXT-X-STREAM-INF:BANDWIDTH=1\naes.m3u8\n",
+                    PLAYLIST_TYPE);
+  EXPECT_FALSE(is_hls_live_stream(server.url("/aes.m3u8"), session));
+  for (const char* path : {"/sample.m3u8", "/master.m3u8", "/session-key.m3u8"}) {
+    try {
+      is_hls_live_stream(server.url(path), session);
+      ADD_FAILURE() << path << " passed";
+    } catch (const UnplayableEncryption& refused) {
+      EXPECT_EQ(refused.method(), "SAMPLE-AES") << path;
+    }
+  }
+  EXPECT_EQ(server.requests_to("/aes.m3u8").size(), 1u) << "a refused session key decides before the variant";
 }
 
 TEST_F(HttpSessionTest, ASilentServerTimesOut) {

@@ -17,22 +17,30 @@ TEST(Liveness, AnHttpAnswerIsLiveWithoutALengthAndNoMediaWhenItIsAPage) {
   }
 }
 
-TEST(Liveness, AnHlsPlaylistHeadDecidesByItsFirstRuleThatApplies) {
+// Live unless the playlist ends or says it is VOD: a live stream that has just started (or never
+// counts) numbers its first segment 0.
+TEST(Liveness, AnHlsPlaylistIsLiveUnlessItEndsOrIsVodWhateverItsSequenceNumber) {
+  const QByteArray segments = "#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nseg0.ts\n#EXTINF:2.0,\nseg1.ts\n";
   const struct {
-    const char* head;
+    QByteArray playlist;
     bool live;
   } cases[] = {
-      {"#EXTM3U\n#EXT-X-TWITCH-LIVE-SEQUENCE:5\n#EXT-X-PLAYLIST-TYPE:VOD\n", true},
-      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-MEDIA-SEQUENCE:1234\n", false},
-      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:0\n", false},
-      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:0\r\n", false},
-      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:1234\n", true},
-      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:1234\r\n#EXTINF:2.0,\r\n", true},
-      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:1234", true},
-      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:12a\n", false},
-      {"#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nseg0.ts\n", false},
+      {"#EXTM3U\n#EXT-X-TWITCH-LIVE-SEQUENCE:5\n#EXT-X-PLAYLIST-TYPE:VOD\n" + segments + "#EXT-X-ENDLIST\n", true},
+      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:0\n" + segments, true},
+      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:0\r\n#EXTINF:2.0,\r\nseg0.ts\r\n", true},
+      {"#EXTM3U\n" + segments, true},
+      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:1234\n" + segments, true},
+      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE:EVENT\n#EXT-X-MEDIA-SEQUENCE:0\n" + segments, true},
+      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE:EVENT\n" + segments + "#EXT-X-ENDLIST\n", false},
+      {"#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:0\n" + segments + "#EXT-X-ENDLIST\n", false},
+      {"#EXTM3U\r\n#EXT-X-MEDIA-SEQUENCE:1234\r\n#EXTINF:2.0,\r\nseg0.ts\r\n#EXT-X-ENDLIST\r\n", false},
+      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-MEDIA-SEQUENCE:1234\n" + segments, false},
+      {"#EXTM3U\n#EXT-X-PLAYLIST-TYPE: VOD \n" + segments, false},
+      // Text that is no playlist is nothing to follow live.
+      {"<html><body>#EXTM3U</body></html>", false},
+      {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(is_hls_head_live(c.head), c.live) << c.head;
+  for (const auto& c : cases) EXPECT_EQ(is_hls_playlist_live(c.playlist), c.live) << c.playlist.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/qt_printers.h"
 #include "utils/stream_proxy/m3u8.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 
 #include <QStringList>
 
@@ -10,6 +11,9 @@
 namespace {
 
 const QString BASE = QStringLiteral("http://cdn.example/live/");
+
+QString local(const QString& uri) { return "http://127.0.0.1:9/?url=" + uri; }
+QString local_key(const QString& uri) { return "http://127.0.0.1:9/?key=" + uri; }
 
 QByteArray live_text(qint64 sequence, int count) {
   QByteArray text = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(sequence) + "\n";
@@ -78,7 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T12:00:00Z\n#EXTINF:2.0,\n" +
                       BASE + "a.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T14:00:02+02:00\n#EXT-X-DISCONTINUITY\n"
                       "#EXTINF:2.0,\n" + BASE + "b.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T06:30:04-05:30\n"
-                      "#EXTINF:2.0,\n" + BASE + "c.ts\n#EXT-X-DISCONTINUITY\n#EXTINF:2.0,\n" + BASE + "d.ts"}));
+                      "#EXTINF:2.0,\n" + BASE + "c.ts\n#EXT-X-DISCONTINUITY\n#EXTINF:2.0,\n" + BASE + "d.ts"},
+        RoundTrip{"keys: kept with their IV and formats, written when they change, NONE when encryption stops",
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
+                  "#EXT-X-KEY:METHOD=AES-128,URI=\"k1.bin?t=1\",IV=0x0000000000000000000000000000000A\n"
+                  "#EXTINF:1,\na.ts\n#EXTINF:1,\nb.ts\n#EXT-X-KEY:METHOD=NONE\n#EXTINF:1,\nc.ts\n"
+                  "#EXT-X-KEY:METHOD=AES-128,URI=\"https://keys.example/k2\"\n"
+                  "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
+                  "KEYFORMATVERSIONS=\"1\"\n#EXTINF:1,\nd.ts\n#EXT-X-KEY:METHOD=AES-128,URI=\"k3.bin\"\n"
+                  "#EXTINF:1,\ne.ts\n",
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
+                  "#EXT-X-KEY:METHOD=AES-128,URI=\"" + BASE + "k1.bin?t=1\",IV=0x0000000000000000000000000000000A\n"
+                  "#EXTINF:1.0,\n" + BASE + "a.ts\n#EXTINF:1.0,\n" + BASE + "b.ts\n#EXT-X-KEY:METHOD=NONE\n"
+                  "#EXTINF:1.0,\n" + BASE + "c.ts\n#EXT-X-KEY:METHOD=AES-128,URI=\"https://keys.example/k2\"\n"
+                  "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
+                  "KEYFORMATVERSIONS=\"1\"\n#EXTINF:1.0,\n" + BASE + "d.ts\n"
+                  "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
+                  "KEYFORMATVERSIONS=\"1\"\n#EXT-X-KEY:METHOD=AES-128,URI=\"" + BASE + "k3.bin\"\n"
+                  "#EXTINF:1.0,\n" + BASE + "e.ts"}));
 
 TEST(M3U8, ParsedSegmentsKeepTheirFields) {
   const MediaPlaylist playlist = parse_media_playlist(
@@ -125,12 +146,78 @@ TEST(M3U8, RewritingSendsSegmentAndMapUrisThroughTheLocalUrl) {
   const QByteArray source =
       "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MAP:URI=\"init.mp4\"\n#EXTINF:4,\nseg1.m4s\n"
       "#EXTINF:4,\nhttps://other.example/seg2.m4s\n";
-  const QString written = rewrite_media_playlist(source, "http://cdn.example/live/index.m3u8?token=a/b",
-                                                 [](const QString& uri) { return "http://127.0.0.1:9/?url=" + uri; });
+  const QString written = rewrite_media_playlist(
+      source, "http://cdn.example/live/index.m3u8?token=a/b",
+      [](const QString& uri) { return "http://127.0.0.1:9/?url=" + uri; }, local_key);
   EXPECT_EQ(written,
             "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MAP:URI=\"http://127.0.0.1:9/?url=http://cdn.example/live/"
             "init.mp4\"\n#EXTINF:4.0,\nhttp://127.0.0.1:9/?url=http://cdn.example/live/seg1.m4s\n#EXTINF:4.0,\n"
             "http://127.0.0.1:9/?url=https://other.example/seg2.m4s");
+}
+
+TEST(M3U8, RewritingSendsTheIdentityKeyThroughTheProxyAndLeavesOutKeysOfOtherFormats) {
+  const QByteArray source =
+      "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:3\n"
+      "#EXT-X-KEY:METHOD=AES-128,URI=\"key?token=secret\",IV=0x1F\n#EXTINF:1,\na.ts\n#EXTINF:1,\nb.ts\n"
+      "#EXT-X-KEY:METHOD=AES-128,URI=\"next-key\"\n"
+      "#EXT-X-KEY:METHOD=AES-128,URI=\"https://drm.example/x\",KEYFORMAT=\"com.example.drm\"\n#EXTINF:1,\nc.ts\n"
+      "#EXT-X-KEY:METHOD=NONE\n#EXTINF:1,\nd.ts\n";
+  const QString written = rewrite_media_playlist(source, BASE + "index.m3u8", local, local_key);
+  EXPECT_EQ(written, "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:3\n#EXT-X-TARGETDURATION:1\n"
+                     "#EXT-X-KEY:METHOD=AES-128,URI=\"" + local_key(BASE + "key?token=secret") + "\",IV=0x1F\n"
+                     "#EXTINF:1.0,\n" + local(BASE + "a.ts") + "\n#EXTINF:1.0,\n" + local(BASE + "b.ts") + "\n"
+                     "#EXT-X-KEY:METHOD=AES-128,URI=\"" + local_key(BASE + "next-key") + "\"\n"
+                     "#EXTINF:1.0,\n" + local(BASE + "c.ts") + "\n#EXT-X-KEY:METHOD=NONE\n"
+                     "#EXTINF:1.0,\n" + local(BASE + "d.ts"));
+}
+
+TEST(M3U8, EncryptionNoPlayerHereDecryptsIsRefusedNamingTheMethodButNeverTheKey) {
+  const struct {
+    const char* key_lines;
+    const char* method;  // empty when playable
+  } cases[] = {
+      {"", ""},
+      {"#EXT-X-KEY:METHOD=AES-128,URI=\"k?token=secret\"\n", ""},
+      {"#EXT-X-KEY:METHOD=NONE\n", ""},
+      {"#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"k?token=secret\"\n", "SAMPLE-AES"},
+      {"#EXT-X-KEY:METHOD=SAMPLE-AES-CTR,URI=\"k?token=secret\",KEYFORMAT=\"urn:uuid:edef8ba9\"\n",
+       "SAMPLE-AES-CTR"},
+      {"#EXT-X-KEY:METHOD=AES-128,URI=\"skd://k?token=secret\",KEYFORMAT=\"com.apple.streamingkeydelivery\"\n",
+       "AES-128 with a key of format com.apple.streamingkeydelivery"},
+      // The DRM key beside an identity key leaves the segments playable.
+      {"#EXT-X-KEY:METHOD=AES-128,URI=\"k?token=secret\"\n"
+       "#EXT-X-KEY:METHOD=AES-128,URI=\"skd://k\",KEYFORMAT=\"com.apple.streamingkeydelivery\"\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const QByteArray text = QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nclear.ts\n") + c.key_lines +
+                            "#EXTINF:1,\nlater.ts\n#EXT-X-ENDLIST\n";
+    try {
+      rewrite_media_playlist(text, BASE + "index.m3u8", local, local_key);
+      require_playable(parse_media_playlist(text, BASE));
+      EXPECT_STREQ(c.method, "") << c.key_lines;
+    } catch (const UnplayableEncryption& refused) {
+      EXPECT_EQ(refused.method(), c.method) << c.key_lines;
+      EXPECT_EQ(std::string(refused.what()), std::string("Cannot play HLS encrypted with ") + c.method);
+    }
+  }
+}
+
+TEST(M3U8, MasterPlaylistSessionKeysAreReadAndJudgedLikeSegmentKeys) {
+  const QByteArray variants = "#EXT-X-STREAM-INF:BANDWIDTH=1\nv1.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=2\nv2.m3u8\n";
+  const MasterPlaylist master = parse_master_playlist(
+      "#EXTM3U\n#EXT-X-SESSION-KEY:METHOD=AES-128,URI=\"keys/1?token=secret\",IV=0x01\n"
+      "#EXT-X-SESSION-KEY:METHOD=AES-128,URI=\"keys/2\",KEYFORMAT=\"identity\",KEYFORMATVERSIONS=\"1\"\n"
+      "#EXT-X-SESSION-KEY:METHOD=NONE\n" + variants,
+      BASE);
+  ASSERT_EQ(master.session_keys.size(), 2u);
+  EXPECT_EQ(master.session_keys[0], (HlsKey{"AES-128", BASE + "keys/1?token=secret", "0x01", "", ""}));
+  EXPECT_EQ(master.session_keys[1], (HlsKey{"AES-128", BASE + "keys/2", "", "identity", "1"}));
+  EXPECT_EQ(master.variants.size(), 2u);
+  EXPECT_NO_THROW(require_playable(master));
+  EXPECT_THROW(require_playable(parse_master_playlist(
+                   "#EXTM3U\n#EXT-X-SESSION-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n" + variants, BASE)),
+               UnplayableEncryption);
 }
 
 TEST(M3U8, MasterPlaylistReadsVariantsAndQuotedAttributes) {
@@ -222,10 +309,12 @@ TEST(M3U8, MutatedPlaylistsNeitherCrashNorChangeWhenWrittenTwice) {
       "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-MEDIA-SEQUENCE:41\n#EXT-X-TARGETDURATION:4\n"
       "#EXT-X-MAP:URI=\"init.mp4\",BYTERANGE=\"720@0\"\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T12:00:00.250+01:00\n"
       "#EXT-X-BYTERANGE:1000@720\n#EXTINF:4.004,first\nmedia.mp4\n#EXT-X-DISCONTINUITY\n#EXT-X-BYTERANGE:800\n"
-      "#EXTINF:3.2,\nmedia.mp4\n#EXT-X-STREAM-INF:BANDWIDTH=5,CODECS=\"a,b\"\nv.m3u8\n#EXT-X-ENDLIST\n";
+      "#EXTINF:3.2,\nmedia.mp4\n#EXT-X-KEY:METHOD=AES-128,URI=\"k?t=1\",IV=0x0A,KEYFORMAT=\"identity\"\n"
+      "#EXTINF:2,\nnext.ts\n#EXT-X-KEY:METHOD=NONE\n#EXTINF:2,\nlast.ts\n"
+      "#EXT-X-STREAM-INF:BANDWIDTH=5,CODECS=\"a,b\"\nv.m3u8\n#EXT-X-ENDLIST\n";
   const QByteArray pieces[] = {"\n", "#", ":", ",", "@", "\"", "=", "\xff", "\xc3", "#EXTINF:",
                                "#EXT-X-MAP:URI=\"", "#EXT-X-BYTERANGE:", "99999999999999999999", "-1", "1e309",
-                               "#EXTM3U\n", "http://", "../", "%", " "};
+                               "#EXTM3U\n", "http://", "../", "%", " ", "#EXT-X-KEY:METHOD=", "URI=\""};
   std::mt19937 random(20240501);
   auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int round = 0; round < 5000; ++round) {

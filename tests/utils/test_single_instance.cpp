@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,7 +25,7 @@
 namespace {
 
 TEST(InstanceWire, EveryKindComesBackAsItselfAndTheListPingIsNotTheTextPing) {
-  const QList<InstanceMessage> messages = {QStringList{"ping"}, QString("ping"), InstanceStop{}, QStringList{},
+  const QList<InstanceMessage> messages = {QStringList{"ping"}, QString("ping"), QStringList{},
                                            QStringList{"/tmp/ä b.mp4", "https://example.org/v", ""}, QString()};
   QSet<QByteArray> encodings;
   for (const InstanceMessage& message : messages) {
@@ -40,6 +42,10 @@ TEST(InstanceWire, ForeignTruncatedAndPaddedBytesDecodeToNothing) {
   other_magic[5] = 'X';
   QByteArray unknown_kind = good;
   unknown_kind[8] = char(9);
+  // The stop marker of older versions: nothing on the wire may stop a listener any more.
+  QByteArray stop_kind = good.left(9);
+  stop_kind[3] = char(5);
+  stop_kind[8] = char(3);
   QByteArray long_claim = good;
   long_claim[0] = char(0x7f);
   const QList<QByteArray> cases = {QByteArray(),
@@ -49,6 +55,7 @@ TEST(InstanceWire, ForeignTruncatedAndPaddedBytesDecodeToNothing) {
                                    good + '\0',
                                    other_magic,
                                    unknown_kind,
+                                   stop_kind,
                                    long_claim,
                                    QByteArray(INSTANCE_MESSAGE_MAX_BYTES + 1, '\0')};
   for (const QByteArray& bytes : cases)
@@ -133,19 +140,21 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   const QStringList files = {"/media/one.mp4", "https://example.org/two"};
   EXPECT_EQ(send_instance_message(address(), files), SendResult::Delivered);
 
+  const auto logged = [&](const QString& start) {
+    const QStringList messages = log.messages();
+    return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
+  };
+  // The files come at once; the silent peer is given up on once its time is out.
   QElapsedTimer timer;
   timer.start();
-  while (opened.isEmpty() && timer.elapsed() < 20000) {
+  while ((opened.isEmpty() || !logged("Dropped a connection from another instance: no whole message in")) &&
+         timer.elapsed() < 20000) {
     QCoreApplication::processEvents();
     QThread::msleep(20);
   }
   ASSERT_EQ(opened.size(), 1) << log.text().toStdString();
   EXPECT_EQ(opened.first(), files);
   EXPECT_TRUE(on_receiver_thread);
-  const QStringList messages = log.messages();
-  const auto logged = [&](const QString& start) {
-    return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
-  };
   EXPECT_TRUE(logged("Dropped a connection from another instance: no whole message in")) << log.text().toStdString();
   EXPECT_TRUE(logged("Dropped a malformed message of 26 bytes")) << log.text().toStdString();
   EXPECT_TRUE(logged("Dropped a connection from another instance: a message of more than")) << log.text().toStdString();
@@ -159,7 +168,7 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   EXPECT_EQ(opened.size(), 1) << "an ignored message was opened";
 }
 
-// Cleanup ends the thread even when the stop marker cannot reach it.
+// Cleanup ends the thread even when its socket file was taken away.
 TEST_F(InstanceEndpointTest, CleanupEndsTheListenerWhetherOrNotItsSocketFileIsThere) {
   for (const bool file_removed : {false, true}) {
     std::unique_ptr<InstanceEndpoint> endpoint = InstanceEndpoint::open(address());
@@ -170,6 +179,45 @@ TEST_F(InstanceEndpointTest, CleanupEndsTheListenerWhetherOrNotItsSocketFileIsTh
     listener.cleanup();
     EXPECT_FALSE(QFileInfo::exists(address())) << file_removed;
   }
+}
+
+// Many silent peers at once, and the stop marker older versions sent, hold up nothing: the files
+// of a real launch arrive and the listener keeps listening.
+TEST_F(InstanceEndpointTest, ACrowdOfSilentPeersAndAStopMarkerNeitherDelayNorStopTheListener) {
+  LogCapture log;
+  std::unique_ptr<InstanceEndpoint> endpoint = InstanceEndpoint::open(address());
+  ASSERT_TRUE(endpoint);
+  Listener listener(std::move(endpoint));
+  QList<QStringList> opened;
+  QObject receiver;
+  QObject::connect(&listener, &Listener::open_files, &receiver, [&](const QStringList& files) { opened.append(files); });
+  listener.start();
+
+  std::vector<std::unique_ptr<SilentClient>> crowd;
+  for (int i = 0; i < 200; ++i) crowd.push_back(std::make_unique<SilentClient>(address()));
+  QByteArray stop = encode_instance_message(QString());
+  stop[8] = char(3);
+  send_instance_bytes(address(), stop);
+  for (const QStringList& files : {QStringList{"/media/one.mp4"}, QStringList{"/media/two.mp4"}})
+    EXPECT_EQ(send_instance_message(address(), files), SendResult::Delivered);
+
+  QElapsedTimer timer;
+  timer.start();
+  while (opened.size() < 2 && timer.elapsed() < 20000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  EXPECT_EQ(opened, (QList<QStringList>{{"/media/one.mp4"}, {"/media/two.mp4"}})) << log.text().toStdString();
+  EXPECT_TRUE(log.messages().contains("Dropped a malformed message of 13 bytes from another instance"))
+      << log.text().toStdString();
+  listener.cleanup();
+}
+
+// Bytes that a listener takes but never acknowledges are not a hand-over.
+TEST_F(InstanceEndpointTest, ASendThatIsNeverAcknowledgedIsNotDelivered) {
+  const StuckListener stuck(address());
+  ASSERT_TRUE(stuck.is_listening());
+  EXPECT_EQ(send_instance_message(address(), QStringList{"/media/one.mp4"}), SendResult::Busy);
 }
 
 TEST(Listener, WithoutAnEndpointOnlyWarns) {

@@ -140,6 +140,9 @@ TEST_F(StreamProxyServerTest, RequestsTheProxyDidNotIssueNeverReachUpstream) {
       {with(upstream.url("/secret"), query.queryItemValue("sig")), "HTTP/1.1 403 Forbidden"},
       {with(upstream.url("/secret"), ""), "HTTP/1.1 403 Forbidden"},
       {with(upstream.url("/clip.mp4"), QString(64, 'a')), "HTTP/1.1 403 Forbidden"},
+      {server.base_url() + "/?key_id=" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "&session_id=" + session +
+           "&sig=" + query.queryItemValue("sig"),
+       "HTTP/1.1 403 Forbidden"},
       {server.base_url() + "/?url=x&protocol=http&session_id=00000000-0000-0000-0000-000000000000", "HTTP/1.1 404 Not Found"},
   };
   for (const auto& c : cases) EXPECT_EQ(status_line(get(c.local)), c.status) << c.local.toStdString();
@@ -218,6 +221,69 @@ TEST_F(StreamProxyServerTest, AMediaPlaylistIsRewrittenSoItsSegmentsComeThroughT
   EXPECT_EQ(lines.last(), "#EXT-X-ENDLIST");
   EXPECT_EQ(body_of(get(segment)), "segment zero bytes");
   for (const auto& request : upstream.requests()) EXPECT_EQ(request.headers.value("user-agent"), "agent-of-the-site");
+}
+
+TEST_F(StreamProxyServerTest, AnEncryptedPlaylistsKeyComesThroughTheSessionAndNeverReachesTheLog) {
+  LogCapture log;
+  upstream.serve_text("/hls/v.m3u8",
+                      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+                      "#EXT-X-KEY:METHOD=AES-128,URI=\"key?token=key-secret\",IV=0x0102\n"
+                      "#EXTINF:2.0,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                      "application/vnd.apple.mpegurl", 200, {{"Set-Cookie", "access=granted; Path=/"}});
+  const QByteArray key_bytes = QByteArray::fromHex("3f1c9a7b5e2d4c8b0a6f1e3d5c7b9a21");
+  upstream.serve_text("/hls/key?token=key-secret", key_bytes, "application/octet-stream");
+  const QByteArray playlist = body_of(get(server.add_stream(stream("/hls/v.m3u8", "hls_proxy"))));
+  const QStringList lines = QString::fromUtf8(playlist).split('\n');
+  ASSERT_EQ(lines.size(), 6) << lines.join('\n').toStdString();
+  const QString prefix = "#EXT-X-KEY:METHOD=AES-128,URI=\"";
+  ASSERT_TRUE(lines[2].startsWith(prefix + server.base_url() + "/?")) << lines[2].toStdString();
+  ASSERT_TRUE(lines[2].endsWith("\",IV=0x0102")) << lines[2].toStdString();
+  const QString key_url = lines[2].mid(prefix.size(), lines[2].size() - prefix.size() - QString("\",IV=0x0102").size());
+  // The player logs the URLs it opens: a key's names it by an identifier alone.
+  QStringList keys;
+  for (const auto& item : QUrlQuery(QUrl(key_url).query()).queryItems()) keys << item.first;
+  EXPECT_EQ(keys, QStringList({"key_id", "session_id", "sig"}));
+  EXPECT_FALSE(key_url.contains("key-secret")) << key_url.toStdString();
+
+  const QByteArray key_answer = get(key_url);
+  EXPECT_EQ(status_line(key_answer), "HTTP/1.1 200 OK");
+  EXPECT_EQ(body_of(key_answer), key_bytes);
+  const auto key_requests = upstream.requests_to("/hls/key?token=key-secret");
+  ASSERT_EQ(key_requests.size(), 1u);
+  EXPECT_EQ(key_requests[0].headers.value("user-agent"), "agent-of-the-site");
+  EXPECT_EQ(key_requests[0].headers.value("cookie"), "access=granted") << "the playlist's cookie";
+
+  // A key that cannot be fetched: the failure is logged without the key's address.
+  const QString failing_key = server.add_key("ftp://127.0.0.1/key?token=key-secret", StreamSessionOpts("s"));
+  EXPECT_EQ(status_line(get(failing_key)), "HTTP/1.1 500 Internal Server Error");
+  EXPECT_TRUE(log.text().contains("Error when streaming: the HLS key could not be fetched"))
+      << log.text().toStdString();
+  for (const QString& secret : {QString("key-secret"), QString(key_bytes.toHex()), QString::fromLatin1(key_bytes)})
+    EXPECT_FALSE(log.text().contains(secret)) << secret.toStdString();
+}
+
+TEST(ProxyKeys, TheSameAddressKeepsItsIdentifierAndTheOldestKeyGivesWayWhenTheyAreMany) {
+  ProxyKeys keys(QUuid::createUuid());
+  const QString first = keys.add("http://k.example/0");
+  EXPECT_EQ(keys.add("http://k.example/0"), first);
+  EXPECT_FALSE(first.contains("k.example"));
+  QString last;
+  for (size_t i = 1; i <= ProxyKeys::MAX_KEYS; ++i) last = keys.add("http://k.example/" + QString::number(i));
+  EXPECT_FALSE(keys.url(first)) << "more keys than the bound were kept";
+  EXPECT_EQ(keys.url(last), "http://k.example/" + QString::number(ProxyKeys::MAX_KEYS));
+  EXPECT_FALSE(keys.url("00000000-0000-0000-0000-000000000000"));
+}
+
+TEST_F(StreamProxyServerTest, APlaylistEncryptedAsThePlayerCannotDecryptIsRefusedNotRelayed) {
+  LogCapture log;
+  upstream.serve_text("/hls/sample.m3u8",
+                      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=key-secret\"\n"
+                      "#EXTINF:2.0,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                      "application/vnd.apple.mpegurl");
+  const QByteArray answer = get(server.add_stream(stream("/hls/sample.m3u8", "hls_proxy")));
+  EXPECT_EQ(status_line(answer), "HTTP/1.1 415 Unsupported Media Type");
+  EXPECT_TRUE(log.text().contains("Cannot play HLS encrypted with SAMPLE-AES")) << log.text().toStdString();
+  EXPECT_FALSE(log.text().contains("key-secret"));
 }
 
 TEST_F(StreamProxyServerTest, AMuxedStreamIsAMasterPlaylistOfItsVideoAndItsBestAudio) {

@@ -1,6 +1,10 @@
 #include "utils/url_resolve/url_resolution.h"
 
+#include "common/local_http_server.h"
+#include "utils/cancellation.h"
+#include "utils/url_resolve/liveness_probe.h"
 #include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/resolver_errors.h"
 #include "utils/log_capture.h"
 
@@ -28,14 +32,16 @@ const char* const LIVE_HTTP = R"({"extractor": "live_extractor", "outcome": "res
 struct FakeNetwork {
   std::map<std::string, const char*> answers;
   std::vector<QStringList> runs;
-  bool is_probe_failing = false;
+  // How the probes fail: not at all, their request, or on a stream encrypted as no player here decrypts.
+  enum class ProbeFailure { NONE, REQUEST, ENCRYPTION } probe_failure = ProbeFailure::NONE;
 
   ResolutionEnvironment environment(R priority = R::LIVE_EXTRACTOR, ResolverPatterns patterns = {}) {
     ResolutionEnvironment environment;
     environment.priority = priority;
     environment.patterns = std::move(patterns);
     const auto probe = [this](const QString& url, const HeaderMap&) {
-      if (is_probe_failing) throw HttpRequestError(url, "connection refused");
+      if (probe_failure == ProbeFailure::REQUEST) throw HttpRequestError(url, "connection refused");
+      if (probe_failure == ProbeFailure::ENCRYPTION) throw UnplayableEncryption("SAMPLE-AES");
       return false;
     };
     environment.probe = {probe, probe};
@@ -100,24 +106,31 @@ TEST(URLResolution, ADirectURLIsOneGenericStreamTitledWithTheURL) {
 
 TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
   const ResolverPatterns bad_regex{{{"(", ResolverPatternType::REGEX, R::DIRECT}}};
+  using P = FakeNetwork::ProbeFailure;
   const struct {
     const char* name;
     QString url;
     R priority;
     ResolverPatterns patterns;
-    bool is_probe_failing;
+    FakeNetwork::ProbeFailure probe_failure;
     const char* failure;
     const char* log_line;
     std::vector<QStringList> runs;
   } cases[] = {
-      {"offline stops before the direct resolver", "https://x.example/ch", R::SITE_EXTRACTOR, {}, false,
+      {"offline stops before the direct resolver", "https://x.example/ch", R::SITE_EXTRACTOR, {}, P::NONE,
        "Stream is offline", "Stream is offline", {{"site_extractor", "live_extractor"}}},
       {"a YouTube URL goes to the web-video extractor alone, whatever the settings", "https://youtu.be/abcdefghijk",
-       R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, false,
+       R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, P::NONE,
        "Failed to resolve URL", "No resolver could handle https://youtu.be/abcdefghijk", {{"site_extractor"}}},
-      {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, true,
+      {"the live-stream extractor's own form goes to it alone, whatever the settings",
+       "hls://http://x.example/live.m3u8", R::DIRECT,
+       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}}, P::NONE, "Failed to resolve URL",
+       "No resolver could handle hls://http://x.example/live.m3u8", {{"live_extractor"}}},
+      {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, P::REQUEST,
        "Failed to resolve URL", "Cannot open URL https://x.example/v.mp4", {}},
-      {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, false,
+      {"a stream encrypted as no player here decrypts", "https://x.example/v.m3u8", R::DIRECT, {}, P::ENCRYPTION,
+       "Unsupported stream encryption", "Cannot play HLS encrypted with SAMPLE-AES", {}},
+      {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, P::NONE,
        "Failed to resolve URL", "URL resolver exception", {}},
   };
   for (const auto& c : cases) {
@@ -125,7 +138,7 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
     FakeNetwork network;
     network.answers = {{"live_extractor", LIVE_NO_PLUGIN},
                        {"site_extractor", c.priority == R::SITE_EXTRACTOR ? SITE_OFFLINE : SITE_UNSUPPORTED}};
-    network.is_probe_failing = c.is_probe_failing;
+    network.probe_failure = c.probe_failure;
     QStringList failures;
     const std::optional<ResolvedVideo> video = resolve_url_reporting(
         c.url, network.environment(c.priority, c.patterns), [](const QString&) {},
@@ -136,6 +149,35 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
     bool is_logged = false;
     for (const QString& message : log.messages()) is_logged = is_logged || message.startsWith(c.log_line);
     EXPECT_TRUE(is_logged) << c.name << "\n" << log.text().toStdString();
+  }
+}
+
+// With the real probe against a real server: the cell names the status, with the server's own
+// reason phrase.
+TEST(URLResolution, AnHTTPErrorStatusIsNamedWithItsReason) {
+  LocalHttpServer server;
+  const struct {
+    int status;
+    const char* failure;
+  } cases[] = {
+      {403, "HTTP 403: Forbidden"},
+      {404, "HTTP 404: Not Found"},
+      {500, "HTTP 500: Internal Server Error"},
+      {502, "HTTP 502: Status"},
+  };
+  for (const auto& c : cases) {
+    const QString path = QStringLiteral("/refused-%1.mp4").arg(c.status);
+    server.serve_text(path, "refused", "text/plain", c.status);
+    FakeNetwork network;
+    network.answers = {{"live_extractor", LIVE_NO_PLUGIN}, {"site_extractor", SITE_UNSUPPORTED}};
+    ResolutionEnvironment environment = network.environment();
+    environment.probe = make_liveness_probe(std::make_shared<Cancellation>());
+    QStringList failures;
+    const std::optional<ResolvedVideo> video = resolve_url_reporting(
+        server.url(path), environment, [](const QString&) {}, [&](const QString& text) { failures << text; },
+        Logger("VideoURLResolverWorker"));
+    EXPECT_FALSE(video) << c.status;
+    EXPECT_EQ(failures, QStringList{c.failure});
   }
 }
 

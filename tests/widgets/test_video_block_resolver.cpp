@@ -84,6 +84,35 @@ TEST_F(LoopbackResolution, CleanupCancelsAResolutionWaitingOnASilentServerAndKil
   EXPECT_FALSE(journal.contains("error"));
 }
 
+// Resolutions share one pool: as many run at once as it has threads, the rest wait their turn, and
+// a cancelled one gives its place to the next. Each resolution here hangs on a silent server.
+TEST(ResolverPool, ResolutionsBeyondThePoolWaitTheirTurnAndACancelledOneMakesRoom) {
+  LocalHttpServer server;
+  const int running = VideoURLResolver::pool_size();
+  const int asked = running + 2;
+  for (int i = 0; i < asked; ++i) server.serve_silent(QStringLiteral("/silent-%1.mp4").arg(i));
+  std::vector<std::unique_ptr<VideoURLResolver>> resolvers;
+  for (int i = 0; i < asked; ++i) {
+    resolvers.push_back(std::make_unique<VideoURLResolver>());
+    resolvers.back()->resolve(server.url(QStringLiteral("/silent-%1.mp4").arg(i)));
+  }
+  const auto asked_for = [&](int i) { return !server.requests_to(QStringLiteral("/silent-%1.mp4").arg(i)).empty(); };
+  const auto count_asked = [&] {
+    int count = 0;
+    for (int i = 0; i < asked; ++i) count += asked_for(i);
+    return count;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count_asked() == running; }, 60000)) << count_asked() << " of " << running;
+  for (int i = 0; i < running; ++i) EXPECT_TRUE(asked_for(i)) << "not in the order asked: " << i;
+  EXPECT_FALSE(asked_for(running)) << "more resolutions ran than the pool has threads";
+  EXPECT_LE(bridge_processes().size(), running);
+
+  resolvers.front()->cleanup();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return asked_for(running); }, 60000)) << "the next resolution never started";
+  for (auto& resolver : resolvers) resolver->cleanup();
+  EXPECT_TRUE(QTest::qWaitFor([] { return bridge_processes().isEmpty(); }, 20000)) << "a bridge lives on";
+}
+
 class VideoBlockResolver : public VideoBlockTest {};
 
 TEST_F(VideoBlockResolver, AnHTMLPageEndsInTheNetworkErrorStateWithItsText) {

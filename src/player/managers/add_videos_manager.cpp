@@ -57,7 +57,7 @@ void AddVideosManager::cmd_add_videos() {
 
 void AddVideosManager::cmd_add_urls() {
   const QStringList urls = QAddURLsDialog::get_urls(window(), translate("Dialog - Add URLs", "Add URL(s)", "Header"),
-                                                    supported_url_schemes(), supported_sites());
+                                                    accepted_url_schemes(), supported_sites());
   if (!urls.isEmpty()) add_valid(urls, translate("Error", "No valid URLs found!"));
 }
 

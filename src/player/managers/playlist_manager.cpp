@@ -161,7 +161,7 @@ bool PlaylistManager::cmd_save_playlist() {
     playlist.save(path);
   } catch (const PlaylistError& failure) {
     log().error(QStringLiteral("Playlist save error: ") + failure.text());
-    Q_EMIT error(translate("Error", "Cannot save the playlist file!") + "\n\n" + path);
+    Q_EMIT error(translate("Error", "Cannot save the playlist file!") + "\n\n" + failure.text());
     return false;
   }
   saved_state_ = std::make_pair(path, digest(playlist));

@@ -5,6 +5,7 @@
 #include "player/video_blocks.h"
 #include "settings/settings.h"
 #include "utils/player_exception.h"
+#include "utils/qt_helpers.h"
 #include "vlc_player/instance_process_vlc_hw.h"
 #include "vlc_player/process_manager_vlc.h"
 #include "widgets/video_block.h"
@@ -49,13 +50,16 @@ VideoFrameFactory VideoDriverManager::video_driver() {
         return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, process_manager, parent);
       };
     case VideoDriver::VLC_HW:
-      return [process_manager = process_manager_.get()](const QStringList& vlc_options,
-                                                        QWidget* parent) -> VideoFrameVLC* {
-        return VideoFrameVLC::create<VideoFrameVLCHW>(vlc_options, process_manager, parent);
+      return [this, process_manager = process_manager_.get()](const QStringList& vlc_options,
+                                                              QWidget* parent) -> VideoFrameVLC* {
+        return within_budget(
+            [&] { return VideoFrameVLC::create<VideoFrameVLCHW>(vlc_options, process_manager, parent); }, vlc_options,
+            parent);
       };
     case VideoDriver::VLC_HW_SP:
-      return [](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
-        return VideoFrameVLC::create<VideoFrameVLCHWSP>(vlc_options, parent);
+      return [this](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
+        return within_budget([&] { return VideoFrameVLC::create<VideoFrameVLCHWSP>(vlc_options, parent); },
+                             vlc_options, parent);
       };
     case VideoDriver::DUMMY:
       break;
@@ -65,17 +69,54 @@ VideoFrameFactory VideoDriverManager::video_driver() {
   };
 }
 
+VideoFrameVLC* VideoDriverManager::within_budget(const std::function<VideoFrameVLC*()>& native,
+                                                 const QStringList& vlc_options, QWidget* parent) {
+  if (native_windows_.has_room()) {
+    VideoFrameVLC* frame = native();
+    native_windows_.take_for(frame);
+    return frame;
+  }
+  if (!fallback_reported_) {
+    fallback_reported_ = true;
+    log().warning(QStringLiteral("All %1 native-window players of this display are in use: "
+                                 "further videos play on the software back-end")
+                      .arg(native_windows_.players()));
+    // Not from inside the block's creation: the box runs an event loop of its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          Q_EMIT warning(translate("Warning", "This display can show {COUNT} videos on native windows; "
+                                              "the others play on the software back-end.")
+                             .replace(QStringLiteral("{COUNT}"), QString::number(native_windows_.players())));
+        },
+        Qt::QueuedConnection);
+  }
+  return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, software_fallback_manager(), parent);
+}
+
+ProcessManagerVLC* VideoDriverManager::software_fallback_manager() {
+  if (!fallback_process_manager_) {
+    fallback_process_manager_ = std::make_unique<ProcessManagerVLC>(worker_class_name(VideoDriver::VLC_SW));
+    connect(fallback_process_manager_.get(), &ProcessManager::crash, this, &VideoDriverManager::crash);
+  }
+  return fallback_process_manager_.get();
+}
+
 void VideoDriverManager::cleanup() {
-  if (!process_manager_) return;
-  process_manager_->cleanup();
-  process_manager_.reset();
+  for (auto* manager : {&process_manager_, &fallback_process_manager_}) {
+    if (!*manager) continue;
+    (*manager)->cleanup();
+    manager->reset();
+  }
 }
 
 void VideoDriverManager::set_log_level(int level) {
   if (process_manager_) process_manager_->set_log_level(level);
+  if (fallback_process_manager_) fallback_process_manager_->set_log_level(level);
 }
 
 void VideoDriverManager::set_log_level_vlc(int level) {
+  if (fallback_process_manager_) fallback_process_manager_->set_log_level_vlc(level);
   if (process_manager_) {
     process_manager_->set_log_level_vlc(level);
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/manager_base.h"
+#include "player/native_window_budget.h"
 
 #include <QMetaType>
 #include <QStringList>
@@ -18,7 +19,8 @@ Q_DECLARE_METATYPE(VideoFrameFactory)
 
 // Decides which frame widget renders each new video block; the one place where the
 // "player/video_driver" setting takes effect and where a player crash becomes fatal. Owns the
-// process manager of the multi-process back-ends, made for their first frame.
+// process manager of the multi-process back-ends, made for their first frame. Native-window
+// frames beyond the display's budget fall back to the software back-end, with its own manager.
 class VideoDriverManager : public ManagerBase {
   Q_OBJECT
  public:
@@ -37,6 +39,17 @@ class VideoDriverManager : public ManagerBase {
   // A worker or player died: ends the program through the crash hook.
   void crash(const QString& traceback_txt);
 
+ Q_SIGNALS:
+  void warning(const QString& message);
+
  private:
+  // A native-window frame while the display has room, else a software one.
+  VideoFrameVLC* within_budget(const std::function<VideoFrameVLC*()>& native, const QStringList& vlc_options,
+                               QWidget* parent);
+  ProcessManagerVLC* software_fallback_manager();
+
   std::unique_ptr<ProcessManagerVLC> process_manager_;
+  std::unique_ptr<ProcessManagerVLC> fallback_process_manager_;
+  NativeWindowBudget native_windows_{this};
+  bool fallback_reported_ = false;
 };

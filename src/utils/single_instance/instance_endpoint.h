@@ -15,11 +15,12 @@ enum class SendResult {
   Delivered,
   // Nothing listens there: the address is missing or left behind by an ended program.
   Refused,
-  // Something listens but did not take the bytes in time.
+  // Something listens but did not take the bytes, or did not acknowledge them, in time.
   Busy,
 };
 
-// Connects to the address and writes the bytes, then closes; each step within a time-out.
+// Connects to the address, writes the bytes and waits for the primary's acknowledgement, all
+// within one time-out. Busy when the bytes went out but no acknowledgement came.
 SendResult send_instance_bytes(const QString& address, const QByteArray& bytes);
 
 // Whether another instance answers the probe at the address. Clears what no instance answers
@@ -49,7 +50,8 @@ class InstanceEndpoint {
   InstanceEndpoint(const InstanceEndpoint&) = delete;
   InstanceEndpoint& operator=(const InstanceEndpoint&) = delete;
 
-  // Waits for the next connection and reads it; a silent or overlong peer is given up on.
+  // Waits for the next outcome of the connections it serves at once (a bounded number, each with a
+  // deadline for its whole message); a silent or overlong peer is given up on.
   ReceivedBytes receive();
   // Makes a waiting receive() return Woken; safe from any thread.
   void wake();

@@ -1,6 +1,7 @@
 #include "utils/single_instance/instance_endpoint.h"
 
 #include "params/env.h"
+#include "utils/exit_cleanup.h"
 #include "utils/logging.h"
 #include "utils/single_instance/instance_message.h"
 #include "utils/single_instance/unix_peer.h"
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <deque>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +29,10 @@ constexpr char SOCKET_NAME[] = "tessamorph-fileopen.socket";
 constexpr int SEND_TIMEOUT_MS = 5000;
 constexpr int RECEIVE_TIMEOUT_MS = 2000;
 constexpr int LISTEN_BACKLOG = 16;
+// Connections read at once; past it the oldest is given up on.
+constexpr int MAX_PENDING = 32;
+// The byte a primary answers a whole message with.
+constexpr char INSTANCE_ACK = 'A';
 
 const Logger& log() {
   static const Logger logger(QStringLiteral("single_instance"));
@@ -50,18 +57,20 @@ void prepare_folder(const QString& path) {
 
 int remaining(const QElapsedTimer& timer, int timeout_ms) { return int(qMax<qint64>(0, timeout_ms - timer.elapsed())); }
 
-// Polls one descriptor and, when given, the wake pipe; the events of each, or nothing on time-out.
-struct Ready {
-  bool woken = false;
-};
-std::optional<Ready> wait_ready(int fd, short events, int wake_fd, int timeout_ms) {
-  pollfd fds[2] = {{fd, events, 0}, {wake_fd, POLLIN, 0}};
-  const nfds_t count = wake_fd >= 0 ? 2 : 1;
+// Polls one descriptor; false on time-out.
+bool wait_ready(int fd, short events, int timeout_ms) {
+  pollfd ready{fd, events, 0};
   int result;
-  do result = ::poll(fds, count, timeout_ms);
+  do result = ::poll(&ready, 1, timeout_ms);
   while (result < 0 && errno == EINTR);
-  if (result <= 0) return std::nullopt;
-  return Ready{count == 2 && fds[1].revents != 0};
+  return result > 0;
+}
+
+// Removes the socket file only while it is still the one this endpoint made.
+void unlink_if_same(const QByteArray& native, dev_t device, ino_t inode) {
+  struct stat info {};
+  if (!native.isEmpty() && ::lstat(native.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode)
+    ::unlink(native.constData());
 }
 
 }  // namespace
@@ -96,12 +105,20 @@ SendResult send_instance_bytes(const QString& address, const QByteArray& bytes) 
     if (written > 0) {
       sent += written;
     } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
-      if (!wait_ready(socket.get(), POLLOUT, -1, remaining(timer, SEND_TIMEOUT_MS))) return SendResult::Busy;
+      if (!wait_ready(socket.get(), POLLOUT, remaining(timer, SEND_TIMEOUT_MS))) return SendResult::Busy;
     } else {
       return SendResult::Busy;
     }
   }
-  return SendResult::Delivered;
+  // Taken only once the primary says so: one that is stuck or gone leaves this launch its own window.
+  ::shutdown(socket.get(), SHUT_WR);
+  for (;;) {
+    char answer = 0;
+    const ssize_t count = ::read(socket.get(), &answer, 1);
+    if (count == 1) return answer == INSTANCE_ACK ? SendResult::Delivered : SendResult::Busy;
+    if (count == 0 || (errno != EAGAIN && errno != EINTR)) return SendResult::Busy;
+    if (!wait_ready(socket.get(), POLLIN, remaining(timer, SEND_TIMEOUT_MS))) return SendResult::Busy;
+  }
 }
 
 bool probe_instance_endpoint(const QString& address, const QByteArray& probe) {
@@ -128,6 +145,13 @@ bool probe_instance_endpoint(const QString& address, const QByteArray& probe) {
 }
 
 struct InstanceEndpoint::Impl {
+  // One accepted connection still sending its message.
+  struct Pending {
+    UniqueFd fd;
+    QByteArray data;
+    QElapsedTimer since;
+  };
+
   QString address;
   UniqueFd listener;
   UniqueFd wake_read;
@@ -135,38 +159,91 @@ struct InstanceEndpoint::Impl {
   // The socket file this endpoint made, so that closing never removes a successor's.
   dev_t device = 0;
   ino_t inode = 0;
+  // At most MAX_PENDING, oldest first: a crowd of silent peers cannot hold up a real launch.
+  std::vector<Pending> pending;
+  // Outcomes not yet handed to receive()'s caller.
+  std::deque<ReceivedBytes> outcomes;
 
-  ~Impl() {
-    struct stat info {};
-    const QByteArray native = QFile::encodeName(address);
-    if (::lstat(native.constData(), &info) == 0 && info.st_dev == device && info.st_ino == inode)
-      ::unlink(native.constData());
-  }
+  ~Impl() { unlink_if_same(QFile::encodeName(address), device, inode); }
 
-  ReceivedBytes read_connection(int connection) {
-    if (!is_peer_same_user(connection)) return {ReceivedBytes::Dropped, {}, QStringLiteral("a peer of another user")};
-    QElapsedTimer timer;
-    timer.start();
-    QByteArray data;
+  static ReceivedBytes dropped(const QString& reason) { return {ReceivedBytes::Dropped, {}, reason}; }
+
+  // Reads what the connection has now. True when it is done with: its outcome is queued.
+  bool read_available(Pending& connection) {
     char chunk[64 * 1024];
     for (;;) {
-      const ssize_t count = ::read(connection, chunk, sizeof(chunk));
-      if (count == 0) return {ReceivedBytes::Data, data, {}};
+      const ssize_t count = ::read(connection.fd.get(), chunk, sizeof(chunk));
+      if (count == 0) {
+        // The whole message: the acknowledgement tells the sender that this primary took it.
+        [[maybe_unused]] const ssize_t sent = ::send(connection.fd.get(), &INSTANCE_ACK, 1, MSG_NOSIGNAL);
+        outcomes.push_back({ReceivedBytes::Data, connection.data, {}});
+        return true;
+      }
       if (count > 0) {
-        data.append(chunk, int(count));
-        if (data.size() > INSTANCE_MESSAGE_MAX_BYTES)
-          return {ReceivedBytes::Dropped, {},
-                  QStringLiteral("a message of more than %1 bytes").arg(INSTANCE_MESSAGE_MAX_BYTES)};
-        continue;
+        connection.data.append(chunk, int(count));
+        if (connection.data.size() <= INSTANCE_MESSAGE_MAX_BYTES) continue;
+        outcomes.push_back(dropped(QStringLiteral("a message of more than %1 bytes").arg(INSTANCE_MESSAGE_MAX_BYTES)));
+        return true;
       }
       if (errno == EINTR) continue;
-      if (errno != EAGAIN) return {ReceivedBytes::Dropped, {}, QString::fromLocal8Bit(std::strerror(errno))};
-      const std::optional<Ready> ready =
-          wait_ready(connection, POLLIN, wake_read.get(), remaining(timer, RECEIVE_TIMEOUT_MS));
-      if (!ready)
-        return {ReceivedBytes::Dropped, {}, QStringLiteral("no whole message in %1 ms").arg(RECEIVE_TIMEOUT_MS)};
-      if (ready->woken) return {ReceivedBytes::Woken, {}, {}};
+      if (errno == EAGAIN) return false;
+      outcomes.push_back(dropped(QString::fromLocal8Bit(std::strerror(errno))));
+      return true;
     }
+  }
+
+  void accept_waiting() {
+    for (;;) {
+      UniqueFd connection(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+      if (connection.get() < 0) {
+        // Out of descriptors, say: the connection stays queued, so do not spin on it.
+        if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED) ::usleep(100 * 1000);
+        return;
+      }
+      if (!is_peer_same_user(connection.get())) {
+        outcomes.push_back(dropped(QStringLiteral("a peer of another user")));
+        continue;
+      }
+      Pending fresh{std::move(connection), {}, {}};
+      fresh.since.start();
+      // A sender writes its message at once: most are whole before they are ever polled.
+      if (read_available(fresh)) continue;
+      if (int(pending.size()) >= MAX_PENDING) {
+        pending.erase(pending.begin());
+        outcomes.push_back(dropped(QStringLiteral("more than %1 connections at once").arg(MAX_PENDING)));
+      }
+      pending.push_back(std::move(fresh));
+    }
+  }
+
+  void drop_overdue() {
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (it->since.elapsed() < RECEIVE_TIMEOUT_MS) {
+        ++it;
+        continue;
+      }
+      outcomes.push_back(dropped(QStringLiteral("no whole message in %1 ms").arg(RECEIVE_TIMEOUT_MS)));
+      it = pending.erase(it);
+    }
+  }
+
+  // Until the oldest pending connection is overdue; for ever without one.
+  int poll_timeout() const { return pending.empty() ? -1 : remaining(pending.front().since, RECEIVE_TIMEOUT_MS); }
+
+  // One round: the listener, the wake pipe and every pending connection. False once woken.
+  bool serve_once() {
+    std::vector<pollfd> fds = {{listener.get(), POLLIN, 0}, {wake_read.get(), POLLIN, 0}};
+    for (const Pending& connection : pending) fds.push_back({connection.fd.get(), POLLIN, 0});
+    int result;
+    do result = ::poll(fds.data(), nfds_t(fds.size()), poll_timeout());
+    while (result < 0 && errno == EINTR);
+    if (fds[1].revents != 0) return false;
+    // Connections first, by index from the back, so that erasing keeps the rest in place.
+    for (size_t i = pending.size(); i-- > 0;)
+      if (fds[i + 2].revents != 0 && read_available(pending[i])) pending.erase(pending.begin() + long(i));
+    if (fds[0].revents != 0) accept_waiting();
+    drop_overdue();
+    return true;
   }
 };
 
@@ -188,6 +265,8 @@ std::unique_ptr<InstanceEndpoint> InstanceEndpoint::open(const QString& address)
   ::lstat(native.constData(), &info);
   impl->device = info.st_dev;
   impl->inode = info.st_ino;
+  // The program ends with _exit, past this endpoint's destructor.
+  add_exit_cleanup([native, device = info.st_dev, inode = info.st_ino] { unlink_if_same(native, device, inode); });
   int wake[2];
   if (::chmod(native.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(impl->listener.get(), LISTEN_BACKLOG) != 0 ||
       ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -202,15 +281,11 @@ InstanceEndpoint::InstanceEndpoint(std::unique_ptr<Impl> impl) : impl_(std::move
 InstanceEndpoint::~InstanceEndpoint() = default;
 
 ReceivedBytes InstanceEndpoint::receive() {
-  for (;;) {
-    const std::optional<Ready> ready = wait_ready(impl_->listener.get(), POLLIN, impl_->wake_read.get(), -1);
-    if (!ready) continue;
-    if (ready->woken) return {ReceivedBytes::Woken, {}, {}};
-    UniqueFd connection(::accept4(impl_->listener.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (connection.get() >= 0) return impl_->read_connection(connection.get());
-    // Out of descriptors, say: the connection stays queued, so do not spin on it.
-    if (errno != EAGAIN && errno != EINTR && errno != ECONNABORTED) ::usleep(100 * 1000);
-  }
+  while (impl_->outcomes.empty())
+    if (!impl_->serve_once()) return {ReceivedBytes::Woken, {}, {}};
+  ReceivedBytes next = std::move(impl_->outcomes.front());
+  impl_->outcomes.pop_front();
+  return next;
 }
 
 void InstanceEndpoint::wake() {

@@ -1,7 +1,6 @@
 #include "utils/single_instance/instance_listener.h"
 
 #include "utils/single_instance/instance_message.h"
-#include "utils/single_instance/single_instance.h"
 
 Listener::Listener(std::unique_ptr<InstanceEndpoint> endpoint, QObject* parent)
     : QObject(parent), endpoint_(std::move(endpoint)) {}
@@ -20,8 +19,8 @@ void Listener::start() {
 void Listener::cleanup() {
   if (!thread_.joinable()) return;
   log_.debug(QStringLiteral("Terminating instance socket"));
-  // Whatever took the address away, the thread must still end.
-  if (send_instance_message(endpoint_->address(), InstanceStop{}) != SendResult::Delivered) endpoint_->wake();
+  // Only this process stops its listener: nothing that arrives on the socket can.
+  endpoint_->wake();
   thread_.join();
   endpoint_.reset();
 }
@@ -41,7 +40,6 @@ void Listener::run() {
                        .arg(received.data.size()));
       continue;
     }
-    if (std::holds_alternative<InstanceStop>(*message)) return;
     if (const auto* text = std::get_if<QString>(&*message)) {
       if (*text == QLatin1String("ping")) log_.debug(QStringLiteral("Received ping from another instance"));
     } else if (const auto* files = std::get_if<QStringList>(&*message); files && !files->isEmpty()) {

@@ -19,7 +19,7 @@ class Listener : public QObject {
   ~Listener() override;
 
   void start();
-  // Stops the thread with the stop marker, waits for it, and closes the endpoint.
+  // Wakes the thread to end, waits for it, and closes the endpoint.
   void cleanup();
 
  Q_SIGNALS:

@@ -8,7 +8,8 @@ namespace {
 constexpr char MAGIC[] = "TSMI";
 constexpr int MAGIC_SIZE = 4;
 constexpr int LENGTH_SIZE = 4;
-enum Kind : quint8 { LIST = 1, TEXT = 2, STOP = 3 };
+// Kind 3 was a stop marker: it now decodes as foreign bytes.
+enum Kind : quint8 { LIST = 1, TEXT = 2 };
 
 QDataStream& with_version(QDataStream& stream) {
   stream.setVersion(QDataStream::Qt_5_15);
@@ -23,8 +24,7 @@ QByteArray encode_instance_message(const InstanceMessage& message) {
     QDataStream stream(&payload, QIODevice::WriteOnly);
     with_version(stream).writeRawData(MAGIC, MAGIC_SIZE);
     if (const auto* list = std::get_if<QStringList>(&message)) stream << quint8(LIST) << *list;
-    else if (const auto* text = std::get_if<QString>(&message)) stream << quint8(TEXT) << *text;
-    else stream << quint8(STOP);
+    else stream << quint8(TEXT) << std::get<QString>(message);
   }
   QByteArray framed;
   QDataStream stream(&framed, QIODevice::WriteOnly);
@@ -53,8 +53,6 @@ std::optional<InstanceMessage> decode_instance_message(const QByteArray& bytes) 
     QString text;
     stream >> text;
     message = text;
-  } else if (kind == STOP) {
-    message = InstanceStop{};
   } else {
     return std::nullopt;
   }
@@ -69,6 +67,5 @@ QString describe_instance_message(const InstanceMessage& message) {
     for (const QString& item : *list) quoted.append(QLatin1Char('\'') + item + QLatin1Char('\''));
     return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
   }
-  if (const auto* text = std::get_if<QString>(&message)) return QLatin1Char('\'') + *text + QLatin1Char('\'');
-  return QStringLiteral("<stop>");
+  return QLatin1Char('\'') + std::get<QString>(message) + QLatin1Char('\'');
 }

@@ -1,6 +1,9 @@
 #include "utils/stream_proxy/hls_live_reader.h"
 
 #include "utils/cancellation.h"
+#include "utils/stream_proxy/hls_decrypt.h"
+#include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,6 +105,9 @@ void HlsLiveReader::run() {
 void HlsLiveReader::follow_playlist() {
   std::optional<qint64> next_sequence;
   std::optional<InitMap> last_map;
+  // The key of the last encrypted segment: a key changes only when the playlist rotates it.
+  QString key_uri;
+  QByteArray key;
   while (true) {
     const auto reloaded_at = std::chrono::steady_clock::now();
     const MediaPlaylist playlist = parse_media_playlist(fetch(playlist_url_, std::nullopt), playlist_url_);
@@ -121,7 +127,16 @@ void HlsLiveReader::follow_playlist() {
         bytes = fetch(segment.map->uri, map_range(*segment.map));
         last_map = segment.map;
       }
-      bytes += fetch(segment.uri, ranges[static_cast<size_t>(i)]);
+      require_playable(segment.keys);
+      QByteArray data = fetch(segment.uri, ranges[static_cast<size_t>(i)]);
+      if (const HlsKey* segment_key = identity_aes128_key(segment.keys)) {
+        if (segment_key->uri != key_uri) {
+          key = fetch_key(segment_key->uri);
+          key_uri = segment_key->uri;
+        }
+        data = decrypt_aes128(data, key, segment_iv(*segment_key, sequence));
+      }
+      bytes += data;
       push(std::move(bytes));
       next_sequence = sequence + 1;
     }
@@ -133,6 +148,16 @@ void HlsLiveReader::follow_playlist() {
 QByteArray HlsLiveReader::fetch(const QString& url, const std::optional<ByteRange>& range) const {
   if (cancel_) cancel_->throw_if_cancelled();
   return fetch_(url, range);
+}
+
+QByteArray HlsLiveReader::fetch_key(const QString& url) const {
+  try {
+    return fetch(url, std::nullopt);
+  } catch (const HttpRequestError& failure) {
+    // Its text holds the key's URI, a secret of the stream.
+    const std::string reason = "Cannot fetch the HLS key";
+    throw HlsDecryptError(failure.status() ? reason + ": HTTP " + std::to_string(failure.status()) : reason);
+  }
 }
 
 bool HlsLiveReader::wait_for_room() {

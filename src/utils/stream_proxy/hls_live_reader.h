@@ -21,7 +21,9 @@ class Cancellation;
 // every target duration (1 s to 10 s apart), follows the media sequence so that each segment is
 // fetched once, and ends after the last segment of a playlist with an end tag. A background thread
 // fetches ahead into a buffer of at most 8 segments or 32 MiB. A segment's initialization map is
-// fetched when it changes and its bytes come just before the segment's.
+// fetched when it changes and its bytes come just before the segment's. AES-128 segments are
+// decrypted with their key, fetched when it changes; a segment encrypted another way fails the
+// stream with UnplayableEncryption.
 class HlsLiveReader {
  public:
   // Fetches a whole body (playlist, map or segment) and throws on failure. A range always carries
@@ -45,6 +47,8 @@ class HlsLiveReader {
   void run();
   void follow_playlist();
   QByteArray fetch(const QString& url, const std::optional<ByteRange>& range) const;
+  // A failure names no URI.
+  QByteArray fetch_key(const QString& url) const;
   // False when the reader is stopping.
   bool wait_for_room();
   bool wait_until(std::chrono::steady_clock::time_point deadline);

@@ -29,6 +29,22 @@ struct InitMap {
   bool operator!=(const InitMap& other) const { return !(*this == other); }
 };
 
+// An EXT-X-KEY (or EXT-X-SESSION-KEY) tag: how the segments after it are encrypted. Its URI is a
+// secret of the stream: never to be logged.
+struct HlsKey {
+  QString method;               // "AES-128", "SAMPLE-AES", ...; never "NONE"
+  QString uri;                  // absolute
+  QString iv;                   // as given ("0x" and hexadecimal digits); empty when none
+  QString key_format;           // empty when none, which means "identity"
+  QString key_format_versions;  // empty when none
+
+  bool operator==(const HlsKey& other) const {
+    return method == other.method && uri == other.uri && iv == other.iv && key_format == other.key_format &&
+           key_format_versions == other.key_format_versions;
+  }
+  bool operator!=(const HlsKey& other) const { return !(*this == other); }
+};
+
 struct MediaSegment {
   QString uri;                    // absolute (resolved against the base URL)
   double duration = 0;            // seconds
@@ -37,6 +53,7 @@ struct MediaSegment {
   bool discontinuity = false;
   std::optional<ByteRange> byte_range;
   std::optional<InitMap> map;     // the map in force for this segment (absolute URI)
+  std::vector<HlsKey> keys;       // the keys in force, at most one per key format; empty when clear
 };
 
 struct MediaPlaylist {
@@ -71,6 +88,7 @@ struct Rendition {
 struct MasterPlaylist {
   std::vector<VariantStream> variants;
   std::vector<Rendition> renditions;
+  std::vector<HlsKey> session_keys;
 };
 
 // Text that is no playlist.
@@ -98,13 +116,16 @@ bool is_master_playlist(const QByteArray& text);
 QString write_media_playlist(const MediaPlaylist& playlist);
 
 // Parses the media playlist at `playlist_url`, passes every segment and map URI (absolute) through
-// `local_url`, and writes the result. Throws M3U8Error as the parser does.
+// `local_url` and every key URI through `local_key_url`, and writes the result. Keys of a format
+// other than "identity" are left out: no player here can use them. Throws M3U8Error as the parser
+// does, and UnplayableEncryption when a segment needs a method no player here decrypts.
 QString rewrite_media_playlist(const QByteArray& text, const QString& playlist_url,
-                               const std::function<QString(const QString& absolute_uri)>& local_url);
+                               const std::function<QString(const QString& absolute_uri)>& local_url,
+                               const std::function<QString(const QString& absolute_uri)>& local_key_url);
 
-// A master playlist offering one variant of `master` (the one whose URI is `variant_uri`) with every
-// audio and subtitle rendition of its groups, each URI (the variant's too) passed through
-// `local_url`; absent when the master has no such variant. Lines joined by LF.
+// A master playlist offering one variant of `master` (the one whose URI is `variant_uri`, written as
+// `local_variant_url`) with every audio and subtitle rendition of its groups, each rendition's URI
+// passed through `local_url`; absent when the master has no such variant. Lines joined by LF.
 std::optional<QString> write_rendition_master(const MasterPlaylist& master, const QString& variant_uri,
                                               const std::function<QString(const Rendition& rendition)>& local_url,
                                               const QString& local_variant_url);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -125,6 +126,39 @@ QString resolve(const QUrl& base, const QString& uri) {
   return base.resolved(QUrl(uri)).toString(QUrl::FullyEncoded);
 }
 
+// An EXT-X-KEY or EXT-X-SESSION-KEY tag; absent for METHOD=NONE and for a key without its method
+// or URI.
+std::optional<HlsKey> read_key(const QHash<QString, QString>& attributes, const QUrl& base) {
+  HlsKey key;
+  key.method = attributes.value(QStringLiteral("METHOD"));
+  const QString uri = attributes.value(QStringLiteral("URI"));
+  if (key.method.isEmpty() || key.method == QLatin1String("NONE") || uri.isEmpty()) return std::nullopt;
+  key.uri = resolve(base, uri);
+  key.iv = attributes.value(QStringLiteral("IV"));
+  // Quoted strings hold no quotes: a malformed format is kept as some other format, never written
+  // back as text that reads differently.
+  key.key_format = attributes.value(QStringLiteral("KEYFORMAT"));
+  key.key_format.remove(QLatin1Char('"'));
+  key.key_format_versions = attributes.value(QStringLiteral("KEYFORMATVERSIONS"));
+  key.key_format_versions.remove(QLatin1Char('"'));
+  return key;
+}
+
+// A key replaces the one of its format in force; METHOD=NONE clears them all.
+void take_key(std::vector<HlsKey>& keys, const QHash<QString, QString>& attributes, const QUrl& base) {
+  const std::optional<HlsKey> key = read_key(attributes, base);
+  if (!key) {
+    if (attributes.value(QStringLiteral("METHOD")) == QLatin1String("NONE")) keys.clear();
+    return;
+  }
+  const auto format_of = [](const HlsKey& any) {
+    return any.key_format.isEmpty() ? QStringLiteral("identity") : any.key_format;
+  };
+  const auto same_format = [&](const HlsKey& other) { return format_of(other) == format_of(*key); };
+  keys.erase(std::remove_if(keys.begin(), keys.end(), same_format), keys.end());
+  keys.push_back(*key);
+}
+
 struct Extinf {
   double duration;
   QString title;
@@ -172,6 +206,8 @@ class MediaReader {
       pending_.discontinuity = true;
     } else if (tag.name == QLatin1String("#EXT-X-MAP")) {
       take_map(parse_attributes(tag.value));
+    } else if (tag.name == QLatin1String("#EXT-X-KEY")) {
+      take_key(keys_, parse_attributes(tag.value), base_);
     } else if (tag.name == QLatin1String("#EXT-X-VERSION")) {
       const std::optional<qint64> version = parse_count(tag.value);
       if (version && *version <= std::numeric_limits<int>::max()) playlist.version = static_cast<int>(*version);
@@ -201,6 +237,7 @@ class MediaReader {
     if (!expect_uri_) return;
     pending_.uri = resolve(base_, uri);
     pending_.map = map_;
+    pending_.keys = keys_;
     if (!pending_.uri.isEmpty()) playlist.segments.push_back(std::move(pending_));
     forget_segment();
   }
@@ -214,6 +251,7 @@ class MediaReader {
   MediaSegment pending_;
   bool expect_uri_ = false;
   std::optional<InitMap> map_;
+  std::vector<HlsKey> keys_;
 };
 
 class MasterReader {
@@ -234,6 +272,8 @@ class MasterReader {
       take_variant(parse_attributes(tag.value));
     else if (tag.name == QLatin1String("#EXT-X-MEDIA"))
       take_rendition(parse_attributes(tag.value));
+    else if (tag.name == QLatin1String("#EXT-X-SESSION-KEY"))
+      take_session_key(parse_attributes(tag.value));
   }
 
   MasterPlaylist playlist;
@@ -265,6 +305,11 @@ class MasterReader {
     rendition.is_autoselect = attributes.value(QStringLiteral("AUTOSELECT")) == QLatin1String("YES");
     rendition.is_forced = attributes.value(QStringLiteral("FORCED")) == QLatin1String("YES");
     playlist.renditions.push_back(rendition);
+  }
+
+  // Each variant may have keys of its own: every session key is kept.
+  void take_session_key(const QHash<QString, QString>& attributes) {
+    if (std::optional<HlsKey> key = read_key(attributes, base_)) playlist.session_keys.push_back(std::move(*key));
   }
 
   void take_uri(const QString& uri) {

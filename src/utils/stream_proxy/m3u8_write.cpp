@@ -1,5 +1,7 @@
 #include "utils/stream_proxy/m3u8.h"
 
+#include "utils/stream_proxy/m3u8_keys.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -37,9 +39,40 @@ QString map_line(const InitMap& map) {
   return line;
 }
 
+QString key_line(const HlsKey& key) {
+  QString line = QStringLiteral("#EXT-X-KEY:METHOD=%1,URI=\"%2\"").arg(key.method, key.uri);
+  if (!key.iv.isEmpty()) line += QStringLiteral(",IV=") + key.iv;
+  if (!key.key_format.isEmpty()) line += QStringLiteral(",KEYFORMAT=\"%1\"").arg(key.key_format);
+  if (!key.key_format_versions.isEmpty())
+    line += QStringLiteral(",KEYFORMATVERSIONS=\"%1\"").arg(key.key_format_versions);
+  return line;
+}
+
+// The key lines that put `keys` in force after `written`: all of them on a change, NONE when
+// encryption stops.
+QStringList key_lines(const std::vector<HlsKey>& keys, const std::vector<HlsKey>& written) {
+  if (keys == written) return {};
+  if (keys.empty()) return {QStringLiteral("#EXT-X-KEY:METHOD=NONE")};
+  QStringList lines;
+  for (const HlsKey& key : keys) lines << key_line(key);
+  return lines;
+}
+
 qint64 saturating_add(qint64 a, qint64 b) {
   qint64 sum = 0;
   return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+}
+
+// Only the identity AES-128 key stays, fetched through `local_url` like the segments.
+void rewrite_keys(std::vector<HlsKey>& keys, const std::function<QString(const QString&)>& local_url) {
+  const HlsKey* usable = identity_aes128_key(keys);
+  if (!usable) {
+    keys.clear();
+    return;
+  }
+  HlsKey key = *usable;
+  key.uri = local_url(key.uri);
+  keys = {key};
 }
 
 }  // namespace
@@ -58,9 +91,12 @@ QString write_media_playlist(const MediaPlaylist& playlist) {
 
   // Maps are compared as written: an offset of 0 and none are the same map.
   QString last_map_line;
+  std::vector<HlsKey> written_keys;
   for (auto segment = playlist.segments.begin() + skipped; segment != playlist.segments.end(); ++segment) {
     if (segment->date) lines << QStringLiteral("#EXT-X-PROGRAM-DATE-TIME:") + date_text(*segment->date);
     if (segment->discontinuity) lines << QStringLiteral("#EXT-X-DISCONTINUITY");
+    lines << key_lines(segment->keys, written_keys);
+    written_keys = segment->keys;
     if (segment->byte_range) lines << QStringLiteral("#EXT-X-BYTERANGE:") + byte_range_text(*segment->byte_range);
     if (segment->map) {
       const QString line = map_line(*segment->map);
@@ -75,13 +111,16 @@ QString write_media_playlist(const MediaPlaylist& playlist) {
 }
 
 QString rewrite_media_playlist(const QByteArray& text, const QString& playlist_url,
-                               const std::function<QString(const QString& absolute_uri)>& local_url) {
+                               const std::function<QString(const QString& absolute_uri)>& local_url,
+                               const std::function<QString(const QString& absolute_uri)>& local_key_url) {
   // Relative URIs are relative to the playlist's folder.
   const QString base = playlist_url.left(playlist_url.lastIndexOf(QLatin1Char('/')) + 1);
   MediaPlaylist playlist = parse_media_playlist(text, base);
+  require_playable(playlist);
   for (MediaSegment& segment : playlist.segments) {
     segment.uri = local_url(segment.uri);
     if (segment.map) segment.map->uri = local_url(segment.map->uri);
+    rewrite_keys(segment.keys, local_key_url);
   }
   return write_media_playlist(playlist);
 }

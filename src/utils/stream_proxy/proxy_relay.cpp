@@ -3,6 +3,7 @@
 #include "utils/cancellation.h"
 #include "utils/stream_proxy/hls_live_reader.h"
 #include "utils/stream_proxy/m3u8.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/stream_proxy/proxy_renditions.h"
 #include "utils/stream_proxy/proxy_request.h"
 #include "utils/stream_proxy/stream_proxy_server.h"
@@ -31,8 +32,10 @@ bool relay_upstream_error(const HttpStatusError& failure, ResponseWriter& writer
 }
 
 // Runs an upstream request; false (close the connection) when it was cancelled, or after
-// answering upstream's error status or a 500 for any other failure.
-bool open_upstream(const StreamProxyServer& server, ResponseWriter& writer, const std::function<void()>& open) {
+// answering upstream's error status or a 500 for any other failure, which is logged with its own
+// text or, when one is given, with `logged_failure`.
+bool open_upstream(const StreamProxyServer& server, ResponseWriter& writer, const std::function<void()>& open,
+                   const QString& logged_failure = QString()) {
   try {
     open();
     return true;
@@ -40,7 +43,8 @@ bool open_upstream(const StreamProxyServer& server, ResponseWriter& writer, cons
     relay_upstream_error(failure, writer);
   } catch (const OperationCancelled&) {
   } catch (const std::exception& failure) {
-    server.log().error(QStringLiteral("Error when streaming: ") + QString::fromStdString(failure.what()));
+    server.log().error(QStringLiteral("Error when streaming: ") +
+                       (logged_failure.isEmpty() ? QString::fromStdString(failure.what()) : logged_failure));
     send_simple(writer, 500, "Internal Server Error", "text/plain", "Upstream failed\n");
   }
   return false;
@@ -90,15 +94,37 @@ bool relay_http(StreamProxyServer& server, const StreamSession& session, const Q
   return keeps;
 }
 
+// Keys are a few bytes; a larger answer is no key.
+constexpr qint64 MAX_KEY_BYTES = 4096;
+
+bool relay_hls_key(const StreamProxyServer& server, const StreamSession& session, const QString& url,
+                   const HeaderMap& forwarded, ResponseWriter& writer) {
+  QByteArray key;
+  // A failure's text holds the key's URI, a secret of the stream.
+  if (!open_upstream(server, writer, [&] { key = session.http.get_body(url, forwarded, MAX_KEY_BYTES); },
+                     QStringLiteral("the HLS key could not be fetched")))
+    return false;
+  send_simple(writer, 200, "OK", "application/octet-stream", key);
+  return true;
+}
+
 bool relay_hls_playlist(StreamProxyServer& server, const StreamSession& session, const QString& url,
                         const HeaderMap& forwarded, ResponseWriter& writer) {
   QByteArray text;
   if (!open_upstream(server, writer, [&] { text = session.http.get_body(url, forwarded); })) return false;
   QString rewritten;
   try {
-    rewritten = rewrite_media_playlist(text, url, [&](const QString& segment) {
-      return server.add_stream(Stream(segment, stream_protocol::HTTP, false, session.opts));
-    });
+    rewritten = rewrite_media_playlist(
+        text, url,
+        [&](const QString& segment) {
+          return server.add_stream(Stream(segment, stream_protocol::HTTP, false, session.opts));
+        },
+        [&](const QString& key) { return server.add_key(key, session.opts); });
+  } catch (const UnplayableEncryption& failure) {
+    // The player would take the segments for clear ones and never show a picture.
+    server.log().error(QString::fromStdString(failure.what()));
+    send_simple(writer, 415, "Unsupported Media Type", "text/plain", "Unsupported encryption\n");
+    return true;
   } catch (const M3U8Error& failure) {
     server.log().error(QStringLiteral("Invalid playlist from ") + url + QStringLiteral(": ") +
                        QString::fromStdString(failure.what()));
@@ -175,17 +201,30 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
     return true;
   }
   const QString stream_id = query.value(QStringLiteral("stream_id"));
+  const QString key_id = query.value(QStringLiteral("key_id"));
   const QString url = query.value(QStringLiteral("url"));
   const QString protocol = query.value(QStringLiteral("protocol"));
-  const QStringList signed_fields = stream_id.isEmpty() ? QStringList{url, protocol, session_id}
-                                                        : QStringList{stream_id, session_id};
+  const QStringList signed_fields = !key_id.isEmpty()    ? QStringList{key_id, session_id}
+                                    : !stream_id.isEmpty() ? QStringList{stream_id, session_id}
+                                                           : QStringList{url, protocol, session_id};
   if (!server.signer().verify(signed_fields, query.value(QStringLiteral("sig")))) {
     server.log().warning(QStringLiteral("Refused a request that the proxy did not issue"));
     send_simple(writer, 403, "Forbidden", "text/plain", "Forbidden\n");
     return true;
   }
+  if (!key_id.isEmpty()) {
+    const std::optional<QString> key_url = server.key_url(key_id);
+    if (!key_url) {
+      server.log().error(QStringLiteral("Key %1 not found").arg(key_id));
+      send_simple(writer, 404, "Not Found", "text/plain", "Key not found\n");
+      return true;
+    }
+    server.log().debug(QStringLiteral("Request for an HLS key"));
+    return relay_hls_key(server, *session, *key_url, forwarded, writer);
+  }
   if (!stream_id.isEmpty()) {
-    if (const std::optional<Stream> muxed = server.muxed_stream(stream_id)) return relay_muxed(server, *session, *muxed, writer);
+    if (const std::optional<Stream> muxed = server.muxed_stream(stream_id))
+      return relay_muxed(server, *session, *muxed, writer);
   }
   if (url.isEmpty() || protocol.isEmpty()) {
     server.log().error(QStringLiteral("Invalid request: no stream to serve"));

@@ -65,13 +65,22 @@ StreamProxyServer::~StreamProxyServer() {
     if (connection->thread.joinable()) connection->thread.join();
 }
 
-QString StreamProxyServer::add_stream(const Stream& stream) {
-  const StreamSessionOpts opts = stream.session().value_or(StreamSessionOpts());
+QString StreamProxyServer::session_id_for(const StreamSessionOpts& opts) {
   const QString session_id = proxy_identifier(namespace_, opts.hash());
-  {
-    const std::lock_guard<std::mutex> lock(sessions_mutex_);
-    if (!sessions_.contains(session_id)) sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
-  }
+  const std::lock_guard<std::mutex> lock(sessions_mutex_);
+  if (!sessions_.contains(session_id)) sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
+  return session_id;
+}
+
+QString StreamProxyServer::add_key(const QString& key_url, const StreamSessionOpts& opts) {
+  const QString session_id = session_id_for(opts);
+  const QString key_id = keys_.add(key_url);
+  return base_url_ + QStringLiteral("/?key_id=") + form_encoded(key_id) + QStringLiteral("&session_id=") +
+         form_encoded(session_id) + QStringLiteral("&sig=") + signer_.sign({key_id, session_id});
+}
+
+QString StreamProxyServer::add_stream(const Stream& stream) {
+  const QString session_id = session_id_for(stream.session().value_or(StreamSessionOpts()));
   if ((stream.audio_tracks() && !stream.audio_tracks()->is_empty()) || !stream.master_url().isEmpty()) {
     const QString stream_id = proxy_identifier(namespace_, stream.hash());
     {

@@ -5,6 +5,7 @@
 #include "utils/logging.h"
 #include "utils/stream_proxy/http_session.h"
 #include "utils/stream_proxy/proxy_ids.h"
+#include "utils/stream_proxy/proxy_keys.h"
 
 #include <QHash>
 #include <QString>
@@ -40,6 +41,9 @@ class StreamProxyServer {
   const QString& base_url() const { return base_url_; }
   // The local URL that plays the stream; safe from any thread.
   QString add_stream(const Stream& stream);
+  // The local URL of an HLS key, fetched in the session of `opts`; it names the key by an
+  // identifier, never by its address. Safe from any thread.
+  QString add_key(const QString& key_url, const StreamSessionOpts& opts);
   // Accepts connections until shut down; one thread per connection.
   void serve();
   // Ends serve(), closes every connection and stops every upstream request at once.
@@ -48,6 +52,7 @@ class StreamProxyServer {
   // For the connections.
   std::shared_ptr<StreamSession> session(const QString& id) const;
   std::optional<Stream> muxed_stream(const QString& id) const;
+  std::optional<QString> key_url(const QString& id) const { return keys_.url(id); }
   const UrlSigner& signer() const { return signer_; }
   std::shared_ptr<const Cancellation> cancellation() const { return cancel_; }
   const Logger& log() const { return log_; }
@@ -60,6 +65,8 @@ class StreamProxyServer {
   struct Connection;
 
   void reap_finished_connections();
+  // The identifier of the session for `opts`, which is created when there is none.
+  QString session_id_for(const StreamSessionOpts& opts);
 
   const Logger log_{QStringLiteral("StreamProxyServer")};
   const QUuid namespace_ = QUuid::createUuid();
@@ -73,6 +80,7 @@ class StreamProxyServer {
   QHash<QString, std::shared_ptr<StreamSession>> sessions_;
   mutable std::mutex muxed_mutex_;
   QHash<QString, Stream> muxed_streams_;
+  ProxyKeys keys_{namespace_};
 
   std::mutex connections_mutex_;
   std::list<std::unique_ptr<Connection>> connections_;

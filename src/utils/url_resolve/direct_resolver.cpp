@@ -10,6 +10,9 @@ bool DirectResolver::is_live() {
   if (is_live_) return *is_live_;
   try {
     is_live_ = probe_.http(url, {});
+  } catch (const HttpStatusError&) {
+    // The status is what the user is told.
+    throw;
   } catch (const HttpRequestError& failure) {
     log().debug(QStringLiteral("Request failed: ") + QString::fromStdString(failure.what()));
     throw BadURLException("Cannot open URL " + url.toStdString());

@@ -94,12 +94,16 @@ class MessageLines {
   QByteArray pending_;
 };
 
-QJsonArray parse_answers(const QByteArray& output) {
+QJsonObject parse_document(const QByteArray& output) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(output, &error);
   if (error.error != QJsonParseError::NoError)
     fail(QStringLiteral("The extractor bridge printed no JSON document: ") + error.errorString());
-  const QJsonValue answers = document.object().value(QLatin1String("answers"));
+  return document.object();
+}
+
+QJsonArray parse_answers(const QJsonObject& document) {
+  const QJsonValue answers = document.value(QLatin1String("answers"));
   const auto is_answer = [](const QJsonValue& answer) {
     const QJsonObject object = answer.toObject();
     return object.value(QLatin1String("extractor")).isString() && object.value(QLatin1String("outcome")).isString();
@@ -110,10 +114,9 @@ QJsonArray parse_answers(const QByteArray& output) {
   return array;
 }
 
-}  // namespace
-
-QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractors, const Cancellation& cancel,
-                                const Logger& log, const ExtractorBridgeOptions& options) {
+// Runs the script once with the arguments and gives the document it printed.
+QJsonObject run_bridge(const QStringList& script_arguments, const Cancellation& cancel, const Logger& log,
+                       const ExtractorBridgeOptions& options) {
   cancel.throw_if_cancelled();
   const QString script = options.script.isEmpty() ? default_script() : options.script;
   if (!QFileInfo(script).isFile()) fail(QStringLiteral("The extractor bridge script is missing: ") + script);
@@ -129,7 +132,7 @@ QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractor
     // Killing the group also ends whatever the libraries start.
     start.own_process_group = true;
     // Isolated: neither the environment nor the user's site folder changes what Python loads.
-    const QStringList arguments = QStringList{QStringLiteral("-I"), script, url} + extractors;
+    const QStringList arguments = QStringList{QStringLiteral("-I"), script} + script_arguments;
     try {
       process = std::make_unique<WorkerProcess>(options.python, arguments, std::vector<int>{}, start);
     } catch (const std::system_error& error) {
@@ -184,5 +187,22 @@ QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractor
     fail(QStringLiteral("The extractor bridge was ended by signal %1").arg(signal));
   if (const int status = process->exit_status())
     fail(QStringLiteral("The extractor bridge failed with exit status %1").arg(status));
-  return parse_answers(output);
+  return parse_document(output);
+}
+
+}  // namespace
+
+QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractors, const Cancellation& cancel,
+                                const Logger& log, const ExtractorBridgeOptions& options) {
+  return parse_answers(run_bridge(QStringList{url} + extractors, cancel, log, options));
+}
+
+QStringList ask_live_extractor_schemes(const Cancellation& cancel, const Logger& log,
+                                       const ExtractorBridgeOptions& options) {
+  const QJsonValue schemes = run_bridge({QStringLiteral("--schemes")}, cancel, log, options).value(QLatin1String("schemes"));
+  if (!schemes.isArray()) fail(QStringLiteral("The extractor bridge printed no list of schemes"));
+  QStringList list;
+  for (const QJsonValue& scheme : schemes.toArray())
+    if (scheme.isString()) list << scheme.toString().toLower();
+  return list;
 }

@@ -36,3 +36,8 @@ inline constexpr char EXTRACTOR_BRIDGE_SCRIPT[] = "tessamorph-extractor-bridge.p
 // at once on both.
 QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractors, const Cancellation& cancel,
                                 const Logger& log, const ExtractorBridgeOptions& options = {});
+
+// The URL schemes the installed live-stream extractor's plug-ins advertise ("hls", "dash", ...),
+// in lower case; empty when its library cannot be loaded. Throws as run_extractor_bridge does.
+QStringList ask_live_extractor_schemes(const Cancellation& cancel, const Logger& log,
+                                       const ExtractorBridgeOptions& options = {});

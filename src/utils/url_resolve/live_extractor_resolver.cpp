@@ -8,6 +8,7 @@
 namespace {
 
 const QString SERVICE_PREFIX = QStringLiteral("live_extractor-");
+const QString DASH_STREAM_TYPE = QStringLiteral("dash");
 
 LiveRawStream raw_stream(const QJsonObject& object) {
   LiveRawStream raw;
@@ -94,7 +95,10 @@ StreamSessionOpts LiveExtractorResolver::session() const {
 
 Stream LiveExtractorResolver::convert_plain(const QString& stream_url, const QString& type, bool is_live,
                                             bool is_audio_only) const {
-  const QString protocol = type == stream_protocol::HLS ? hls_hand_over(is_live, is_hls_via_live_extractor_) : type;
+  // A DASH manifest goes to libVLC's own DASH reader: the proxy rewrites only HLS.
+  const QString protocol = type == stream_protocol::HLS    ? hls_hand_over(is_live, is_hls_via_live_extractor_)
+                           : type == DASH_STREAM_TYPE      ? stream_protocol::DIRECT
+                                                           : type;
   return Stream(stream_url, protocol, is_audio_only, session());
 }
 

@@ -1,14 +1,19 @@
 #include "utils/url_resolve/liveness.h"
 
 #include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/resolver_errors.h"
-
-#include <QRegularExpression>
 
 namespace {
 
-// Enough for the tags that tell a live playlist, which stand in its header.
-constexpr int HLS_HEAD_LINES = 20;
+// Throws UnplayableEncryption for a media playlist that needs a method no player here decrypts.
+void require_playable_media(const QByteArray& text, const QString& url) {
+  try {
+    require_playable(parse_media_playlist(text, url));
+  } catch (const M3U8Error&) {
+  }
+}
 
 }  // namespace
 
@@ -18,16 +23,14 @@ bool is_http_head_live(const QString& url, const QString& content_type, std::opt
   return !content_length || *content_length == 0;
 }
 
-bool is_hls_head_live(const QString& head) {
-  if (head.contains(QLatin1String("#EXT-X-TWITCH-LIVE-SEQUENCE"))) return true;
-  if (head.contains(QLatin1String("#EXT-X-PLAYLIST-TYPE:VOD"))) return false;
-  // A line ends at LF or CR LF.
-  static const QRegularExpression first_sequence(QStringLiteral("#EXT-X-MEDIA-SEQUENCE:0\\r?$"),
-                                                 QRegularExpression::MultilineOption);
-  static const QRegularExpression later_sequence(QStringLiteral("#EXT-X-MEDIA-SEQUENCE:[0-9.]+\\r?$"),
-                                                 QRegularExpression::MultilineOption);
-  if (first_sequence.match(head).hasMatch()) return false;
-  return later_sequence.match(head).hasMatch();
+bool is_hls_playlist_live(const QByteArray& text) {
+  if (text.contains("#EXT-X-TWITCH-LIVE-SEQUENCE")) return true;
+  try {
+    const MediaPlaylist playlist = parse_media_playlist(text, QString());
+    return !playlist.is_endlist && playlist.playlist_type != QLatin1String("VOD");
+  } catch (const M3U8Error&) {
+    return false;
+  }
 }
 
 bool is_http_live_stream(const QString& url, const HttpSession& session) {
@@ -36,6 +39,20 @@ bool is_http_live_stream(const QString& url, const HttpSession& session) {
                            head.content_length());
 }
 
+// The whole playlist, within the bound the proxy reads playlists with: one that is cut short
+// could not tell its end.
 bool is_hls_live_stream(const QString& url, const HttpSession& session) {
-  return is_hls_head_live(session.read_lines(url, HLS_HEAD_LINES));
+  const QByteArray text = session.get_body(url);
+  if (!is_master_playlist(text)) {
+    require_playable_media(text, url);
+    return is_hls_playlist_live(text);
+  }
+  const MasterPlaylist master = parse_master_playlist(text, url);
+  require_playable(master);
+  const QString variant_url = master.variants.front().uri;
+  const QByteArray variant = session.get_body(variant_url);
+  // A master that names another master is no stream to play live.
+  if (is_master_playlist(variant)) return false;
+  require_playable_media(variant, variant_url);
+  return is_hls_playlist_live(variant);
 }

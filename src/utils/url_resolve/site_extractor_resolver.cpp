@@ -58,7 +58,10 @@ QString SiteExtractorResolver::title() {
 const SiteExtractorResolver::Selection& SiteExtractorResolver::selection() {
   if (selection_) return *selection_;
   const QJsonObject& record = info();
-  if (record.value(QStringLiteral("direct")).toBool()) {
+  // A direct link to another address (a page's JSON-LD contentUrl) plays through its formats:
+  // handing the page itself to the direct resolver would play the page.
+  const QString address = record.value(QStringLiteral("url")).toString();
+  if (record.value(QStringLiteral("direct")).toBool() && (address.isEmpty() || address == url)) {
     log().debug(QStringLiteral("yt-dlp reports a direct link, handed to the direct resolver: ") + url);
     throw NoResolverPlugin("Direct link");
   }

@@ -1,9 +1,12 @@
 #include "utils/url_resolve/url_resolution.h"
 
+#include "models/video_uri.h"
 #include "settings/settings.h"
 #include "utils/cancellation.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
+#include "utils/stream_proxy/http_session.h"
+#include "utils/stream_proxy/m3u8_keys.h"
 #include "utils/url_resolve/direct_resolver.h"
 #include "utils/url_resolve/extractor_bridge.h"
 #include "utils/url_resolve/live_extractor_resolver.h"
@@ -12,6 +15,8 @@
 #include "utils/url_resolve/resolver_order.h"
 #include "utils/url_resolve/site_extractor_resolver.h"
 #include "utils/url_resolve/youtube_url.h"
+
+#include <QMap>
 
 #include <memory>
 
@@ -30,6 +35,22 @@ std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url
     case URLResolver::DIRECT: break;
   }
   return std::make_unique<DirectResolver>(url, environment.probe);
+}
+
+// The server's own reason phrase; HTTP/2 sends none, and then the standard one stands in.
+QString http_status_text(const HttpHead& head) {
+  static const QMap<long, QString> standard_reasons{
+      {400, QStringLiteral("Bad Request")},          {401, QStringLiteral("Unauthorized")},
+      {403, QStringLiteral("Forbidden")},            {404, QStringLiteral("Not Found")},
+      {405, QStringLiteral("Method Not Allowed")},   {408, QStringLiteral("Request Timeout")},
+      {410, QStringLiteral("Gone")},                 {429, QStringLiteral("Too Many Requests")},
+      {500, QStringLiteral("Internal Server Error")}, {502, QStringLiteral("Bad Gateway")},
+      {503, QStringLiteral("Service Unavailable")},  {504, QStringLiteral("Gateway Timeout")},
+  };
+  const QString reason = head.reason.trimmed().isEmpty() ? standard_reasons.value(head.status) : head.reason.trimmed();
+  return translate("Video Error", "HTTP {STATUS}: {REASON}")
+      .replace(QStringLiteral("{STATUS}"), QString::number(head.status))
+      .replace(QStringLiteral("{REASON}"), reason);
 }
 
 }  // namespace
@@ -56,8 +77,13 @@ ResolvedVideo resolve_url(const QString& url, const ResolutionEnvironment& envir
   status(translate("Video Status", "Picking URL resolvers"));
   // The extractors say whether they can handle the URL in the same run that resolves it; one
   // that cannot declines then, so every resolver is kept here.
-  const QList<URLResolver> order = pick_resolvers(url, is_youtube_url(url), environment.priority,
-                                                  environment.patterns, [](URLResolver) { return true; });
+  const std::optional<VideoURL> parsed = VideoURL::parse(url);
+  // The live-stream extractor's own forms ("hls://...") mean nothing to the others.
+  const QList<URLResolver> order =
+      parsed && is_live_extractor_url_scheme(parsed->scheme())
+          ? QList<URLResolver>{URLResolver::LIVE_EXTRACTOR}
+          : pick_resolvers(url, is_youtube_url(url), environment.priority, environment.patterns,
+                           [](URLResolver) { return true; });
   ExtractorAnswers answers(url, order, environment.run_bridge);
   for (const URLResolver kind : order) {
     if (kind == URLResolver::DIRECT)
@@ -86,9 +112,15 @@ std::optional<ResolvedVideo> resolve_url_reporting(const QString& url, const Res
   } catch (const StreamOfflineError&) {
     log.debug(QStringLiteral("Stream is offline"));
     on_failure(translate("Video Error", "Stream is offline"));
+  } catch (const HttpStatusError& failure) {
+    log.error(QString::fromStdString(failure.what()));
+    on_failure(http_status_text(failure.head()));
   } catch (const BadURLException& failure) {
     log.error(QString::fromStdString(failure.what()));
     on_failure(translate("Video Error", "Failed to resolve URL"));
+  } catch (const UnplayableEncryption& failure) {
+    log.error(QString::fromStdString(failure.what()));
+    on_failure(translate("Video Error", "Unsupported stream encryption"));
   } catch (const std::exception& failure) {
     log.error(QStringLiteral("URL resolver exception\n") + QString::fromStdString(failure.what()));
     on_failure(translate("Video Error", "Failed to resolve URL"));

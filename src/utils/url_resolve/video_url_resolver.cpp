@@ -4,11 +4,24 @@
 #include "utils/logging.h"
 #include "utils/url_resolve/url_resolution.h"
 
+#include <QThread>
+#include <QThreadPool>
+
 namespace {
 
 const Logger& logger() {
   static const Logger instance(QStringLiteral("VideoURLResolverWorker"));
   return instance;
+}
+
+// Every block's resolutions, in the order asked for. Idle threads end after a while.
+QThreadPool& resolver_pool() {
+  static QThreadPool* pool = [] {
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(VideoURLResolver::pool_size());
+    return made;
+  }();
+  return *pool;
 }
 
 }  // namespace
@@ -31,13 +44,16 @@ void VideoURLResolverWorker::resolve(const QString& url) {
   }
 }
 
-VideoURLResolver::VideoURLResolver(QObject* parent)
-    : QObject(parent), cancel_(std::make_shared<Cancellation>()), thread_(new QThread) {
+VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent), cancel_(std::make_shared<Cancellation>()) {
   qRegisterMetaType<ResolvedVideo>();
+}
+
+VideoURLResolver::~VideoURLResolver() { cleanup(); }
+
+int VideoURLResolver::pool_size() { return qMax(1, QThread::idealThreadCount() / 2); }
+
+void VideoURLResolver::resolve(const QString& url) {
   auto* worker = new VideoURLResolverWorker(cancel_);
-  worker->moveToThread(thread_);
-  connect(thread_, &QThread::finished, worker, &QObject::deleteLater);
-  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
   // Answers still queued when the resolver is cleaned up belong to a block that moved on.
   connect(worker, &VideoURLResolverWorker::url_resolved, this, [this](const ResolvedVideo& video) {
     if (!cancel_->is_cancelled()) Q_EMIT url_resolved(video);
@@ -48,17 +64,13 @@ VideoURLResolver::VideoURLResolver(QObject* parent)
   connect(worker, &VideoURLResolverWorker::update_status, this, [this](const QString& status) {
     if (!cancel_->is_cancelled()) Q_EMIT update_status(status);
   });
-  connect(this, &VideoURLResolver::resolve_requested, worker, &VideoURLResolverWorker::resolve);
-  thread_->start();
+  resolver_pool().start([worker, url] {
+    worker->resolve(url);
+    worker->deleteLater();
+  });
 }
 
-VideoURLResolver::~VideoURLResolver() { cleanup(); }
-
-void VideoURLResolver::resolve(const QString& url) { Q_EMIT resolve_requested(url, QPrivateSignal()); }
-
 void VideoURLResolver::cleanup() {
-  if (cancel_->is_cancelled()) return;
-  // Requests still queued see the cancellation and return at once.
+  // A queued resolution sees the cancellation and returns at once; a running one is stopped.
   cancel_->cancel();
-  thread_->quit();
 }
