@@ -88,6 +88,15 @@ def stream_url(stream, substreams):
     return stream.to_url() if stream.shortname() == "dash" else stream.url
 
 
+def master_with_renditions(stream):
+    """The master playlist's URL, when it names audio or subtitle renditions with playlists of their own."""
+    multivariant = getattr(stream, "multivariant", None)
+    if multivariant is None or not multivariant.uri:
+        return ""
+    kinds = ("AUDIO", "SUBTITLES")
+    return multivariant.uri if any(media.type in kinds and media.uri for media in multivariant.media) else ""
+
+
 def stream_answer(name, stream, hls_stream, muxed_hls_stream):
     is_multi = isinstance(stream, muxed_hls_stream)
     substreams = [substream.url for substream in stream.substreams] if is_multi else []
@@ -99,6 +108,7 @@ def stream_answer(name, stream, hls_stream, muxed_hls_stream):
         "is_hls": isinstance(stream, (hls_stream, muxed_hls_stream)),
         "is_multi": is_multi,
         "substreams": substreams,
+        "master_url": master_with_renditions(stream),
     }
 
 

@@ -73,24 +73,26 @@ bool StreamSessionOpts::operator==(const StreamSessionOpts& other) const {
 }
 
 Stream::Stream(QString url, QString protocol, bool is_audio_only, std::optional<StreamSessionOpts> session,
-               std::optional<Streams> audio_tracks)
+               std::optional<Streams> audio_tracks, QString master_url)
     : url_(std::move(url)),
       protocol_(std::move(protocol)),
       is_audio_only_(is_audio_only),
       session_(std::move(session)),
-      audio_tracks_(std::move(audio_tracks)) {}
+      audio_tracks_(std::move(audio_tracks)),
+      master_url_(std::move(master_url)) {}
 
 quint64 Stream::hash() const {
   quint64 hash = hash_text(url_);
   hash = combine(hash, hash_text(protocol_));
   hash = combine(hash, is_audio_only_ ? 1 : 0);
   hash = combine(hash, hash_optional(session_));
-  return combine(hash, hash_optional(audio_tracks_));
+  hash = combine(hash, hash_optional(audio_tracks_));
+  return combine(hash, hash_text(master_url_));
 }
 
 bool Stream::operator==(const Stream& other) const {
   return url_ == other.url_ && protocol_ == other.protocol_ && is_audio_only_ == other.is_audio_only_ &&
-         session_ == other.session_ && audio_tracks_ == other.audio_tracks_;
+         session_ == other.session_ && audio_tracks_ == other.audio_tracks_ && master_url_ == other.master_url_;
 }
 
 Streams::Streams(std::initializer_list<StreamEntry> entries) {

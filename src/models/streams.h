@@ -93,19 +93,23 @@ inline const QString HLS = QStringLiteral("hls");
 inline const QString HLS_PROXY = QStringLiteral("hls_proxy");
 }  // namespace stream_protocol
 
-// One playable stream; `session` is absent only for direct streams, and `audio_tracks` holds the
-// separate audio renditions of a video-only HLS stream.
+// One playable stream; `session` is absent only for direct streams, `audio_tracks` holds the
+// separate audio renditions of a video-only HLS stream, and `master_url` names the HLS master
+// playlist an HLS stream's playlist was chosen from (empty when none), whose audio and subtitle
+// renditions are offered with it.
 class Stream {
  public:
   Stream() = default;
   Stream(QString url, QString protocol, bool is_audio_only = false,
-         std::optional<StreamSessionOpts> session = std::nullopt, std::optional<Streams> audio_tracks = std::nullopt);
+         std::optional<StreamSessionOpts> session = std::nullopt, std::optional<Streams> audio_tracks = std::nullopt,
+         QString master_url = QString());
 
   const QString& url() const { return url_; }
   const QString& protocol() const { return protocol_; }
   bool is_audio_only() const { return is_audio_only_; }
   const std::optional<StreamSessionOpts>& session() const { return session_; }
   const std::optional<Streams>& audio_tracks() const { return audio_tracks_; }
+  const QString& master_url() const { return master_url_; }
 
   quint64 hash() const;
   bool operator==(const Stream& other) const;
@@ -117,6 +121,7 @@ class Stream {
   bool is_audio_only_ = false;
   std::optional<StreamSessionOpts> session_;
   std::optional<Streams> audio_tracks_;
+  QString master_url_;
 };
 
 // Defined here because the pairs need Stream complete.

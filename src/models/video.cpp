@@ -42,7 +42,8 @@ bool Video::operator==(const Video& other) const {
          is_muted == other.is_muted && is_paused == other.is_paused && scale == other.scale &&
          volume == other.volume && transform == other.transform && stream_quality == other.stream_quality &&
          auto_reload_timer_min == other.auto_reload_timer_min && audio_track_id == other.audio_track_id &&
-         video_track_id == other.video_track_id && audio_channel_mode == other.audio_channel_mode;
+         video_track_id == other.video_track_id && audio_channel_mode == other.audio_channel_mode &&
+         subtitle_track_id == other.subtitle_track_id;
 }
 
 namespace {

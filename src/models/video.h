@@ -56,6 +56,8 @@ struct Video {
   std::optional<int> audio_track_id;
   std::optional<int> video_track_id;
   AudioChannelMode audio_channel_mode = default_field<AudioChannelMode>("video_defaults/audio_mode");
+  // Chosen subtitle track; absent or -1 (disabled) shows none.
+  std::optional<int> subtitle_track_id;
 
   // An empty record without URI, for containers and queued signals only.
   Video() = default;

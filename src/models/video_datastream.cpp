@@ -47,6 +47,7 @@ QDataStream& operator<<(QDataStream& out, const Video& video) {
   write_optional(out, video.audio_track_id);
   write_optional(out, video.video_track_id);
   write_enum(out, video.audio_channel_mode);
+  write_optional(out, video.subtitle_track_id);
   return out;
 }
 
@@ -65,5 +66,6 @@ QDataStream& operator>>(QDataStream& in, Video& video) {
   read_optional(in, video.audio_track_id);
   read_optional(in, video.video_track_id);
   read_enum(in, video.audio_channel_mode);
+  read_optional(in, video.subtitle_track_id);
   return in;
 }

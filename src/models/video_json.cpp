@@ -78,6 +78,7 @@ void Video::write_json(JsonWriter& out, const VideoJsonOptions& options) const {
   w.optional("audio_track_id", audio_track_id, as_integer);
   w.optional("video_track_id", video_track_id, as_integer);
   w.field("audio_channel_mode", audio_channel_mode, as_stored);
+  w.optional("subtitle_track_id", subtitle_track_id, as_integer);
   out.end_object();
 }
 
@@ -136,6 +137,7 @@ Video Video::from_json(const QJsonObject& object) {
   r.read("audio_track_id", video.audio_track_id);
   r.read("video_track_id", video.video_track_id);
   r.read("audio_channel_mode", video.audio_channel_mode);
+  r.read("subtitle_track_id", video.subtitle_track_id);
 
   if (!issues.isEmpty()) throw ValidationError(QStringLiteral("Video"), issues);
   return video;

@@ -273,6 +273,8 @@ void add_active_group(TableBuilder& t) {
   t.add("Stream Quality", submenu(translate("Actions", "Stream Quality"), "stream-quality", "menu_generator_stream_quality", "is_active_multistream"));
   t.add("Video Track", submenu(translate("Actions", "Video Track"), "track", "menu_generator_video_track", "is_active_initialized"));
   t.add("Audio Track", submenu(translate("Actions", "Audio Track"), "track", "menu_generator_audio_track", "is_active_initialized"));
+  t.add("Subtitle Track", submenu(translate("Actions", "Subtitle Track"), "track", "menu_generator_subtitle_track",
+                                  "is_active_has_subtitles"));
 
   t.add_twinned(member_rows<AudioChannelMode>({{QT_TRANSLATE_NOOP("Audio Mode", "Original"), AudioChannelMode::UNSET},
                                                {QT_TRANSLATE_NOOP("Audio Mode", "Stereo"), AudioChannelMode::STEREO},

@@ -100,7 +100,9 @@ QVector<MenuItem> video_active_section() {
          sub("Audio", Items{MenuItem{MenuItem::Kind::Action, "Audio Track", {}}, sub("Audio Mode", audio_modes())} +
                           actions({"---", "Audio Volume - Increase", "Audio Volume - Decrease",
                                    "Audio Volume - Mute / Unmute"})) +
-         sub("Video", Items{MenuItem{MenuItem::Kind::Action, "Video Track", {}}} + video_submenus()) +
+         sub("Video", Items{MenuItem{MenuItem::Kind::Action, "Video Track", {}},
+                            MenuItem{MenuItem::Kind::Action, "Subtitle Track", {}}} +
+                              video_submenus()) +
          sub("Playback", actions({"Play Previous File", "Play Next File", "---"}) +
                              Items{jump_to(), sub("Seek Others", actions({"Seek Others (Percent)", "Seek Others (Timecode)"})),
                                    loop(), speed()}) +

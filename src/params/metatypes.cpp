@@ -38,6 +38,7 @@ void register_metatypes() {
   register_value_type<RecentPlaylists>();
   register_value_type<VideoTrack>();
   register_value_type<AudioTrack>();
+  register_value_type<SubtitleTrack>();
   register_value_type<Media>();
   register_value_type<MediaInput>();
   register_value_type<StreamSessionOpts>();

@@ -56,6 +56,9 @@
   X(libvlc_audio_set_channel)                      \
   X(libvlc_video_get_track)                        \
   X(libvlc_video_set_track)                        \
+  X(libvlc_video_get_spu)                          \
+  X(libvlc_video_set_spu)                          \
+  X(libvlc_video_get_spu_description)              \
   X(libvlc_video_get_size)                         \
   X(libvlc_video_set_callbacks)                    \
   X(libvlc_video_set_format)                       \

@@ -18,6 +18,9 @@ struct Media {
   // DISABLED_TRACK when the interface switched it off on its copy.
   std::optional<int> cur_audio_track_id;
   std::optional<int> cur_video_track_id;
+  TrackMap<SubtitleTrack> subtitle_tracks;
+  // Absent or DISABLED_TRACK while no subtitle shows.
+  std::optional<int> cur_subtitle_track_id;
 
   bool is_live() const { return length == -1; }
   bool is_audio_only() const { return video_tracks.is_empty() || cur_video_track_id == DISABLED_TRACK; }

@@ -105,3 +105,12 @@ QDataStream& operator>>(QDataStream& in, AudioTrack& track) {
     read.rate = rate;
   });
 }
+
+QDataStream& operator<<(QDataStream& out, const SubtitleTrack& track) {
+  write_common(out, track);
+  return out;
+}
+
+QDataStream& operator>>(QDataStream& in, SubtitleTrack& track) {
+  return datastream::read_record(in, track, [&in](SubtitleTrack& read) { read_common(in, read); });
+}

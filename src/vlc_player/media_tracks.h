@@ -70,6 +70,12 @@ struct AudioTrack : MediaTrack {
   bool operator!=(const AudioTrack& other) const { return !(*this == other); }
 };
 
+// A subtitle (text or picture) track: only the common fields.
+struct SubtitleTrack : MediaTrack {
+  bool operator==(const SubtitleTrack& other) const { return same_common_fields(other); }
+  bool operator!=(const SubtitleTrack& other) const { return !(*this == other); }
+};
+
 // Frames per second with the fraction digits it has after rounding to three decimals, at least
 // one: 25.0, 29.97, 23.976.
 QString format_fps(double fps);
@@ -78,6 +84,9 @@ QDataStream& operator<<(QDataStream& out, const VideoTrack& track);
 QDataStream& operator>>(QDataStream& in, VideoTrack& track);
 QDataStream& operator<<(QDataStream& out, const AudioTrack& track);
 QDataStream& operator>>(QDataStream& in, AudioTrack& track);
+QDataStream& operator<<(QDataStream& out, const SubtitleTrack& track);
+QDataStream& operator>>(QDataStream& in, SubtitleTrack& track);
 
 Q_DECLARE_METATYPE(VideoTrack)
 Q_DECLARE_METATYPE(AudioTrack)
+Q_DECLARE_METATYPE(SubtitleTrack)

@@ -103,6 +103,7 @@ void PlayerProcessSingleVLCSW::load_video_st4_loaded() {
   if (const std::shared_ptr<TracksManager> tracks = tracks_manager(); tracks && input) {
     tracks->set_video_track_id(input->video.video_track_id);
     tracks->set_audio_track_id(input->video.audio_track_id);
+    tracks->set_subtitle_track_id(input->video.subtitle_track_id);
   }
   VlcPlayerThreaded::load_video_st4_loaded();
   // A playing video gets no play command after its load; while the decoder thinks it paused,

@@ -26,6 +26,18 @@ QList<int> player_ids(libvlc_track_description_t* descriptions) {
   return ids;
 }
 
+template <class Track>
+void drop_unoffered(TrackMap<Track>& tracks, const QList<int>& offered) {
+  bool any_offered = false;
+  for (int id : offered) any_offered = any_offered || tracks.contains(id);
+  // Without a shared id the lists number tracks apart, and position pairs them.
+  if (!any_offered) return;
+  TrackMap<Track> kept;
+  for (const auto& [id, track] : tracks)
+    if (offered.contains(id)) kept.insert(id, track);
+  tracks = kept;
+}
+
 }  // namespace
 
 TracksManager::TracksManager(libvlc_media_player_t* media_player, libvlc_media_track_t* const* tracks, unsigned count,
@@ -35,7 +47,11 @@ TracksManager::TracksManager(libvlc_media_player_t* media_player, libvlc_media_t
     const libvlc_media_track_t& track = *tracks[i];
     if (track.i_type == libvlc_track_video && !is_audio_only) video_tracks_.insert(track.i_id, convert_video_track(track));
     else if (track.i_type == libvlc_track_audio) audio_tracks_.insert(track.i_id, convert_audio_track(track));
+    else if (track.i_type == libvlc_track_text) subtitle_tracks_.insert(track.i_id, convert_subtitle_track(track));
   }
+  // An adaptive stream lists a rendition twice, once as announced and once as playing; only the
+  // one the player offers can be chosen.
+  drop_unoffered(audio_tracks_, player_ids(vlc().libvlc_audio_get_track_description(media_player_)));
 }
 
 VideoTrack TracksManager::convert_video_track(const libvlc_media_track_t& track) {
@@ -56,6 +72,24 @@ AudioTrack TracksManager::convert_audio_track(const libvlc_media_track_t& track)
   return record;
 }
 
+SubtitleTrack TracksManager::convert_subtitle_track(const libvlc_media_track_t& track) {
+  SubtitleTrack record;
+  fill_common(record, track);
+  return record;
+}
+
+QList<QPair<int, int>> TracksManager::pair_ids(const QList<int>& player_ids, const QList<int>& media_ids) {
+  QList<QPair<int, int>> pairs;
+  QList<int> other_player_ids, other_media_ids;
+  for (int id : player_ids) {
+    if (media_ids.contains(id)) pairs.append({id, id});
+    else other_player_ids.append(id);
+  }
+  for (int id : media_ids)
+    if (!player_ids.contains(id)) other_media_ids.append(id);
+  return pairs + pair_by_position(other_player_ids, other_media_ids);
+}
+
 QList<QPair<int, int>> TracksManager::pair_by_position(const QList<int>& player_ids, const QList<int>& media_ids) {
   QList<QPair<int, int>> pairs;
   for (int i = 0; i < qMin(player_ids.size(), media_ids.size()); ++i) pairs.append({player_ids.at(i), media_ids.at(i)});
@@ -63,8 +97,9 @@ QList<QPair<int, int>> TracksManager::pair_by_position(const QList<int>& player_
 }
 
 QList<QPair<int, int>> TracksManager::tracks_map() const {
-  return pair_by_position(player_ids(vlc().libvlc_video_get_track_description(media_player_)), video_tracks_.ids()) +
-         pair_by_position(player_ids(vlc().libvlc_audio_get_track_description(media_player_)), audio_tracks_.ids());
+  return pair_ids(player_ids(vlc().libvlc_video_get_track_description(media_player_)), video_tracks_.ids()) +
+         pair_ids(player_ids(vlc().libvlc_audio_get_track_description(media_player_)), audio_tracks_.ids()) +
+         pair_ids(player_ids(vlc().libvlc_video_get_spu_description(media_player_)), subtitle_tracks_.ids());
 }
 
 std::optional<int> TracksManager::media_track_id(int player_id) const {
@@ -88,6 +123,10 @@ std::optional<int> TracksManager::current_audio_track_id() const {
   return media_track_id(vlc().libvlc_audio_get_track(media_player_));
 }
 
+std::optional<int> TracksManager::current_subtitle_track_id() const {
+  return media_track_id(vlc().libvlc_video_get_spu(media_player_));
+}
+
 bool TracksManager::is_video_size_initialized() const {
   if (video_tracks_.is_empty()) return false;
   unsigned width = 0, height = 0;
@@ -98,6 +137,13 @@ bool TracksManager::is_video_size_initialized() const {
 void TracksManager::set_video_track_id(std::optional<int> track_id) { set_track_id(Kind::VIDEO, track_id); }
 
 void TracksManager::set_audio_track_id(std::optional<int> track_id) { set_track_id(Kind::AUDIO, track_id); }
+
+void TracksManager::set_subtitle_track_id(std::optional<int> track_id) {
+  const std::optional<int> player_id = player_track_id(track_id.value_or(DISABLED_TRACK));
+  if (!player_id) return;
+  log_.debug(QStringLiteral("Set subtitle track %1 [%2]").arg(track_id.value_or(DISABLED_TRACK)).arg(*player_id));
+  vlc().libvlc_video_set_spu(media_player_, *player_id);
+}
 
 void TracksManager::set_track_id(Kind kind, std::optional<int> track_id) {
   const std::optional<int> player_id = player_track_id(track_id);

@@ -26,6 +26,7 @@ class VLCVideoDriver : public QObject {
   virtual void audio_set_mute(bool is_muted) = 0;
   virtual void audio_set_volume(double volume) = 0;
   virtual void set_audio_track(int track_id) = 0;
+  virtual void set_subtitle_track(int track_id) = 0;
   virtual void set_video_track(int track_id) = 0;
   virtual void set_audio_channel_mode(AudioChannelMode mode) = 0;
 

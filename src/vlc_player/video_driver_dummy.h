@@ -18,6 +18,7 @@ class VideoDriverDummy : public VLCVideoDriver {
   void audio_set_mute(bool) override {}
   void audio_set_volume(double) override {}
   void set_audio_track(int) override {}
+  void set_subtitle_track(int) override {}
   void set_video_track(int) override {}
   void set_audio_channel_mode(AudioChannelMode) override {}
 };

@@ -28,6 +28,7 @@ VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString& class_name, QObjec
   cmd_register(QStringLiteral("audio_set_mute"), this, &VLCVideoDriver::audio_set_mute);
   cmd_register(QStringLiteral("audio_set_volume"), this, &VLCVideoDriver::audio_set_volume);
   cmd_register(QStringLiteral("set_audio_track"), this, &VLCVideoDriver::set_audio_track);
+  cmd_register(QStringLiteral("set_subtitle_track"), this, &VLCVideoDriver::set_subtitle_track);
   cmd_register(QStringLiteral("set_video_track"), this, &VLCVideoDriver::set_video_track);
   cmd_register(QStringLiteral("set_audio_channel_mode"), this, &VLCVideoDriver::set_audio_channel_mode);
   cmd_loop_start_thread();
@@ -58,6 +59,9 @@ void VLCVideoDriverThreaded::audio_set_mute(bool is_muted) { cmd_send(QStringLit
 void VLCVideoDriverThreaded::audio_set_volume(double volume) { cmd_send(QStringLiteral("audio_set_volume"), volume); }
 
 void VLCVideoDriverThreaded::set_audio_track(int track_id) { cmd_send(QStringLiteral("set_audio_track"), track_id); }
+void VLCVideoDriverThreaded::set_subtitle_track(int track_id) {
+  cmd_send(QStringLiteral("set_subtitle_track"), track_id);
+}
 
 void VLCVideoDriverThreaded::set_video_track(int track_id) { cmd_send(QStringLiteral("set_video_track"), track_id); }
 

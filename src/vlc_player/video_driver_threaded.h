@@ -23,6 +23,7 @@ class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
   void audio_set_mute(bool is_muted) override;
   void audio_set_volume(double volume) override;
   void set_audio_track(int track_id) override;
+  void set_subtitle_track(int track_id) override;
   void set_video_track(int track_id) override;
   void set_audio_channel_mode(AudioChannelMode mode) override;
 

@@ -41,6 +41,8 @@ void VideoDriverVLCHWSP::connect_player() {
           [player](int track_id) { player->set_video_track(track_id); });
   connect(this, &VideoDriverVLCHWSP::cmd_set_audio_track, player,
           [player](int track_id) { player->set_audio_track(track_id); });
+  connect(this, &VideoDriverVLCHWSP::cmd_set_subtitle_track, player,
+          [player](int track_id) { player->set_subtitle_track(track_id); });
   connect(this, &VideoDriverVLCHWSP::cmd_set_audio_channel_mode, player,
           [player](AudioChannelMode mode) { player->set_audio_channel_mode(mode); });
   connect(this, &VideoDriverVLCHWSP::cmd_adjust_view, player,
@@ -64,6 +66,7 @@ void VideoDriverVLCHWSP::set_playback_rate(double rate) { Q_EMIT cmd_set_playbac
 void VideoDriverVLCHWSP::audio_set_mute(bool is_muted) { Q_EMIT cmd_audio_set_mute(is_muted); }
 void VideoDriverVLCHWSP::audio_set_volume(double volume) { Q_EMIT cmd_audio_set_volume(volume); }
 void VideoDriverVLCHWSP::set_audio_track(int track_id) { Q_EMIT cmd_set_audio_track(track_id); }
+void VideoDriverVLCHWSP::set_subtitle_track(int track_id) { Q_EMIT cmd_set_subtitle_track(track_id); }
 void VideoDriverVLCHWSP::set_video_track(int track_id) { Q_EMIT cmd_set_video_track(track_id); }
 void VideoDriverVLCHWSP::set_audio_channel_mode(AudioChannelMode mode) { Q_EMIT cmd_set_audio_channel_mode(mode); }
 void VideoDriverVLCHWSP::adjust_view(QSize size, VideoAspect aspect, double scale) {

@@ -32,6 +32,7 @@ class VideoDriverVLCHWSP : public VLCVideoDriver {
   void audio_set_mute(bool is_muted) override;
   void audio_set_volume(double volume) override;
   void set_audio_track(int track_id) override;
+  void set_subtitle_track(int track_id) override;
   void set_video_track(int track_id) override;
   void set_audio_channel_mode(AudioChannelMode mode) override;
   void adjust_view(QSize size, VideoAspect aspect, double scale);
@@ -50,6 +51,7 @@ class VideoDriverVLCHWSP : public VLCVideoDriver {
   void cmd_audio_set_volume(double volume);
   void cmd_set_video_track(int track_id);
   void cmd_set_audio_track(int track_id);
+  void cmd_set_subtitle_track(int track_id);
   void cmd_set_audio_channel_mode(AudioChannelMode mode);
   void cmd_adjust_view(QSize size, VideoAspect aspect, double scale);
   void cmd_set_log_level_vlc(int level);

@@ -155,6 +155,17 @@ void VlcPlayerBase::set_audio_track(int track_id) {
   if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_audio_track_id(track_id);
 }
 
+void VlcPlayerBase::set_subtitle_track(int track_id) {
+  if (!media_player_) return;
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  if (!tracks) return;
+  tracks->set_subtitle_track_id(track_id);
+  // The demuxer has read ahead past the cues of the coming seconds; reading again from here shows
+  // a chosen track at once rather than seconds later.
+  if (track_id != DISABLED_TRACK && vlc().libvlc_media_player_is_seekable(media_player_))
+    vlc().libvlc_media_player_set_time(media_player_, vlc().libvlc_media_player_get_time(media_player_));
+}
+
 void VlcPlayerBase::set_video_track(int track_id) {
   if (!media_player_) return;
   if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_video_track_id(track_id);

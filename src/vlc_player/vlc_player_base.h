@@ -74,6 +74,7 @@ class VlcPlayerBase {
   // Media track ids (Media.video_tracks / audio_tracks keys), or DISABLED_TRACK.
   virtual void set_audio_track(int track_id);
   virtual void set_video_track(int track_id);
+  virtual void set_subtitle_track(int track_id);
   virtual void set_audio_channel_mode(AudioChannelMode mode);
   // Keeps the view as the latest wish and shows it once the media and its picture exist.
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);

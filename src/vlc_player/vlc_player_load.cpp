@@ -174,12 +174,15 @@ void VlcPlayerBase::read_media(bool wait_if_busy) {
 
   manager->set_video_track_id(input.video.video_track_id);
   manager->set_audio_track_id(input.video.audio_track_id);
+  manager->set_subtitle_track_id(input.video.subtitle_track_id);
   Media media;
   media.length = duration;
   media.video_tracks = manager->video_tracks();
   media.audio_tracks = manager->audio_tracks();
   media.cur_video_track_id = manager->current_video_track_id();
   media.cur_audio_track_id = manager->current_audio_track_id();
+  media.subtitle_tracks = manager->subtitle_tracks();
+  media.cur_subtitle_track_id = manager->current_subtitle_track_id();
 
   bool became_live = false;
   {

@@ -47,6 +47,7 @@ void VlcPlayerThreaded::register_commands() {
   cmd_register(QStringLiteral("audio_set_volume"), this, &VlcPlayerBase::audio_set_volume);
   cmd_register(QStringLiteral("set_audio_track"), this, &VlcPlayerBase::set_audio_track);
   cmd_register(QStringLiteral("set_video_track"), this, &VlcPlayerBase::set_video_track);
+  cmd_register(QStringLiteral("set_subtitle_track"), this, &VlcPlayerBase::set_subtitle_track);
   cmd_register(QStringLiteral("set_audio_channel_mode"), this, &VlcPlayerBase::set_audio_channel_mode);
   cmd_register(QStringLiteral("adjust_view"), this, &VlcPlayerBase::adjust_view);
   cmd_register(QStringLiteral("apply_view"), this, &VlcPlayerBase::apply_view);

@@ -175,6 +175,10 @@ TrackMap<AudioTrack> VideoBlock::audio_tracks() const {
   return is_video_initialized() ? video_driver_->audio_tracks() : TrackMap<AudioTrack>();
 }
 
+TrackMap<SubtitleTrack> VideoBlock::subtitle_tracks() const {
+  return is_video_initialized() ? video_driver_->subtitle_tracks() : TrackMap<SubtitleTrack>();
+}
+
 VideoBlockMime VideoBlock::drag_data() const { return {id_, video_params_.value_or(Video())}; }
 
 void VideoBlock::set_shown_title(const QString& title) {

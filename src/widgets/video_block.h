@@ -91,6 +91,7 @@ class VideoBlock : public QWidget {
   // Both empty while no media is loaded.
   TrackMap<VideoTrack> video_tracks() const;
   TrackMap<AudioTrack> audio_tracks() const;
+  TrackMap<SubtitleTrack> subtitle_tracks() const;
   VideoBlockMime drag_data() const;
   bool is_under_cursor() const;
   // What the once-within-the-window rule reads the time from.
@@ -193,6 +194,8 @@ class VideoBlock : public QWidget {
   void set_transform(VideoTransform transform);
   void set_video_track(int track_id);
   void set_audio_track(int track_id);
+  // DISABLED_TRACK switches subtitles off.
+  void set_subtitle_track(int track_id);
   void set_audio_channel_mode(AudioChannelMode mode);
 
   // Streams and the auto-reload timer (video_block_streams.cpp).

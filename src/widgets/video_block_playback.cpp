@@ -154,6 +154,16 @@ void VideoBlock::set_audio_track(int track_id) {
   video_driver_->set_audio_track(track_id);
 }
 
+void VideoBlock::set_subtitle_track(int track_id) {
+  if (!can_run({Guard::Initialized})) return;
+  if (track_id != DISABLED_TRACK && !subtitle_tracks().contains(track_id)) {
+    log_.warning(QStringLiteral("%1: no subtitle track %2").arg(id_).arg(track_id));
+    return;
+  }
+  video_params_->subtitle_track_id = track_id;
+  video_driver_->set_subtitle_track(track_id);
+}
+
 void VideoBlock::set_audio_channel_mode(AudioChannelMode mode) {
   if (!can_run({Guard::Initialized}) || audio_tracks().is_empty()) return;
   video_params_->audio_channel_mode = mode;

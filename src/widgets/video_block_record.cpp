@@ -30,6 +30,7 @@ void VideoBlock::apply_snapshot(const Video& entry) {
 
   if (entry.video_track_id) set_video_track(*entry.video_track_id);
   if (entry.audio_track_id) set_audio_track(*entry.audio_track_id);
+  set_subtitle_track(entry.subtitle_track_id.value_or(DISABLED_TRACK));
   set_audio_channel_mode(entry.audio_channel_mode);
   set_aspect(entry.aspect_mode);
   set_muted(entry.is_muted);

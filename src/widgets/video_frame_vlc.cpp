@@ -110,6 +110,11 @@ void VideoFrameVLC::set_audio_track(int track_id) {
   video_driver_->set_audio_track(track_id);
 }
 
+void VideoFrameVLC::set_subtitle_track(int track_id) {
+  if (media_) media_->cur_subtitle_track_id = track_id;
+  video_driver_->set_subtitle_track(track_id);
+}
+
 void VideoFrameVLC::set_video_track(int track_id) {
   if (media_) media_->cur_video_track_id = track_id;
   show_placeholder(track_id == DISABLED_TRACK);

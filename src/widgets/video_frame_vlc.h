@@ -43,6 +43,7 @@ class VideoFrameVLC : public QWidget {
   bool is_live_video() const { return media_->is_live() && !media_->is_audio_only(); }
   const TrackMap<VideoTrack>& video_tracks() const { return media_->video_tracks; }
   const TrackMap<AudioTrack>& audio_tracks() const { return media_->audio_tracks; }
+  const TrackMap<SubtitleTrack>& subtitle_tracks() const { return media_->subtitle_tracks; }
   std::optional<int> cur_video_track_id() const { return media_->cur_video_track_id; }
   std::optional<int> cur_audio_track_id() const { return media_->cur_audio_track_id; }
   VideoAspect aspect() const { return aspect_; }
@@ -62,6 +63,7 @@ class VideoFrameVLC : public QWidget {
   void set_scale(double scale);
   void set_audio_track(int track_id);
   void set_video_track(int track_id);
+  void set_subtitle_track(int track_id);
   void cleanup();
   virtual void adjust_view();
 

@@ -1,8 +1,8 @@
 // The real program keeps a playlist's snapshots: opened from the command line and saved again on
 // close, the file holds the same snapshots as before.
 #include "models/playlist.h"
+#include "playlist_on_close.h"
 #include "software_program.h"
-#include "x11_close_request.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,13 +10,7 @@
 
 namespace {
 
-QString playlist_line(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  for (const QByteArray& line : file.readAll().split('\n'))
-    if (line.startsWith("#P:")) return QString::fromUtf8(line);
-  return {};
-}
+QString playlist_line(const QString& path) { return playlist_file_line(path, "#P:"); }
 
 TEST(ProgramSnapshots, APlaylistSavedOnCloseKeepsItsSnapshots) {
   REQUIRE_TOOLS({"xdotool", "import"});
@@ -45,16 +39,8 @@ TEST(ProgramSnapshots, APlaylistSavedOnCloseKeepsItsSnapshots) {
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3")
             .arg(geometry.left() + 10).arg(geometry.center().y()).arg(geometry.right() - 10));
 
-  ASSERT_TRUE(request_window_close(window));
-  const QString box = poll("xdotool search --onlyvisible --name '^Playlist' | head -1", is_not_empty);
-  ASSERT_FALSE(box.isEmpty()) << "the unsaved question never appeared";
-  shell("xdotool key --window " + box + " y");
-  const QString dialog = poll("xdotool search --onlyvisible --name '^Save Playlist' | head -1", is_not_empty);
-  ASSERT_FALSE(dialog.isEmpty()) << "the save dialog never appeared";
   const QString again = QDir(dir.path()).filePath("again.tesl");
-  shell("xdotool key --window " + dialog + " ctrl+a");
-  shell("xdotool type --window " + dialog + " '" + again + "'");
-  shell("xdotool key --window " + dialog + " Return");
+  ASSERT_NO_FATAL_FAILURE(save_playlist_on_close(window, again));
 
   ASSERT_TRUE(run.process().waitForFinished(15000)) << "saving did not end the program";
   EXPECT_EQ(run.process().exitCode(), 0);

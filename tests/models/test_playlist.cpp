@@ -287,6 +287,27 @@ TEST_F(PlaylistTest, AWrongMarkerIsTheFixedFormatError) {
   }
 }
 
+TEST_F(PlaylistTest, TheSubtitleTrackIsKeptOnlyWhenChosenAndOlderFilesLoadWithout) {
+  // A line written before subtitle tracks existed, and one with a chosen track.
+  const QString text =
+      "#TESSAMORPH\n"
+      "#V0:{\"audio_track_id\": 2, \"video_track_id\": 0, \"audio_channel_mode\": \"unset\"}\n"
+      "#V1:{\"audio_track_id\": 2, \"audio_channel_mode\": \"unset\", \"subtitle_track_id\": 4}\n"
+      "https://example.com/a\n"
+      "https://example.com/b\n";
+  const Playlist playlist = Playlist::parse(text);
+  ASSERT_EQ(playlist.videos.size(), 2);
+  EXPECT_EQ(playlist.videos[0].audio_track_id, 2);
+  EXPECT_EQ(playlist.videos[0].subtitle_track_id, std::nullopt);
+  EXPECT_EQ(playlist.videos[1].subtitle_track_id, 4);
+
+  const QStringList lines = lines_of(playlist.dumps());
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_FALSE(lines[2].contains("subtitle_track_id")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(R"("audio_channel_mode": "unset", "subtitle_track_id": 4})")) << lines[3].toStdString();
+  EXPECT_EQ(Playlist::parse(playlist.dumps()).videos, playlist.videos);
+}
+
 TEST_F(PlaylistTest, ParametersFollowTheirIndexAndTheLastLineOfAnIndexWins) {
   const ScopedSetting muted("video_defaults/muted", false);
   const QString text =

@@ -189,6 +189,7 @@ TEST(Stream, HashAndEqualityCoverEveryField) {
       Stream("http://host/v.m3u8", stream_protocol::HLS_PROXY, false, session(), std::nullopt),
       // Empty renditions are not the same as none.
       Stream("http://host/v.m3u8", stream_protocol::HLS_PROXY, false, session(), Streams()),
+      Stream("http://host/v.m3u8", stream_protocol::HLS_PROXY, false, session(), renditions, "http://host/m.m3u8"),
   };
   QSet<quint64> hashes{base.hash()};
   for (const Stream& variant : variants) {

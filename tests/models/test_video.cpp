@@ -75,7 +75,7 @@ TEST(VideoTest, JsonTextOfADefaultRecordKeepsAbsentFieldsAsNull) {
             R"("repeat_mode": "single_file", "is_start_random": false, "rate": 1.0, "aspect_mode": "fit", )"
             R"("is_muted": true, "is_paused": false, "scale": 1.0, "volume": 1.0, "transform": "none", )"
             R"("stream_quality": "best", "auto_reload_timer_min": 0, "audio_track_id": null, )"
-            R"("video_track_id": null, "audio_channel_mode": "unset"})");
+            R"("video_track_id": null, "audio_channel_mode": "unset", "subtitle_track_id": null})");
 }
 
 TEST(VideoTest, JsonTextEscapesNonAsciiAndDropsWhatItIsTold) {
@@ -119,6 +119,7 @@ TEST(VideoTest, WrittenAndReadBackComparesEqual) {
   video.audio_track_id = 2;
   video.video_track_id = -1;
   video.audio_channel_mode = AudioChannelMode::DOLBYS;
+  video.subtitle_track_id = 3;
   for (const VideoJsonOptions& options : {VideoJsonOptions{}, VideoJsonOptions{true, {}}}) {
     const Video back = Video::from_json(video.to_json(options).toUtf8());
     EXPECT_EQ(back, video);

@@ -110,6 +110,29 @@ TEST(LiveExtractorResolver, SeparateAudioBecomesTracksAndAudioOnlyStreamsWithout
   EXPECT_EQ(streams.value("Audio Only 2")->protocol(), "hls") << "renditions alone keep the source's liveness";
 }
 
+TEST(LiveExtractorResolver, AMasterWithRenditionsGoesWithTheStreamsThatThePlaylistRewritingServes) {
+  const char* streams = R"([
+      {"name": "audio_only", "url": "http://h/en.m3u8", "type": "hls", "is_hls": true, "is_multi": false,
+       "substreams": [], "master_url": "http://h/master.m3u8"},
+      {"name": "360p", "url": "http://h/360.m3u8", "type": "hls", "is_hls": true, "is_multi": false,
+       "substreams": [], "master_url": "http://h/master.m3u8"},
+      {"name": "720p", "url": "http://h/720.m3u8", "type": "hls-multi", "is_hls": true, "is_multi": true,
+       "substreams": ["http://h/720.m3u8", "http://h/en.m3u8"], "master_url": "http://h/master.m3u8"}])";
+  const struct {
+    bool is_live;
+    const char* plain_master;  // of 360p: only a rewritten playlist can take the master with it
+  } cases[] = {{false, "http://h/master.m3u8"}, {true, ""}};
+  for (const auto& c : cases) {
+    RecordingProbe probe;
+    probe.is_live = c.is_live;
+    const Streams resolved = live(live_answer(streams), probe).streams();
+    EXPECT_EQ(resolved.value("360p")->master_url(), c.plain_master) << c.is_live;
+    EXPECT_EQ(resolved.value("720p")->master_url(), "http://h/master.m3u8") << c.is_live;
+    EXPECT_EQ(resolved.value("audio_only")->master_url(), "") << "audio alone plays its own playlist";
+    EXPECT_EQ(resolved.value("Audio Only 0")->master_url(), "");
+  }
+}
+
 TEST(LiveExtractorResolver, EveryOutcomeButResolvedDeclines) {
   LogCapture log;
   const char* answers[] = {

@@ -303,6 +303,40 @@ TEST_F(StreamProxyServerTest, AMuxedStreamIsAMasterPlaylistOfItsVideoAndItsBestA
   EXPECT_EQ(QUrlQuery(QUrl(lines[4]).query()).queryItemValue("url", QUrl::FullyDecoded), upstream.url("/v.m3u8"));
 }
 
+TEST_F(StreamProxyServerTest, AStreamFromAMasterOffersEveryRenditionOfItsVariantThroughTheProxy) {
+  upstream.serve_directory("/r/", media("hls-renditions"));
+  const auto from_master = [&](const QString& master_path) {
+    return Stream(upstream.url("/r/video.m3u8"), "hls_proxy", false,
+                  StreamSessionOpts("live_extractor-hls", {{"User-Agent", "agent-of-the-site"}}), std::nullopt,
+                  upstream.url(master_path));
+  };
+  const QStringList lines = QString::fromUtf8(body_of(get(server.add_stream(from_master("/r/master.m3u8"))))).split('\n');
+  ASSERT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
+  const auto upstream_of = [](const QString& line) {
+    const QString local = line.section(QStringLiteral("URI=\""), 1).section('"', 0, 0);
+    return QUrlQuery(QUrl(local).query()).queryItemValue("url", QUrl::FullyDecoded);
+  };
+  EXPECT_TRUE(lines[2].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="English",LANGUAGE="en",DEFAULT=YES)"));
+  EXPECT_EQ(upstream_of(lines[2]), upstream.url("/r/audio_en.m3u8"));
+  EXPECT_TRUE(lines[3].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="Deutsch",LANGUAGE="de",DEFAULT=NO)"));
+  EXPECT_EQ(upstream_of(lines[3]), upstream.url("/r/audio_de.m3u8"));
+  EXPECT_TRUE(lines[4].startsWith(R"(#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID="subs",NAME="English subtitles")"));
+  EXPECT_TRUE(lines[5].endsWith(R"(AUDIO="aud",SUBTITLES="subs")"));
+  EXPECT_EQ(QUrlQuery(QUrl(lines[6]).query()).queryItemValue("url", QUrl::FullyDecoded), upstream.url("/r/video.m3u8"));
+  ASSERT_TRUE(upstream.first_request_to("/r/master.m3u8"));
+  EXPECT_EQ(upstream.first_request_to("/r/master.m3u8")->headers.value("user-agent"), "agent-of-the-site");
+
+  // The second language's playlist comes rewritten: its segments through the proxy too.
+  const QString deutsch = lines[3].section(QStringLiteral("URI=\""), 1).section('"', 0, 0);
+  const QByteArray playlist = body_of(get(deutsch));
+  EXPECT_TRUE(playlist.contains(QUrl::toPercentEncoding(upstream.url("/r/audio_de_000.ts")))) << playlist.toStdString();
+
+  // A master that is gone leaves the variant playing alone.
+  const QStringList alone = QString::fromUtf8(body_of(get(server.add_stream(from_master("/r/gone.m3u8"))))).split('\n');
+  ASSERT_EQ(alone.size(), 4) << alone.join('\n').toStdString();
+  EXPECT_EQ(alone[2], "#EXT-X-STREAM-INF:BANDWIDTH=0");
+}
+
 TEST_F(StreamProxyServerTest, AClientThatLeavesMidBodyLeavesTheServerServing) {
   upstream.serve_file("/clip.mp4", media("clip.mp4"), "video/mp4");
   const QString local = server.add_stream(stream("/clip.mp4", "http"));

@@ -76,7 +76,41 @@ TEST(TracksMap, PairsByPositionAndDropsTheSurplus) {
   EXPECT_EQ(TracksManager::pair_by_position({}, {1}), Pairs());
 }
 
+TEST(TracksMap, SharedIdsPairWithThemselvesAndTheRestByPosition) {
+  using Pairs = QList<QPair<int, int>>;
+  const struct {
+    QList<int> player, media;
+    Pairs pairs;
+  } cases[] = {
+      {{0, 1, 2}, {0, 1, 2}, {{0, 0}, {1, 1}, {2, 2}}},
+      // No shared id: the two lists number tracks apart.
+      {{4, 7}, {1, 2, 3}, {{4, 1}, {7, 2}}},
+      // An adaptive stream made rendition 0 anew as 6 once it played.
+      {{4, 6}, {0, 4}, {{4, 4}, {6, 0}}},
+      {{}, {1}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TracksManager::pair_ids(c.player, c.media), c.pairs);
+}
+
 class PlayerTracks : public RealPlayerTest {};
+
+TEST_F(PlayerTracks, SubtitlesStayOffUntilChosenEvenWhenTheFileFlagsOneAsDefault) {
+  PlayerHarness h(instance());
+  h.load(make_input({test_media("subtitles.mkv")}));
+  ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
+  const Media media = h.loaded_media();
+  ASSERT_EQ(media.subtitle_tracks.size(), 1);
+  const int id = media.subtitle_tracks.ids().first();
+  EXPECT_EQ(media.subtitle_tracks.value(id)->language, QString("eng"));
+  EXPECT_TRUE(NO_TRACK.contains(media.cur_subtitle_track_id));
+
+  const std::shared_ptr<TracksManager> tracks = h.player->tracks_manager();
+  ASSERT_TRUE(tracks);
+  h.driver.set_subtitle_track(id);
+  EXPECT_TRUE(process_events_until([&] { return tracks->current_subtitle_track_id() == id; }));
+  h.driver.set_subtitle_track(DISABLED_TRACK);
+  EXPECT_TRUE(process_events_until([&] { return NO_TRACK.contains(tracks->current_subtitle_track_id()); }));
+}
 
 TEST_F(PlayerTracks, SwitchesTracksByMediaId) {
   PlayerHarness h(instance());

@@ -29,6 +29,7 @@ class RecordingDriver : public VLCVideoDriver {
   void audio_set_volume(double) override { calls << "volume"; }
   void set_audio_track(int id) override { calls << QString("audio_track %1").arg(id); }
   void set_video_track(int id) override { calls << QString("video_track %1").arg(id); }
+  void set_subtitle_track(int id) override { calls << QString("subtitle_track %1").arg(id); }
   void set_audio_channel_mode(AudioChannelMode) override { calls << "channel"; }
 };
 

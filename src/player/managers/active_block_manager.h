@@ -37,6 +37,7 @@ class ActiveBlockManager : public ManagerBase {
   QVariantList menu_generator_stream_quality() const;
   QVariantList menu_generator_video_track() const;
   QVariantList menu_generator_audio_track() const;
+  QVariantList menu_generator_subtitle_track() const;
 
  public Q_SLOTS:
   void update_active_under_mouse();

@@ -57,6 +57,12 @@ QVariantList ActiveBlockManager::menu_generator_video_track() const {
                        QStringLiteral("video_track_id"));
 }
 
+QVariantList ActiveBlockManager::menu_generator_subtitle_track() const {
+  if (!active_) return {};
+  return track_entries(active_->subtitle_tracks(), translate("Actions", "Disable Subtitles"),
+                       QStringLiteral("set_subtitle_track"), QStringLiteral("subtitle_track_id"));
+}
+
 QVariantList ActiveBlockManager::menu_generator_audio_track() const {
   if (!active_) return {};
   return track_entries(active_->audio_tracks(), translate("Actions", "Disable Audio"), QStringLiteral("set_audio_track"),

@@ -70,6 +70,7 @@ struct VariantStream {
   qint64 bandwidth = 0;
   QString resolution;
   QString audio_group;
+  QString subtitles_group;
   QString codecs;
 };
 
@@ -78,7 +79,10 @@ struct Rendition {
   QString group_id;
   QString name;
   QString uri;  // absolute; empty when the rendition has none
+  QString language;
   bool is_default = false;
+  bool is_autoselect = false;
+  bool is_forced = false;
 };
 
 struct MasterPlaylist {
@@ -118,6 +122,13 @@ QString write_media_playlist(const MediaPlaylist& playlist);
 QString rewrite_media_playlist(const QByteArray& text, const QString& playlist_url,
                                const std::function<QString(const QString& absolute_uri)>& local_url,
                                const std::function<QString(const QString& absolute_uri)>& local_key_url);
+
+// A master playlist offering one variant of `master` (the one whose URI is `variant_uri`, written as
+// `local_variant_url`) with every audio and subtitle rendition of its groups, each rendition's URI
+// passed through `local_url`; absent when the master has no such variant. Lines joined by LF.
+std::optional<QString> write_rendition_master(const MasterPlaylist& master, const QString& variant_uri,
+                                              const std::function<QString(const Rendition& rendition)>& local_url,
+                                              const QString& local_variant_url);
 
 // A master playlist offering one video playlist with one audio rendition.
 QString write_muxed_master(const QString& audio_name, const QString& audio_url, const QString& video_url);

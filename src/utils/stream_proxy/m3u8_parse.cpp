@@ -288,6 +288,7 @@ class MasterReader {
     }
     variant.resolution = attributes.value(QStringLiteral("RESOLUTION"));
     variant.audio_group = attributes.value(QStringLiteral("AUDIO"));
+    variant.subtitles_group = attributes.value(QStringLiteral("SUBTITLES"));
     variant.codecs = attributes.value(QStringLiteral("CODECS"));
     pending_ = variant;
   }
@@ -299,7 +300,10 @@ class MasterReader {
     rendition.name = attributes.value(QStringLiteral("NAME"));
     const QString uri = attributes.value(QStringLiteral("URI"));
     if (!uri.isEmpty()) rendition.uri = resolve(base_, uri);
+    rendition.language = attributes.value(QStringLiteral("LANGUAGE"));
     rendition.is_default = attributes.value(QStringLiteral("DEFAULT")) == QLatin1String("YES");
+    rendition.is_autoselect = attributes.value(QStringLiteral("AUTOSELECT")) == QLatin1String("YES");
+    rendition.is_forced = attributes.value(QStringLiteral("FORCED")) == QLatin1String("YES");
     playlist.renditions.push_back(rendition);
   }
 

@@ -4,6 +4,7 @@
 #include "utils/stream_proxy/hls_live_reader.h"
 #include "utils/stream_proxy/m3u8.h"
 #include "utils/stream_proxy/m3u8_keys.h"
+#include "utils/stream_proxy/proxy_renditions.h"
 #include "utils/stream_proxy/proxy_request.h"
 #include "utils/stream_proxy/stream_proxy_server.h"
 
@@ -153,11 +154,24 @@ bool relay_hls_live(StreamProxyServer& server, const StreamSession& session, con
   return false;
 }
 
-bool relay_muxed(StreamProxyServer& server, const Stream& stream, ResponseWriter& writer) {
-  const std::optional<StreamEntry> audio = stream.audio_tracks()->best();
-  const QString audio_url = audio ? server.add_stream(audio->second) : QString();
+bool relay_muxed(StreamProxyServer& server, const StreamSession& session, const Stream& stream,
+                 ResponseWriter& writer) {
+  if (!stream.master_url().isEmpty()) {
+    if (const std::optional<QByteArray> master = rendition_master(server, session, stream)) {
+      send_simple(writer, 200, "OK", PLAYLIST_TYPE, *master);
+      return true;
+    }
+  }
   const QString video_url =
       server.add_stream(Stream(stream.url(), stream.protocol(), stream.is_audio_only(), stream.session()));
+  if (!stream.audio_tracks() || stream.audio_tracks()->is_empty()) {
+    // Without its master the variant plays alone.
+    const MasterPlaylist alone{{VariantStream{stream.url()}}, {}};
+    send_simple(writer, 200, "OK", PLAYLIST_TYPE, write_rendition_master(alone, stream.url(), {}, video_url)->toUtf8());
+    return true;
+  }
+  const std::optional<StreamEntry> audio = stream.audio_tracks()->best();
+  const QString audio_url = audio ? server.add_stream(audio->second) : QString();
   send_simple(writer, 200, "OK", PLAYLIST_TYPE,
               write_muxed_master(audio ? audio->first : QString(), audio_url, video_url).toUtf8());
   return true;
@@ -230,7 +244,8 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
     return relay_hls_key(server, *session, *key_url, forwarded, writer);
   }
   if (!stream_id.isEmpty()) {
-    if (const std::optional<Stream> muxed = server.muxed_stream(stream_id)) return relay_muxed(server, *muxed, writer);
+    if (const std::optional<Stream> muxed = server.muxed_stream(stream_id))
+      return relay_muxed(server, *session, *muxed, writer);
   }
   if (url.isEmpty() || protocol.isEmpty()) {
     server.log().error(QStringLiteral("Invalid request: no stream to serve"));

@@ -98,7 +98,7 @@ QString StreamProxyServer::add_key(const QString& key_url, const StreamSessionOp
 
 QString StreamProxyServer::add_stream(const Stream& stream) {
   const QString session_id = session_id_for(stream.session().value_or(StreamSessionOpts()));
-  if (stream.audio_tracks() && !stream.audio_tracks()->is_empty()) {
+  if ((stream.audio_tracks() && !stream.audio_tracks()->is_empty()) || !stream.master_url().isEmpty()) {
     const QString stream_id = proxy_identifier(namespace_, stream.hash());
     {
       const std::lock_guard<std::mutex> lock(muxed_mutex_);

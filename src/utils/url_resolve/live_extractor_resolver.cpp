@@ -18,6 +18,7 @@ LiveRawStream raw_stream(const QJsonObject& object) {
   raw.is_hls = object.value(QStringLiteral("is_hls")).toBool();
   raw.is_multi = object.value(QStringLiteral("is_multi")).toBool();
   for (const QJsonValue& sub : object.value(QStringLiteral("substreams")).toArray()) raw.substreams << sub.toString();
+  raw.master_url = object.value(QStringLiteral("master_url")).toString();
   // A multi stream without its video playlist cannot be played as one.
   if (raw.substreams.isEmpty()) raw.is_multi = false;
   return raw;
@@ -102,12 +103,18 @@ Stream LiveExtractorResolver::convert_plain(const QString& stream_url, const QSt
 }
 
 Stream LiveExtractorResolver::convert(const LiveRawStream& raw, bool is_live, bool is_audio_only) const {
-  if (!raw.is_multi) return convert_plain(raw.url, raw.type, is_live, is_audio_only);
+  // The proxy offers the renditions of the master with a rewritten playlist only.
+  const QString master_url = is_audio_only ? QString() : raw.master_url;
+  if (!raw.is_multi) {
+    const Stream plain = convert_plain(raw.url, raw.type, is_live, is_audio_only);
+    if (master_url.isEmpty() || plain.protocol() != stream_protocol::HLS_PROXY) return plain;
+    return Stream(plain.url(), plain.protocol(), false, session(), std::nullopt, master_url);
+  }
   Streams audio_tracks;
   for (int i = 1; i < raw.substreams.size(); ++i)
     audio_tracks.set(QStringLiteral("Audio %1").arg(i - 1),
                      convert_plain(raw.substreams[i], stream_protocol::HLS, false, true));
-  return Stream(raw.substreams.first(), stream_protocol::HLS_PROXY, false, session(), audio_tracks);
+  return Stream(raw.substreams.first(), stream_protocol::HLS_PROXY, false, session(), audio_tracks, master_url);
 }
 
 Streams LiveExtractorResolver::streams() {
