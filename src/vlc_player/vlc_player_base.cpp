@@ -117,6 +117,7 @@ void VlcPlayerBase::play() {
 void VlcPlayerBase::set_pause(bool is_paused) {
   if (!media_player_) return;
   log_.debug(QStringLiteral("Set pause %1").arg(is_paused ? "true" : "false"));
+  if (pause_between_passes(is_paused)) return;
   // A live stream cannot be held: it is stopped and started again.
   if (is_live()) {
     if (is_paused) vlc().libvlc_media_player_stop(media_player_);
@@ -203,16 +204,18 @@ void VlcPlayerBase::cleanup() {
 }
 
 void VlcPlayerBase::release_player_objects() {
-  std::shared_ptr<AsyncTimer> extract_timer, unpause_timer;
+  std::shared_ptr<AsyncTimer> extract_timer, unpause_timer, loop_timer;
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
     extract_timer.swap(extract_retry_timer_);
     unpause_timer.swap(unpause_timer_);
+    loop_timer.swap(loop_restart_timer_);
     // It refers to the media player released below.
     tracks_manager_.reset();
   }
   if (extract_timer) extract_timer->cancel();
   if (unpause_timer) unpause_timer->cancel();
+  if (loop_timer) loop_timer->cancel();
   event_waiter_.abort();
   // After this no handler runs, so nothing below races with libVLC's threads.
   event_manager_.detach_all();

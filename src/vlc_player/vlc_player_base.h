@@ -33,6 +33,12 @@ class VlcPlayerBase {
   static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
   // The duration is asked for once plus this many retries before the media counts as live.
   static constexpr int MAX_TIME_RETRIES = 10;
+  // A media that ends sooner than this after it started is restarted no sooner than this after
+  // its previous start.
+  static constexpr qint64 MIN_LOOP_PERIOD_MS = 1000;
+  // Such a media, ending at once, holds its picture instead of restarting: it shows a picture or
+  // two.
+  static constexpr qint64 STILL_MEDIA_MAX_MS = 100;
 
   // `class_name` names the player's logger. The instance may come later (set_instance).
   explicit VlcPlayerBase(QString class_name, libvlc_instance_t* instance = nullptr);
@@ -79,6 +85,9 @@ class VlcPlayerBase {
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
   // Shows the latest wished view, when a picture exists to show it on.
   virtual void apply_view();
+  // Stops the repeat mode of a media that ends at once, and starts its next pass when it is due
+  // (vlc_player_loop.cpp).
+  virtual void throttle_loop();
   // Ends any load, wakes every wait and releases libVLC's objects. Safe to call twice.
   virtual void cleanup();
 
@@ -103,6 +112,7 @@ class VlcPlayerBase {
   virtual void loopback_load_video_st3_extract_media_track() = 0;
   virtual void loopback_load_video_st4_loaded() = 0;
   virtual void loopback_apply_view() = 0;
+  virtual void loopback_throttle_loop() = 0;
   // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
   // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
   virtual void on_thread_failure(const QString& report);
@@ -148,6 +158,11 @@ class VlcPlayerBase {
   void on_time_changed(const PlayerEvent& event);
   void on_vout(const PlayerEvent& event);
   void unpause();
+  // Loop throttling (vlc_player_loop.cpp).
+  void schedule_loop_restart(qint64 delay_ms);
+  // True when the pause request was taken between two throttled passes.
+  bool pause_between_passes(bool is_paused);
+  void reset_loop_throttle();
   // Wraps a callback for another thread: an escaping exception becomes on_thread_failure.
   std::function<void()> guarded(std::function<void()> callback);
   std::function<void(const PlayerEvent&)> guarded(void (VlcPlayerBase::*handler)(const PlayerEvent&));
@@ -162,6 +177,12 @@ class VlcPlayerBase {
   std::atomic<bool> is_video_initialized_{false};
   // Between the end of the media and its start again by the repeat mode.
   std::atomic<bool> restarting_after_end_{false};
+  // Monotonic milliseconds of the latest playing event.
+  std::atomic<qint64> pass_start_ms_{0};
+  // The media ended at once: the repeat mode is off and a timer starts each pass.
+  std::atomic<bool> loop_throttled_{false};
+  // The timer fired; the player's thread starts the next pass.
+  std::atomic<bool> loop_restart_due_{false};
   // Seconds; 0 when unset.
   std::atomic<int> init_timeout_{0};
   // Milliseconds on the monotonic clock; 0 when unset.
@@ -190,6 +211,9 @@ class VlcPlayerBase {
   std::shared_ptr<TracksManager> tracks_manager_;
   std::shared_ptr<AsyncTimer> unpause_timer_;
   std::shared_ptr<AsyncTimer> extract_retry_timer_;
+  std::shared_ptr<AsyncTimer> loop_restart_timer_;
+  // Paused between two throttled passes: the resume starts the next pass.
+  bool restart_on_resume_ = false;
 
   // The manager goes first, so that no event reaches the waiter while it is destroyed.
   EventWaiter event_waiter_;

@@ -41,6 +41,7 @@ void VlcPlayerBase::load_video(const MediaInput& input) {
     media_input_ = input;
   }
   log_.info(QStringLiteral("Loading %1").arg(input.uri));
+  reset_loop_throttle();
   if (!media_player_) {
     error(player_error::FAILED_TO_LOAD_MEDIA);
     return;
