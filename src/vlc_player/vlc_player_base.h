@@ -36,6 +36,8 @@ class VlcPlayerBase {
   // A media that ends sooner than this after it started is restarted no sooner than this after
   // its previous start.
   static constexpr qint64 MIN_LOOP_PERIOD_MS = 1000;
+  // Seconds a seek of a paused player waits for each of libVLC's steps to show the picture.
+  static constexpr double PAUSED_SEEK_TIMEOUT = 2.0;
   // Such a media, ending at once, holds its picture instead of restarting: it shows a picture or
   // two.
   static constexpr qint64 STILL_MEDIA_MAX_MS = 100;
@@ -158,6 +160,9 @@ class VlcPlayerBase {
   void on_time_changed(const PlayerEvent& event);
   void on_vout(const PlayerEvent& event);
   void unpause();
+  // Plays from the new position until the picture there shows, then pauses again
+  // (vlc_player_paused_seek.cpp).
+  void seek_paused(qint64 seek_ms);
   // Loop throttling (vlc_player_loop.cpp).
   void schedule_loop_restart(qint64 delay_ms);
   // True when the pause request was taken between two throttled passes.
@@ -177,6 +182,8 @@ class VlcPlayerBase {
   std::atomic<bool> is_video_initialized_{false};
   // Between the end of the media and its start again by the repeat mode.
   std::atomic<bool> restarting_after_end_{false};
+  // A paused player plays for a moment to show a new position: its events are not reported.
+  std::atomic<bool> is_peeking_{false};
   // Monotonic milliseconds of the latest playing event.
   std::atomic<qint64> pass_start_ms_{0};
   // The media ended at once: the repeat mode is off and a timer starts each pass.

@@ -87,6 +87,7 @@ void VlcPlayerBase::on_playing(const PlayerEvent&) {
 
 void VlcPlayerBase::on_paused(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media paused"));
+  if (is_peeking_) return;
   const bool live = is_live();
   if (!is_video_initialized_) {
     qint64 duration = -1;
@@ -131,6 +132,7 @@ void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
     if (media_input_ && media_input_->is_live) media_input_->set_initial_time(new_time);
     return;
   }
+  if (is_peeking_) return;
   // libVLC reports time changes only while playing.
   unpause();
   notify_time_changed(new_time);
