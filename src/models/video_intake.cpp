@@ -41,11 +41,15 @@ bool has_code(const ValidationIssues& issues, const char* code) {
                      [code](const ValidationIssue& issue) { return issue.code == QLatin1String(code); });
 }
 
+bool needs_encoding(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0x20 || c.unicode() >= 0x7f; });
+}
+
 // The text of a URL as a user writes it (spaces, letters beyond ASCII), percent-encoded; empty
 // when it is no URL or needs no encoding.
 QString encoded_url(const QString& text) {
   const QString trimmed = text.trimmed();
-  if (!is_url(trimmed)) return {};
+  if (!is_url(trimmed) || !needs_encoding(trimmed)) return {};
   const QUrl url(trimmed, QUrl::TolerantMode);
   if (!url.isValid()) return {};
   const QString encoded = QString::fromLatin1(url.toEncoded(QUrl::FullyEncoded));
@@ -85,11 +89,10 @@ VideoIntake take_in_videos(const QStringList& texts) {
   VideoIntake intake;
   for (const QString& text : texts) {
     ValidationIssues issues;
-    std::optional<VideoURI> uri = VideoURI::parse(text, &issues);
-    if (!uri) {
-      const QString encoded = encoded_url(text);
-      if (!encoded.isEmpty()) uri = VideoURI::parse(encoded);
-    }
+    // libVLC gets a URL in its encoded form.
+    const QString encoded = encoded_url(text);
+    std::optional<VideoURI> uri = encoded.isEmpty() ? std::nullopt : VideoURI::parse(encoded);
+    if (!uri) uri = VideoURI::parse(text, &issues);
     if (uri) {
       intake.videos.append(Video(std::move(*uri)));
       continue;
@@ -104,7 +107,7 @@ VideoIntake take_in_videos(const QStringList& texts) {
       intake.refused.append({text, IntakeRefusal::EMPTY_FOLDER});
     } else {
       // Joining an absolute path to the working directory yields that same path.
-      if (!QDir::isAbsolutePath(text)) {
+      if (!text.trimmed().isEmpty() && !QDir::isAbsolutePath(text)) {
         ValidationIssues relative_issues;
         uri = VideoURI::parse(path, &relative_issues);
         if (uri) {

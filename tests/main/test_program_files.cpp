@@ -1,9 +1,12 @@
 // The real program under X with media files that end at once, with pictures, folders and raw
 // URLs on its command line, and with paused cells that are seeked.
+#include "common/local_http_server.h"
 #include "software_program.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +52,72 @@ TEST_P(ProgramFiles, APausedCellShowsThePictureAtItsNewPositionAfterAJump) {
   const QImage after = shoot_until([this] { return screenshot("after.png"); },
                                    [&](const QImage& s) { return cells_are(s, {"blue", "red", "red"}); });
   EXPECT_EQ(cell_colours(after), (QStringList{"blue", "red", "red"})) << "the jumped cell shows no new picture";
+  close_and_check_nothing_remains();
+}
+
+// The cells of five videos: three across the top half, two across the bottom half.
+QRect cell_of_five(const QImage& shot, int i) {
+  const int columns = i < 3 ? 3 : 2;
+  const int w = shot.width() / columns, h = shot.height() / 2;
+  const QRect cell((i < 3 ? i : i - 3) * w, (i < 3 ? 0 : h), w, h);
+  return QRect(cell.center() - QPoint(10, 10), QSize(20, 20));
+}
+
+// Arguments of every kind: a folder (its two clips, in name order), an animated GIF, a PNG and a
+// URL written with a space and a letter beyond ASCII, served here, become cells that show their
+// pictures; a missing path and a text file are named in one message box and in the log.
+TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreNamed) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QFile::copy(media("red.mp4"), folder.filePath("a.mp4")));
+  ASSERT_TRUE(QFile::copy(media("lime.mp4"), folder.filePath("b.mp4")));
+  QFile notes(folder.filePath("notes.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("not a video\n");
+  notes.close();
+  LocalHttpServer server;
+  server.serve_file("/raw%20clip%20%C3%A9.mp4", media("red.mp4"), "video/mp4");
+  const QString raw_url = server.url("/raw clip ") + QChar(0xe9) + ".mp4";
+  const QString missing = folder.filePath("missing.mp4");
+
+  ASSERT_NO_FATAL_FAILURE(start({folder.path(), media("moving.gif"), media("still.png"), raw_url, missing,
+                                 notes.fileName()},
+                                5));
+  // One message box, titled as errors are, over the window; it goes with Return.
+  QStringList boxes;
+  poll("xdotool search --onlyvisible --pid " + pid + " --name Error", [&](const QString& ids) {
+    boxes.clear();
+    for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+      if (shell("xdotool getwindowname " + id).startsWith("Error")) boxes.append(id);
+    return !boxes.isEmpty();
+  });
+  ASSERT_EQ(boxes.size(), 1) << "not one message box";
+  shell("xdotool windowfocus --sync " + boxes[0] + " key Return");
+  const QString left = poll("xdotool search --onlyvisible --pid " + pid + " --name Error",
+                            [&](const QString& ids) { return !ids.split('\n').contains(boxes[0]); });
+  ASSERT_FALSE(left.split('\n').contains(boxes[0])) << "the message box stayed";
+
+  const auto colours = [](const QImage& shot) {
+    QStringList found;
+    for (const int i : {0, 1, 3, 4}) found.append(colour_in(shot, cell_of_five(shot, i)));
+    return found;
+  };
+  const QStringList expected{"red", "lime", "blue", "red"};
+  const QImage shot = shoot_until([this] { return screenshot("cells.png"); },
+                                  [&](const QImage& s) { return colours(s) == expected; });
+  EXPECT_EQ(colours(shot), expected);
+  // The GIF moves.
+  const auto [first, second] = shots_a_second_apart();
+  const QRect gif = QRect(0, 0, first.width() / 3, first.height() / 2).translated(first.width() / 3 * 2, 0)
+                        .adjusted(20, 20, -20, -20);
+  const CellPixels gif_cell = compare(first, second, gif);
+  EXPECT_GT(gif_cell.lit, 0.5) << "the GIF's cell is dark";
+  EXPECT_GT(gif_cell.changed, 0.05) << "the GIF does not move";
+
+  const QString log = run.log_text();
+  EXPECT_TRUE(log.contains("Not added: '" + missing + "': no such file or folder")) << log.right(3000).toStdString();
+  EXPECT_TRUE(log.contains("Not added: '" + notes.fileName() + "': not a kind of file the player opens"));
+  EXPECT_TRUE(log.contains("Loading " + server.url("/raw%20clip%20%C3%A9.mp4")));
+  EXPECT_FALSE(server.requests_to("/raw%20clip%20%C3%A9.mp4").empty()) << "the URL was never fetched";
   close_and_check_nothing_remains();
 }
 
