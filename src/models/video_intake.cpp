@@ -56,13 +56,17 @@ QString encoded_url(const QString& text) {
   return encoded == trimmed ? QString() : encoded;
 }
 
-// The media and picture files of the folder, sorted by name in code-point order.
-QList<Video> folder_videos(const QString& folder) {
+// The media and picture files of the folder that are not hidden, sorted by name in code-point
+// order.
+QList<Video> folder_videos(const QString& folder, const Logger& log) {
   QList<Video> videos;
-  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+  QStringList names = QDir(folder).entryList(QDir::Files, QDir::NoSort);
   std::sort(names.begin(), names.end());
   for (const QString& name : qAsConst(names)) {
-    if (videos.size() >= MAX_FOLDER_FILES) break;
+    if (videos.size() == MAX_FOLDER_FILES) {
+      log.warning(QStringLiteral("Only the first %1 media files of '%2' are added").arg(MAX_FOLDER_FILES).arg(folder));
+      break;
+    }
     if (auto path = AbsoluteFilePath::parse(QDir(folder).filePath(name))) videos.append(Video(VideoURI(std::move(*path))));
   }
   return videos;
@@ -99,7 +103,7 @@ VideoIntake take_in_videos(const QStringList& texts) {
     }
     const QString path = absolute(text);
     if (!text.isEmpty() && !is_url(text.trimmed()) && QFileInfo(path).isDir()) {
-      const QList<Video> found = folder_videos(path);
+      const QList<Video> found = folder_videos(path, log);
       if (!found.isEmpty()) {
         intake.videos += found;
         continue;

@@ -21,11 +21,12 @@ TEST(VideoIntakeTest, ArgumentsBecomeVideosOrAreRefusedWithTheirReason) {
   const QString png = media.file("still.png");
   const QString notes = media.file("notes.txt");
   const QString folder = media.folder("folder");
-  // Code-point order: capitals first; subfolders and other files stay out.
+  // Code-point order: capitals first; subfolders, hidden and other files stay out.
   media.file("folder/b.webm");
   media.file("folder/B.mkv");
   media.file("folder/a.mp3");
   media.file("folder/readme.txt");
+  media.file("folder/.hidden.mp4");
   media.folder("folder/sub.mp4");
   media.file("folder/sub.mp4/deep.mp4");
   const QString empty = media.folder("nothing here");
