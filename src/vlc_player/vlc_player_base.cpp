@@ -133,8 +133,12 @@ void VlcPlayerBase::set_time(qint64 seek_ms) {
   if (!loaded || is_live()) return;
   // Seeking into the last moments would end the video before the loop can take over.
   if (seek_ms > loaded->length - constants::VIDEO_END_LOOP_MARGIN_MS) return;
-  if (vlc().libvlc_media_player_get_state(media_player_) == libvlc_Paused) seek_paused(seek_ms);
-  else vlc().libvlc_media_player_set_time(media_player_, seek_ms);
+  // A paused player already at the position (a block asks for it after the load) shows its picture.
+  if (vlc().libvlc_media_player_get_state(media_player_) == libvlc_Paused &&
+      vlc().libvlc_media_player_get_time(media_player_) != seek_ms)
+    seek_paused(seek_ms);
+  else
+    vlc().libvlc_media_player_set_time(media_player_, seek_ms);
 }
 
 void VlcPlayerBase::set_playback_rate(double rate) {

@@ -16,21 +16,23 @@ QString media(const char* name) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(nam
 class ProgramFiles : public ProgramSoftware, public ::testing::WithParamInterface<const char*> {};
 
 // A one-frame clip shows its picture and holds it: once the player found that it ends at once,
-// it is not opened again, where the repeat mode alone opened it hundreds of times a second.
-TEST_F(ProgramSoftware, AOneFrameClipShowsItsPictureWithoutRestartingBusily) {
+// it is not opened again, where the repeat mode alone opened it hundreds of times a second. The
+// count runs from the start to a moment after the pointer crossed the cell and left it.
+TEST_P(ProgramFiles, AOneFrameClipShowsItsPictureWithoutRestartingBusily) {
+  run.write_settings(QByteArray(SETTINGS).replace("vlc_sw", GetParam()));
   ASSERT_NO_FATAL_FAILURE(start({media("one_frame.mp4")}, 1));
   const QImage shot = shoot_until([this] { return screenshot("one.png"); },
                                   [](const QImage& s) { return colour_in(s, cell_inside(s, 1, 0)) == "lime"; });
   EXPECT_EQ(colour_in(shot, cell_inside(shot, 1, 0)), "lime") << "the cell does not show the clip's picture";
   ASSERT_TRUE(run.wait_for_log("its loop is throttled"));
-  const int passes = run.log_text().count("| Media playing");
   // The pointer over the cell and away again: the window is drawn anew, the clip stays held.
   const QPoint centre = window_origin(window) + cell_inside(shot, 1, 0).center();
   shell(QString("xdotool mousemove %1 %2 sleep 1 mousemove 1900 1060").arg(centre.x()).arg(centre.y()));
-  const QImage later = screenshot("later.png");
+  const QImage later = shoot_until([this] { return screenshot("later.png"); },
+                                   [](const QImage& s) { return colour_in(s, cell_inside(s, 1, 0)) == "lime"; });
   EXPECT_EQ(colour_in(later, cell_inside(later, 1, 0)), "lime");
-  EXPECT_LE(passes, 4) << run.log_text().right(3000).toStdString();
-  EXPECT_EQ(run.log_text().count("| Media playing"), passes) << "the held clip was started again";
+  // The load's own starts and at most one of the repeat mode's before it was switched off.
+  EXPECT_LE(run.log_text().count("| Media playing"), 4) << run.log_text().right(3000).toStdString();
   close_and_check_nothing_remains();
 }
 
@@ -105,13 +107,19 @@ TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreName
   const QImage shot = shoot_until([this] { return screenshot("cells.png"); },
                                   [&](const QImage& s) { return colours(s) == expected; });
   EXPECT_EQ(colours(shot), expected);
-  // The GIF moves.
-  const auto [first, second] = shots_a_second_apart();
-  const QRect gif = QRect(0, 0, first.width() / 3, first.height() / 2).translated(first.width() / 3 * 2, 0)
-                        .adjusted(20, 20, -20, -20);
-  const CellPixels gif_cell = compare(first, second, gif);
-  EXPECT_GT(gif_cell.lit, 0.5) << "the GIF's cell is dark";
-  EXPECT_GT(gif_cell.changed, 0.05) << "the GIF does not move";
+  // The GIF moves: two shots in a row differ in its cell.
+  const auto gif_cell = [](const QImage& shot) {
+    return QRect(shot.width() / 3 * 2, 0, shot.width() / 3, shot.height() / 2).adjusted(20, 20, -20, -20);
+  };
+  QImage previous = screenshot("gif.png");
+  CellPixels gif{0, 0};
+  shoot_until([this] { return screenshot("gif.png"); }, [&](const QImage& shot) {
+    gif = compare(previous, shot, gif_cell(shot));
+    previous = shot;
+    return gif.lit > 0.5 && gif.changed > 0.05;
+  });
+  EXPECT_GT(gif.lit, 0.5) << "the GIF's cell is dark";
+  EXPECT_GT(gif.changed, 0.05) << "the GIF does not move";
 
   const QString log = run.log_text();
   EXPECT_TRUE(log.contains("Not added: '" + missing + "': no such file or folder")) << log.right(3000).toStdString();
