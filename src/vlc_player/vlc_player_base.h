@@ -148,7 +148,7 @@ class VlcPlayerBase {
   void set_initial_position(const Media& media);
   void replace_vlc_media(libvlc_media_t* media);
 
-  // libVLC event reactions (vlc_player_events.cpp).
+  // libVLC event reactions (vlc_player_events.cpp; the end of the media in vlc_player_loop.cpp).
   void subscribe_events();
   void on_media_parsed_changed(const PlayerEvent& event);
   void on_buffering(const PlayerEvent& event);
