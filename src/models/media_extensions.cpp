@@ -18,3 +18,7 @@ const QSet<QString> SUPPORTED_VIDEO_EXT{
 };
 
 const QSet<QString> SUPPORTED_MEDIA_EXT = SUPPORTED_AUDIO_EXT + SUPPORTED_VIDEO_EXT;
+
+const QSet<QString> SUPPORTED_IMAGE_EXT{"bmp", "gif", "jpeg", "jpg", "png"};
+
+const QSet<QString> SUPPORTED_FILE_EXT = SUPPORTED_MEDIA_EXT + SUPPORTED_IMAGE_EXT;

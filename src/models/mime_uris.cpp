@@ -18,7 +18,9 @@ QStringList extract_mime_uris(const QMimeData& data) {
   }
   QStringList uris;
   for (const QString& candidate : candidates) {
-    if (is_url(candidate) || QFileInfo(candidate).isFile()) uris.append(candidate);
+    // A folder stands for the media files in it.
+    const QFileInfo info(candidate);
+    if (is_url(candidate) || info.isFile() || info.isDir()) uris.append(candidate);
   }
   return uris;
 }

@@ -1,11 +1,9 @@
 #include "models/video.h"
 
 #include "models/json_fields.h"
-#include "utils/logging.h"
+#include "models/video_intake.h"
 
-#include <QDir>
 
-#include <algorithm>
 
 Video Video::from_uri(const QString& text) { return Video(VideoURI::from_text(text)); }
 
@@ -46,31 +44,4 @@ bool Video::operator==(const Video& other) const {
          subtitle_track_id == other.subtitle_track_id;
 }
 
-namespace {
-
-// A media file that exists but cannot be kept: a playlist could not write its name on one line.
-bool is_refused_media_file(const ValidationIssues& issues) {
-  return std::any_of(issues.begin(), issues.end(),
-                     [](const ValidationIssue& issue) { return issue.code == QLatin1String("path.line_break"); });
-}
-
-}  // namespace
-
-QList<Video> filter_video_uris(const QStringList& uris) {
-  QList<Video> videos;
-  for (const QString& text : uris) {
-    ValidationIssues issues;
-    std::optional<VideoURI> uri = VideoURI::parse(text, &issues);
-    // Joining an absolute path to the working directory yields that same path.
-    if (!uri && !QDir::isAbsolutePath(text))
-      uri = VideoURI::parse(QDir::currentPath() + QLatin1Char('/') + text, &issues);
-    if (uri) {
-      videos.append(Video(std::move(*uri)));
-    } else if (is_refused_media_file(issues)) {
-      const Logger log(QStringLiteral("Video"));
-      log.error(QStringLiteral("Failed to add video '%1'").arg(elide_for_message(text)));
-      if (log.is_enabled_for(log_level::DEBUG)) log.debug(ValidationError(QStringLiteral("VideoURI"), issues).text());
-    }
-  }
-  return videos;
-}
+QList<Video> filter_video_uris(const QStringList& uris) { return take_in_videos(uris).videos; }

@@ -92,9 +92,7 @@ struct Video {
   bool operator!=(const Video& other) const { return !(*this == other); }
 };
 
-// Records for the texts that are valid URIs, in input order; a text that fails is retried as a
-// path relative to the working directory (joined, not resolved), then skipped: silently, except
-// for a media file whose name holds a line break, which is logged as not added.
+// The videos of take_in_videos (models/video_intake.h); the refused texts are only logged.
 QList<Video> filter_video_uris(const QStringList& uris);
 
 // Field by field, for messages between processes; the id, URI and ranges are not checked again.

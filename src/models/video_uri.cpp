@@ -160,7 +160,7 @@ std::optional<AbsoluteFilePath> AbsoluteFilePath::parse(const QString& text, Val
     return fail(issues, "path.line_break", QStringLiteral("path \"%1\" contains a line break").arg(text));
   const QString name = info.fileName();
   const int dot = name.lastIndexOf('.');
-  if (dot < 0 || !SUPPORTED_MEDIA_EXT.contains(name.mid(dot + 1).toLower()))
+  if (dot < 0 || !SUPPORTED_FILE_EXT.contains(name.mid(dot + 1).toLower()))
     return fail(issues, "path.ext_not_supported", QStringLiteral("path extension \"%1\" is not supported").arg(text));
   return AbsoluteFilePath(QDir::toNativeSeparators(text));
 }

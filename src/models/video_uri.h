@@ -51,7 +51,7 @@ class VideoURL {
   QString host_;
 };
 
-// The absolute path of an existing regular file with a supported media extension, kept in the
+// The absolute path of an existing regular file with a supported media or picture extension, kept in the
 // platform's native form.
 class AbsoluteFilePath {
  public:

@@ -18,6 +18,7 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
           [this] { load_video_st3_extract_media_track(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st4_loaded, this, [this] { load_video_st4_loaded(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_apply_view, this, [this] { apply_view(); });
+  connect(this, &PlayerProcessSingleVLCHWSP::loop_throttle_loop, this, [this] { throttle_loop(); });
 }
 
 PlayerProcessSingleVLCHWSP::~PlayerProcessSingleVLCHWSP() {
@@ -137,6 +138,8 @@ void PlayerProcessSingleVLCHWSP::loopback_load_video_st3_extract_media_track() {
 void PlayerProcessSingleVLCHWSP::loopback_load_video_st4_loaded() { Q_EMIT loop_load_video_st4_loaded(); }
 
 void PlayerProcessSingleVLCHWSP::loopback_apply_view() { Q_EMIT loop_apply_view(); }
+
+void PlayerProcessSingleVLCHWSP::loopback_throttle_loop() { Q_EMIT loop_throttle_loop(); }
 
 void PlayerProcessSingleVLCHWSP::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

@@ -45,6 +45,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loop_load_video_st3_extract_media_track();
   void loop_load_video_st4_loaded();
   void loop_apply_view();
+  void loop_throttle_loop();
 
  protected:
   void run() override;
@@ -59,6 +60,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loopback_load_video_st3_extract_media_track() override;
   void loopback_load_video_st4_loaded() override;
   void loopback_apply_view() override;
+  void loopback_throttle_loop() override;
   void on_thread_failure(const QString& report) override;
 
  private:

@@ -117,6 +117,7 @@ void VlcPlayerBase::play() {
 void VlcPlayerBase::set_pause(bool is_paused) {
   if (!media_player_) return;
   log_.debug(QStringLiteral("Set pause %1").arg(is_paused ? "true" : "false"));
+  if (pause_between_passes(is_paused)) return;
   // A live stream cannot be held: it is stopped and started again.
   if (is_live()) {
     if (is_paused) vlc().libvlc_media_player_stop(media_player_);
@@ -132,7 +133,12 @@ void VlcPlayerBase::set_time(qint64 seek_ms) {
   if (!loaded || is_live()) return;
   // Seeking into the last moments would end the video before the loop can take over.
   if (seek_ms > loaded->length - constants::VIDEO_END_LOOP_MARGIN_MS) return;
-  vlc().libvlc_media_player_set_time(media_player_, seek_ms);
+  // A paused player already at the position (a block asks for it after the load) shows its picture.
+  if (vlc().libvlc_media_player_get_state(media_player_) == libvlc_Paused &&
+      vlc().libvlc_media_player_get_time(media_player_) != seek_ms)
+    seek_paused(seek_ms);
+  else
+    vlc().libvlc_media_player_set_time(media_player_, seek_ms);
 }
 
 void VlcPlayerBase::set_playback_rate(double rate) {
@@ -214,16 +220,18 @@ void VlcPlayerBase::cleanup() {
 }
 
 void VlcPlayerBase::release_player_objects() {
-  std::shared_ptr<AsyncTimer> extract_timer, unpause_timer;
+  std::shared_ptr<AsyncTimer> extract_timer, unpause_timer, loop_timer;
   {
     const std::lock_guard<std::mutex> lock(state_mutex_);
     extract_timer.swap(extract_retry_timer_);
     unpause_timer.swap(unpause_timer_);
+    loop_timer.swap(loop_restart_timer_);
     // It refers to the media player released below.
     tracks_manager_.reset();
   }
   if (extract_timer) extract_timer->cancel();
   if (unpause_timer) unpause_timer->cancel();
+  if (loop_timer) loop_timer->cancel();
   event_waiter_.abort();
   // After this no handler runs, so nothing below races with libVLC's threads.
   event_manager_.detach_all();

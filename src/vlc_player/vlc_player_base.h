@@ -33,6 +33,14 @@ class VlcPlayerBase {
   static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
   // The duration is asked for once plus this many retries before the media counts as live.
   static constexpr int MAX_TIME_RETRIES = 10;
+  // A media that ends sooner than this after it started is restarted no sooner than this after
+  // its previous start.
+  static constexpr qint64 MIN_LOOP_PERIOD_MS = 1000;
+  // Seconds a seek of a paused player waits for each of libVLC's steps to show the picture.
+  static constexpr double PAUSED_SEEK_TIMEOUT = 2.0;
+  // Such a media, ending at once, holds its picture instead of restarting: it shows a picture or
+  // two.
+  static constexpr qint64 STILL_MEDIA_MAX_MS = 100;
 
   // `class_name` names the player's logger. The instance may come later (set_instance).
   explicit VlcPlayerBase(QString class_name, libvlc_instance_t* instance = nullptr);
@@ -80,6 +88,9 @@ class VlcPlayerBase {
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
   // Shows the latest wished view, when a picture exists to show it on.
   virtual void apply_view();
+  // Stops the repeat mode of a media that ends at once, and starts its next pass when it is due
+  // (vlc_player_loop.cpp).
+  virtual void throttle_loop();
   // Ends any load, wakes every wait and releases libVLC's objects. Safe to call twice.
   virtual void cleanup();
 
@@ -104,6 +115,7 @@ class VlcPlayerBase {
   virtual void loopback_load_video_st3_extract_media_track() = 0;
   virtual void loopback_load_video_st4_loaded() = 0;
   virtual void loopback_apply_view() = 0;
+  virtual void loopback_throttle_loop() = 0;
   // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
   // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
   virtual void on_thread_failure(const QString& report);
@@ -137,7 +149,7 @@ class VlcPlayerBase {
   void set_initial_position(const Media& media);
   void replace_vlc_media(libvlc_media_t* media);
 
-  // libVLC event reactions (vlc_player_events.cpp).
+  // libVLC event reactions (vlc_player_events.cpp; the end of the media in vlc_player_loop.cpp).
   void subscribe_events();
   void on_media_parsed_changed(const PlayerEvent& event);
   void on_buffering(const PlayerEvent& event);
@@ -149,6 +161,14 @@ class VlcPlayerBase {
   void on_time_changed(const PlayerEvent& event);
   void on_vout(const PlayerEvent& event);
   void unpause();
+  // Plays from the new position until the picture there shows, then pauses again
+  // (vlc_player_paused_seek.cpp).
+  void seek_paused(qint64 seek_ms);
+  // Loop throttling (vlc_player_loop.cpp).
+  void schedule_loop_restart(qint64 delay_ms);
+  // True when the pause request was taken between two throttled passes.
+  bool pause_between_passes(bool is_paused);
+  void reset_loop_throttle();
   // Wraps a callback for another thread: an escaping exception becomes on_thread_failure.
   std::function<void()> guarded(std::function<void()> callback);
   std::function<void(const PlayerEvent&)> guarded(void (VlcPlayerBase::*handler)(const PlayerEvent&));
@@ -163,6 +183,14 @@ class VlcPlayerBase {
   std::atomic<bool> is_video_initialized_{false};
   // Between the end of the media and its start again by the repeat mode.
   std::atomic<bool> restarting_after_end_{false};
+  // A paused player plays for a moment to show a new position: its events are not reported.
+  std::atomic<bool> is_peeking_{false};
+  // Monotonic milliseconds of the latest playing event.
+  std::atomic<qint64> pass_start_ms_{0};
+  // The media ended at once: the repeat mode is off and a timer starts each pass.
+  std::atomic<bool> loop_throttled_{false};
+  // The timer fired; the player's thread starts the next pass.
+  std::atomic<bool> loop_restart_due_{false};
   // Seconds; 0 when unset.
   std::atomic<int> init_timeout_{0};
   // Milliseconds on the monotonic clock; 0 when unset.
@@ -191,6 +219,9 @@ class VlcPlayerBase {
   std::shared_ptr<TracksManager> tracks_manager_;
   std::shared_ptr<AsyncTimer> unpause_timer_;
   std::shared_ptr<AsyncTimer> extract_retry_timer_;
+  std::shared_ptr<AsyncTimer> loop_restart_timer_;
+  // Paused between two throttled passes: the resume starts the next pass.
+  bool restart_on_resume_ = false;
 
   // The manager goes first, so that no event reaches the waiter while it is destroyed.
   EventWaiter event_waiter_;

@@ -61,6 +61,7 @@ void VlcPlayerBase::on_buffering(const PlayerEvent& event) {
 void VlcPlayerBase::on_playing(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media playing"));
   restarting_after_end_ = false;
+  pass_start_ms_ = monotonic_ms();
   if (!is_video_initialized_ || !is_live()) return;
   // A live stream started again after a pause: it counts as playing once its first time
   // change arrives, or a while after it has buffered.
@@ -86,6 +87,7 @@ void VlcPlayerBase::on_playing(const PlayerEvent&) {
 
 void VlcPlayerBase::on_paused(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media paused"));
+  if (is_peeking_) return;
   const bool live = is_live();
   if (!is_video_initialized_) {
     qint64 duration = -1;
@@ -120,13 +122,6 @@ void VlcPlayerBase::on_stopped(const PlayerEvent&) {
   notify_playback_status_changed(true);
 }
 
-void VlcPlayerBase::on_end_reached(const PlayerEvent&) {
-  log_.debug(QStringLiteral("Media end reached"));
-  // Once loaded, the list player's repeat mode starts the item again.
-  if (is_video_initialized_) restarting_after_end_ = true;
-  else error(player_error::STOPPED_BEFORE_INIT);
-}
-
 void VlcPlayerBase::on_encountered_error(const PlayerEvent&) { error(player_error::PLAYER_ERROR); }
 
 void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
@@ -137,6 +132,7 @@ void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
     if (media_input_ && media_input_->is_live) media_input_->set_initial_time(new_time);
     return;
   }
+  if (is_peeking_) return;
   // libVLC reports time changes only while playing.
   unpause();
   notify_time_changed(new_time);

@@ -41,6 +41,7 @@ void VlcPlayerBase::load_video(const MediaInput& input) {
     media_input_ = input;
   }
   log_.info(QStringLiteral("Loading %1").arg(input.uri));
+  reset_loop_throttle();
   if (!media_player_) {
     error(player_error::FAILED_TO_LOAD_MEDIA);
     return;
@@ -72,6 +73,9 @@ void VlcPlayerBase::load_video(const MediaInput& input) {
   if (input.is_audio_only) media_options_.append(QStringLiteral(":no-video"));
   for (const QString& option : qAsConst(media_options_))
     vlc().libvlc_media_add_option(media, option.toUtf8().constData());
+  // libVLC's own picture reader shows the first picture of a GIF only; FFmpeg's animates it.
+  if (!is_url(input.uri) && input.uri.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive))
+    vlc().libvlc_media_add_option(media, ":demux=avformat");
 
   if (is_preparse_required()) {
     vlc().libvlc_media_parse_with_options(media, parse_flag, parse_timeout_ms);

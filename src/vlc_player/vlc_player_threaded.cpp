@@ -51,6 +51,7 @@ void VlcPlayerThreaded::register_commands() {
   cmd_register(QStringLiteral("set_audio_channel_mode"), this, &VlcPlayerBase::set_audio_channel_mode);
   cmd_register(QStringLiteral("adjust_view"), this, &VlcPlayerBase::adjust_view);
   cmd_register(QStringLiteral("apply_view"), this, &VlcPlayerBase::apply_view);
+  cmd_register(QStringLiteral("throttle_loop"), this, &VlcPlayerBase::throttle_loop);
   cmd_register(QStringLiteral("cleanup"), this, &VlcPlayerBase::cleanup);
 }
 
@@ -105,6 +106,8 @@ void VlcPlayerThreaded::loopback_load_video_st3_extract_media_track() {
 void VlcPlayerThreaded::loopback_load_video_st4_loaded() { cmd_send_self(QStringLiteral("load_video_st4_loaded")); }
 
 void VlcPlayerThreaded::loopback_apply_view() { cmd_send_self(QStringLiteral("apply_view")); }
+
+void VlcPlayerThreaded::loopback_throttle_loop() { cmd_send_self(QStringLiteral("throttle_loop")); }
 
 void VlcPlayerThreaded::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

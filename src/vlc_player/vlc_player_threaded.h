@@ -65,6 +65,7 @@ class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
   void loopback_load_video_st3_extract_media_track() override;
   void loopback_load_video_st4_loaded() override;
   void loopback_apply_view() override;
+  void loopback_throttle_loop() override;
   // Reported like a failure of the loop thread: to the crash function.
   void on_thread_failure(const QString& report) override;
 

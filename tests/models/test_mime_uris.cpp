@@ -37,10 +37,11 @@ TEST_F(MimeUrisTest, KeepsUrlsAndExistingFilesFromUrlsOrTextLines) {
        {},
        "  http://a.example/1 \n\n" + clip + "\r\nrtsp://b.example/2\n",
        {"http://a.example/1", clip, "rtsp://b.example/2"}},
-      {"a scheme in capitals is no URL, a folder or missing file no file",
+      {"a scheme in capitals is no URL, a missing file no file; a folder is kept for its files",
        {},
        "HTTP://a.example/1\n" + folder + "\n" + missing("gone.mp4") + "\nnot a uri\nfoo://x",
-       {"foo://x"}},
+       {folder, "foo://x"}},
+      {"a dropped folder becomes its path", {QUrl::fromLocalFile(folder)}, {}, {folder}},
       {"nothing", {}, {}, {}},
   };
   for (const auto& c : cases) {

@@ -144,9 +144,10 @@ TEST(ManagersManager, FilterChainStopsOnlyAtAHandlerThatReturnsTrue) {
 TEST(Player, ProcessArgumentsEmitsTheSameListAndLogLevelChangesApply) {
   Player player;
   QSignalSpy spy(&player, &Player::arguments_received);
-  player.process_arguments({"b.mkv", "a.mp4", "https://x/y"});
+  // Valid ones: a refused argument would open a message box.
+  player.process_arguments({"rtsp://x/b", "https://x/a", "https://x/y"});
   ASSERT_EQ(spy.count(), 1);
-  EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList({"b.mkv", "a.mp4", "https://x/y"}));
+  EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList({"rtsp://x/b", "https://x/a", "https://x/y"}));
 
   QMetaObject::invokeMethod(player.manager("log"), "set_log_level", Q_ARG(int, 10));
   EXPECT_EQ(root_level(), 10);

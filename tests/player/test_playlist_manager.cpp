@@ -44,7 +44,8 @@ TEST_F(PlaylistTest, APlaylistArgumentWinsOverVideosInEitherOrder) {
 TEST_F(PlaylistTest, BadArgumentsAndBadPlaylistsReportAndLeaveTheGridAlone) {
   blocks_manager()->add_videos(videos(2));
   player->process_arguments({"relative/missing.mp4", "not a uri"});
-  EXPECT_EQ(last_error(), "No supported files or URLs!");
+  EXPECT_EQ(last_error(),
+            "No supported files or URLs!\n\nrelative/missing.mp4: no such file or folder\nnot a uri: no such file or folder");
 
   const QString missing = QDir(media.path()).filePath("gone.tesl");
   playlist()->load_playlist_file(missing);
@@ -67,10 +68,20 @@ TEST_F(PlaylistTest, BadArgumentsAndBadPlaylistsReportAndLeaveTheGridAlone) {
   EXPECT_EQ(blocks().size(), 2);
 }
 
+// Beside the videos that came in, one message names each refused argument with its reason.
+TEST_F(PlaylistTest, RefusedArgumentsAreNamedInOneMessageBesideTheAddedVideos) {
+  const QString notes = file("notes.txt");
+  player->process_arguments({file("one.mp4"), "relative/gone.mp4", notes, "ftp://example.com/x.mp4"});
+  EXPECT_EQ(blocks().size(), 1);
+  ASSERT_EQ(errors->count(), 1);
+  EXPECT_EQ(last_error(), "Not added:\n\nrelative/gone.mp4: no such file or folder\n" + notes +
+                              ": not a kind of file the player opens\nftp://example.com/x.mp4: not a URL the player opens");
+}
+
 TEST_F(PlayerFixture, PlaylistErrorsReachTheErrorBox) {
   when_modal<QMessageBox>(
       [](QMessageBox* box) {
-        EXPECT_EQ(box->text(), "No supported files or URLs!");
+        EXPECT_EQ(box->text(), "No supported files or URLs!\n\nnothing valid: no such file or folder");
         EXPECT_TRUE(box->windowTitle().startsWith("Error"));
         box->button(QMessageBox::Ok)->click();
       },

@@ -3,6 +3,7 @@
 #include "dialogs/custom_message_box.h"
 #include "models/mime_uris.h"
 #include "player/context.h"
+#include "player/refusal_message.h"
 #include "player/video_blocks.h"
 #include "settings/settings.h"
 #include "utils/qt_helpers.h"
@@ -37,13 +38,14 @@ QByteArray PlaylistManager::digest(const Playlist& playlist) {
 void PlaylistManager::process_arguments(const QStringList& arguments) {
   if (arguments.isEmpty()) return;
   if (const auto path = get_playlist_path(arguments)) return load_playlist_file(*path);
-  const QList<Video> videos = filter_video_uris(arguments);
-  if (videos.isEmpty()) {
-    Q_EMIT error(translate("Error", "No supported files or URLs!"));
-    return;
+  const VideoIntake intake = take_in_videos(arguments);
+  if (!intake.videos.isEmpty()) {
+    Q_EMIT videos_loaded(intake.videos);
+    Q_EMIT alert();
   }
-  Q_EMIT videos_loaded(videos);
-  Q_EMIT alert();
+  if (intake.videos.isEmpty() || !intake.refused.isEmpty())
+    Q_EMIT error(intake.refused.isEmpty() ? translate("Error", "No supported files or URLs!")
+                                          : refusal_message(intake, translate("Error", "No supported files or URLs!")));
 }
 
 void PlaylistManager::load_playlist_file(const QString& path) {

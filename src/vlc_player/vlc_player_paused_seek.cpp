@@ -1,0 +1,28 @@
+// A seek of a paused player. libVLC shows the picture at the new position only for the first seek
+// after a pause; later ones leave the old picture, and frame steps do nothing. The player therefore
+// plays, muted, until its time moves at the new position, and pauses again; the block hears of
+// neither the play nor its times.
+#include "vlc_player/vlc_player_base.h"
+
+void VlcPlayerBase::seek_paused(qint64 seek_ms) {
+  const bool was_muted = vlc().libvlc_audio_get_mute(media_player_) == 1;
+  is_peeking_ = true;
+  vlc().libvlc_audio_set_mute(media_player_, 1);
+  EventWaiter::PreparedWait moved = event_waiter_.waiting_for(QStringLiteral("time_changed"), PAUSED_SEEK_TIMEOUT);
+  vlc().libvlc_media_player_set_time(media_player_, seek_ms);
+  vlc().libvlc_media_player_set_pause(media_player_, 0);
+  try {
+    moved.wait();
+  } catch (const WaitTimeoutError&) {
+    log_.warning(QStringLiteral("No picture at %1 ms: the player did not move there").arg(seek_ms));
+  }
+  EventWaiter::PreparedWait paused = event_waiter_.waiting_for(QStringLiteral("paused"), PAUSED_SEEK_TIMEOUT);
+  vlc().libvlc_media_player_set_pause(media_player_, 1);
+  try {
+    paused.wait();
+  } catch (const WaitTimeoutError&) {
+    log_.warning(QStringLiteral("The player did not pause again after a seek"));
+  }
+  if (!was_muted) vlc().libvlc_audio_set_mute(media_player_, 0);
+  is_peeking_ = false;
+}
