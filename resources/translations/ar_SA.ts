@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>مسح القائمة</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>مسار الترجمة</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>تعطيل الترجمة</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>ملف السجل غير موجود!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>ليس نوع ملف يفتحه المشغل</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>مجلد بلا ملفات وسائط</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>ليس عنوان URL يفتحه المشغل</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>ليس ملفًا ولا مجلدًا</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>يحتوي اسمه على فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>و%1 غيرها</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>لم تتم الإضافة:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>لن يتم حفظ الأنماط المعلَّمة كتعابير نمطية غير صالحة. هل تريد حفظ الإعدادات الأخرى على أي حال؟</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>أقصى عدد من مقاطع الفيديو المفتوحة</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(مقاطع فيديو)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>وكيل البث غير متاح</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>تشفير البث غير مدعوم</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>لا يمكن تعطيل مساري الفيديو والصوت معاً</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>تفتح الشبكة {MAX} من مقاطع الفيديو كحد أقصى في وقت واحد: تم استبعاد {COUNT}. قائمة التشغيل المحفوظة الآن تحتفظ بها جميعًا.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>يمكن لهذه الشاشة عرض {COUNT} من مقاطع الفيديو في نوافذ أصلية؛ أما البقية فتُشغَّل عبر العارض البرمجي.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Untertitelspur</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Untertitel deaktivieren</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Die Protokolldatei existiert nicht!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>keine Dateiart, die der Player öffnet</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>ein Ordner ohne Mediendateien</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>keine URL, die der Player öffnet</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>sein Name enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nicht hinzugefügt:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Als ungültige reguläre Ausdrücke markierte Muster werden nicht gespeichert. Die übrigen Einstellungen trotzdem speichern?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Höchstens geöffnete Videos</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(Videos)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Stream-Proxy ist nicht verfügbar</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Nicht unterstützte Stream-Verschlüsselung</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Video- und Tonspur können nicht beide deaktiviert werden</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>Das Raster öffnet höchstens {MAX} Videos gleichzeitig: {COUNT} wurden ausgelassen. Eine jetzt gespeicherte Wiedergabeliste behält sie alle.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Diese Anzeige kann {COUNT} Videos in nativen Fenstern zeigen; die übrigen laufen über das Software-Backend.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Vaciar lista</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Pista de subtítulos</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Desactivar subtítulos</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>¡El archivo de registro no existe!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe tal archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>no es un tipo de archivo que el reproductor abra</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>una carpeta sin archivos multimedia</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>no es una URL que el reproductor abra</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>no es un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>su nombre contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>No añadidos:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Los patrones marcados como expresiones regulares no válidas no se guardarán. ¿Guardar el resto de la configuración de todos modos?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Vídeos abiertos como máximo</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(vídeos)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>El proxy de transmisión no está disponible</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Cifrado de la transmisión no compatible</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>No se pueden desactivar a la vez las pistas de vídeo y de audio</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>La cuadrícula abre como máximo {MAX} vídeos a la vez: se han dejado fuera {COUNT}. Una lista guardada ahora los conserva todos.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Esta pantalla puede mostrar {COUNT} vídeos en ventanas nativas; los demás se reproducen con el motor por software.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Vider la liste</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Piste de sous-titres</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Désactiver les sous-titres</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Le fichier journal n&apos;existe pas !</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ni dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>pas un type de fichier que le lecteur ouvre</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>un dossier sans fichiers multimédias</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>pas une URL que le lecteur ouvre</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>son nom contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Non ajoutés :</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Les motifs signalés comme expressions régulières non valides ne seront pas enregistrés. Enregistrer quand même les autres paramètres ?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Vidéos ouvertes au maximum</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(vidéos)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Le proxy de flux n&apos;est pas disponible</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS} : {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Chiffrement du flux non pris en charge</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Impossible de désactiver à la fois la piste vidéo et la piste audio</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>La grille ouvre au plus {MAX} vidéos à la fois : {COUNT} ont été laissées de côté. Une liste de lecture enregistrée maintenant les garde toutes.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Cet écran peut afficher {COUNT} vidéos dans des fenêtres natives ; les autres sont lues par le moteur logiciel.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Lista törlése</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Feliratsáv</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Feliratok letiltása</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>A naplófájl nem létezik!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nincs ilyen fájl vagy mappa</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>nem olyan fájltípus, amelyet a lejátszó megnyit</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>médiafájlok nélküli mappa</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>nem olyan URL, amelyet a lejátszó megnyit</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>se nem fájl, se nem mappa</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>a neve sortörést tartalmaz</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nem lett hozzáadva:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Az érvénytelen reguláris kifejezésként megjelölt minták nem lesznek mentve. Mégis menti a többi beállítást?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Legfeljebb megnyitott videók</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(videó)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Nem támogatott adatfolyam-titkosítás</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>A rács egyszerre legfeljebb {MAX} videót nyit meg: {COUNT} kimaradt. A most mentett lejátszási lista mindet megőrzi.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Ez a kijelző {COUNT} videót tud natív ablakban megjeleníteni; a többit a szoftveres megjelenítő játssza le.</translation>
     </message>
 </context>
 </TS>

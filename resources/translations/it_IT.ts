@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Svuota elenco</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Traccia sottotitoli</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Disattiva sottotitoli</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Il file di registro non esiste!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nessun file o cartella con questo nome</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>non è un tipo di file che il lettore apre</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>una cartella senza file multimediali</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>non è un URL che il lettore apre</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>né un file né una cartella</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>il suo nome contiene un a capo</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Non aggiunti:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>I modelli contrassegnati come espressioni regolari non valide non verranno salvati. Salvare comunque le altre impostazioni?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Video aperti al massimo</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(video)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Il proxy del flusso non è disponibile</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Crittografia del flusso non supportata</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Impossibile disattivare sia la traccia video sia quella audio</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>La griglia apre al massimo {MAX} video alla volta: {COUNT} sono stati esclusi. Una playlist salvata ora li conserva tutti.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Questo schermo può mostrare {COUNT} video in finestre native; gli altri vengono riprodotti con il motore software.</translation>
     </message>
 </context>
 </TS>

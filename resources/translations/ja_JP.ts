@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>リストを消去</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>字幕トラック</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>字幕を無効にする</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>ログファイルが存在しません！</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>プレーヤーが開ける種類のファイルではありません</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>メディアファイルのないフォルダー</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>プレーヤーが開ける URL ではありません</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>ファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>名前に改行が含まれています</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>追加されなかったもの:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>無効な正規表現として示されたパターンは保存されません。その他の設定を保存しますか？</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>同時に開く動画の上限</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(本)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>ストリームプロキシを利用できません</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>サポートされていないストリーム暗号化</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>映像トラックと音声トラックの両方を無効にすることはできません</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>グリッドで同時に開ける動画は最大 {MAX} 本です。{COUNT} 本は開かれませんでした。今保存するプレイリストにはすべて残ります。</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>このディスプレイでネイティブウィンドウに表示できる動画は {COUNT} 本です。残りはソフトウェア描画で再生されます。</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>목록 지우기</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>자막 트랙</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>자막 끄기</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>로그 파일이 없습니다!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>해당 파일이나 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>플레이어가 여는 종류의 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>미디어 파일이 없는 폴더</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>플레이어가 여는 URL이 아닙니다</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>파일도 폴더도 아닙니다</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>이름에 줄 바꿈이 있습니다</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>외 %1개</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>추가되지 않음:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>잘못된 정규식으로 표시된 패턴은 저장되지 않습니다. 그래도 나머지 설정을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>최대로 여는 동영상 수</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(개)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>스트림 프록시를 사용할 수 없습니다</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>지원되지 않는 스트림 암호화</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>비디오 트랙과 오디오 트랙을 모두 끌 수는 없습니다</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>그리드는 한 번에 최대 {MAX}개의 동영상을 엽니다. {COUNT}개는 제외되었습니다. 지금 저장하는 재생 목록에는 모두 남습니다.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>이 디스플레이는 네이티브 창에 동영상을 {COUNT}개까지 표시할 수 있습니다. 나머지는 소프트웨어 백엔드로 재생됩니다.</translation>
     </message>
 </context>
 </TS>

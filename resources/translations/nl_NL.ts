@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Lijst wissen</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Ondertitelspoor</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Ondertiteling uitschakelen</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Logbestand bestaat niet!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>geen bestand of map met deze naam</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>geen soort bestand dat de speler opent</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>een map zonder mediabestanden</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>geen URL die de speler opent</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>geen bestand en geen map</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>de naam bevat een regeleinde</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Niet toegevoegd:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Patronen die als ongeldige reguliere expressie zijn gemarkeerd, worden niet opgeslagen. De overige instellingen toch opslaan?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Maximaal geopende video&apos;s</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(video&apos;s)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Streamproxy is niet beschikbaar</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Niet-ondersteunde streamversleuteling</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Kan niet zowel het video- als het audiospoor uitschakelen</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>Het raster opent maximaal {MAX} video&apos;s tegelijk: {COUNT} zijn weggelaten. Een nu opgeslagen afspeellijst bewaart ze allemaal.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Dit scherm kan {COUNT} video&apos;s in eigen vensters tonen; de overige spelen af via de software-weergave.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Wyczyść listę</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Ścieżka napisów</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Wyłącz napisy</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Plik dziennika nie istnieje!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>to nie jest rodzaj pliku, który odtwarzacz otwiera</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>folder bez plików multimedialnych</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>to nie jest adres URL, który odtwarzacz otwiera</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>ani plik, ani folder</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>jego nazwa zawiera znak nowego wiersza</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Nie dodano:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Wzorce oznaczone jako nieprawidłowe wyrażenia regularne nie zostaną zapisane. Czy mimo to zapisać pozostałe ustawienia?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Maksymalna liczba otwartych filmów</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(filmów)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Serwer proxy strumienia jest niedostępny</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Nieobsługiwane szyfrowanie strumienia</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Nie można wyłączyć jednocześnie ścieżki wideo i dźwiękowej</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>Siatka otwiera naraz najwyżej {MAX} filmów: pominięto {COUNT}. Zapisana teraz lista odtwarzania zachowa je wszystkie.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Ten ekran może wyświetlić {COUNT} filmów w natywnych oknach; pozostałe są odtwarzane przez renderowanie programowe.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Limpar lista</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Faixa de legendas</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Desativar legendas</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>O arquivo de registro não existe!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>não é um tipo de arquivo que o reprodutor abre</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>uma pasta sem arquivos de mídia</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>não é uma URL que o reprodutor abre</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>nem um arquivo nem uma pasta</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>o nome contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Não adicionados:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Os padrões marcados como expressões regulares inválidas não serão salvos. Salvar as demais configurações mesmo assim?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Vídeos abertos no máximo</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(vídeos)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>O proxy de transmissão não está disponível</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Criptografia de transmissão não suportada</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Não é possível desativar as faixas de vídeo e de áudio ao mesmo tempo</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>A grade abre no máximo {MAX} vídeos de uma vez: {COUNT} ficaram de fora. Uma playlist salva agora mantém todos eles.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Esta tela pode mostrar {COUNT} vídeos em janelas nativas; os demais são reproduzidos pelo renderizador por software.</translation>
     </message>
 </context>
 </TS>

@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>Очистить список</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>Дорожка субтитров</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>Отключить субтитры</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>Файл журнала не существует!</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>проигрыватель не открывает файлы такого типа</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>папка без медиафайлов</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>проигрыватель не открывает такой URL</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>не файл и не папка</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>имя содержит перевод строки</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>Не добавлено:</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>Шаблоны, отмеченные как недопустимые регулярные выражения, не будут сохранены. Всё равно сохранить остальные настройки?</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>Не больше открытых видео</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(видео)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>Прокси потока недоступен</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}: {REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>Неподдерживаемое шифрование потока</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>Невозможно отключить одновременно видео- и аудиодорожки</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>Сетка открывает не более {MAX} видео одновременно: {COUNT} не открыты. Сохранённый сейчас плейлист сохранит их все.</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>Этот экран может показать {COUNT} видео в собственных окнах; остальные воспроизводятся программным способом.</translation>
     </message>
 </context>
 </TS>

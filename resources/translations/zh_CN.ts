@@ -446,6 +446,14 @@
         <source>Clear List</source>
         <translation>清空列表</translation>
     </message>
+    <message>
+        <source>Subtitle Track</source>
+        <translation>字幕轨道</translation>
+    </message>
+    <message>
+        <source>Disable Subtitles</source>
+        <translation>禁用字幕</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -720,6 +728,38 @@
     <message>
         <source>Log file does not exist!</source>
         <translation>日志文件不存在！</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>没有这样的文件或文件夹</translation>
+    </message>
+    <message>
+        <source>not a kind of file the player opens</source>
+        <translation>不是播放器能打开的文件类型</translation>
+    </message>
+    <message>
+        <source>a folder without media files</source>
+        <translation>不含媒体文件的文件夹</translation>
+    </message>
+    <message>
+        <source>not a URL the player opens</source>
+        <translation>不是播放器能打开的 URL</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>its name holds a line break</source>
+        <translation>名称中含有换行符</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>Not added:</source>
+        <translation>未添加：</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1247,14 @@
         <source>Patterns marked as invalid regular expressions will not be saved. Save the other settings anyway?</source>
         <translation>标记为无效正则表达式的规则将不会被保存。仍要保存其他设置吗？</translation>
     </message>
+    <message>
+        <source>Videos open at most</source>
+        <translation>最多打开的视频数</translation>
+    </message>
+    <message>
+        <source>(videos)</source>
+        <translation>(个)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1293,6 +1341,14 @@
         <source>Stream proxy is not available</source>
         <translation>流代理不可用</translation>
     </message>
+    <message>
+        <source>HTTP {STATUS}: {REASON}</source>
+        <translation>HTTP {STATUS}：{REASON}</translation>
+    </message>
+    <message>
+        <source>Unsupported stream encryption</source>
+        <translation>不支持的流加密</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1342,6 +1398,14 @@
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
         <translation>不能同时禁用视频和音频轨道</translation>
+    </message>
+    <message>
+        <source>The grid opens at most {MAX} videos at once: {COUNT} were left out. A playlist saved now keeps them all.</source>
+        <translation>网格一次最多打开 {MAX} 个视频：有 {COUNT} 个未打开。现在保存的播放列表会保留全部视频。</translation>
+    </message>
+    <message>
+        <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
+        <translation>此显示器最多可在原生窗口中显示 {COUNT} 个视频；其余视频使用软件渲染播放。</translation>
     </message>
 </context>
 </TS>
