@@ -158,21 +158,24 @@ double workers_rss_mib(const QString& interface_pid) {
   return kib / 1024;
 }
 
-// An HLS playlist whose segments never end: each is a live ffmpeg encoding, padded to a high
-// rate, in one chunked body. However much the server sends, the player's memory stays bounded.
+// An HLS playlist whose segments never end: each is a live ffmpeg encoding (its hue turning, so
+// that every frame differs), padded to a high rate, in one chunked body. However much the server
+// sends, the worker's memory stays bounded and the picture plays on.
 TEST_F(ProgramSoftware, HLSSegmentsThatNeverEndKeepTheWorkersMemoryBounded) {
   REQUIRE_TOOLS({"ffmpeg"});
   constexpr qint64 SENT_BYTES = 1024LL * 1024 * 1024;
   constexpr double BOUND_MIB = 400;
   LocalHttpServer server;
   server.require_header_prefix("user-agent", "Mozilla/");
+  // At this rate the first 64 MiB of a segment, all the player gets of it, last 2 s: each segment
+  // starts where the one before was cut.
   const QByteArray encoding =
-      "ffmpeg -nostdin -loglevel quiet -f lavfi -i testsrc2=size=160x90:rate=25 -c:v libx264 -preset ultrafast "
-      "-g 25 -f mpegts -muxrate 200M - 2>/dev/null";
+      "ffmpeg -nostdin -loglevel quiet -f lavfi -i 'testsrc2=size=160x90:rate=25,hue=H=2*PI*t' -c:v libx264 "
+      "-preset ultrafast -g 25 -f mpegts -muxrate 268435456 -output_ts_offset %1 - 2>/dev/null";
   QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-PLAYLIST-TYPE:VOD\n";
   for (int i = 0; i < 100; ++i) {
     const QString path = QString("/endless/segment_%1.ts").arg(i);
-    server.serve_command_output(path, encoding, "video/mp2t");
+    server.serve_command_output(path, QString::fromLatin1(encoding).arg(2 * i).toLatin1(), "video/mp2t");
     playlist += "#EXTINF:2.0,\n" + server.url(path).toUtf8() + "\n";
   }
   server.serve_text("/endless/video.m3u8", playlist + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
