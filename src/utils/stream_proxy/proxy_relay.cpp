@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -39,15 +38,15 @@ RawHeaders capped_headers(const RawHeaders& headers, qint64 cap) {
 
 // `read` until `cap` bytes in all; `on_cut` is called once when more would have come.
 ReadPiece capped_read(ReadPiece read, qint64 cap, std::function<void()> on_cut) {
-  auto left = std::make_shared<qint64>(cap);
-  return [read = std::move(read), on_cut = std::move(on_cut), left](qint64 max) {
-    if (*left == 0) {
+  // `left` is -1 once the end was looked for past the cap.
+  return [read = std::move(read), on_cut = std::move(on_cut), left = cap](qint64 max) mutable {
+    if (left == 0) {
       if (!read(1).isEmpty()) on_cut();
-      *left = -1;
+      left = -1;
     }
-    if (*left < 0) return QByteArray();
-    QByteArray piece = read(std::min(max, *left));
-    *left -= piece.size();
+    if (left < 0) return QByteArray();
+    QByteArray piece = read(std::min(max, left));
+    left -= piece.size();
     return piece;
   };
 }
