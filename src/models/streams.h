@@ -91,6 +91,8 @@ inline const QString HTTP = QStringLiteral("http");
 inline const QString HLS = QStringLiteral("hls");
 // HLS media playlist rewritten so that each segment goes through the proxy.
 inline const QString HLS_PROXY = QStringLiteral("hls_proxy");
+// One segment of such a playlist: relayed as "http" is, up to a fixed size.
+inline const QString HLS_SEGMENT = QStringLiteral("hls_segment");
 }  // namespace stream_protocol
 
 // One playable stream; `session` is absent only for direct streams, `audio_tracks` holds the

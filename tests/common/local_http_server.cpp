@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <cstdio>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -150,6 +151,15 @@ void LocalHttpServer::serve_endless(const QString& path, const QByteArray& conte
   add_route(path, route);
 }
 
+void LocalHttpServer::serve_command_output(const QString& path, const QByteArray& command,
+                                           const QByteArray& content_type) {
+  Route route;
+  route.kind = Route::Kind::CommandOutput;
+  route.body = command;
+  route.content_type = content_type;
+  add_route(path, route);
+}
+
 void LocalHttpServer::serve_stalled(const QString& path, const QByteArray& first_part) {
   Route route;
   route.kind = Route::Kind::Stalled;
@@ -257,6 +267,12 @@ bool LocalHttpServer::answer(int client, const Request& request, const Route& ro
     else hold(client);
     return false;
   }
+  if (route.kind == Route::Kind::CommandOutput) {
+    const QByteArray head = status_line(200) + "Content-Type: " + route.content_type +
+                            "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    if (send_all(client, head.constData(), head.size())) send_command_output(client, route.body);
+    return false;
+  }
   if (route.kind == Route::Kind::Stalled) {
     const QByteArray head = status_line(200) + "Content-Type: " + route.content_type +
                             "\r\nContent-Length: " + QByteArray::number(route.body.size() * 2) + "\r\n\r\n" + route.body;
@@ -306,6 +322,23 @@ void LocalHttpServer::send_endless(int client) const {
   const QByteArray piece(64 * 1024, 'x');
   while (!is_stopping_ && send_all(client, piece.constData(), piece.size())) {
   }
+}
+
+void LocalHttpServer::send_command_output(int client, const QByteArray& command) {
+  FILE* output = ::popen(command.constData(), "r");
+  if (!output) return;
+  char buffer[64 * 1024];
+  bool is_client_there = true;
+  while (is_client_there && !is_stopping_) {
+    const size_t got = std::fread(buffer, 1, sizeof(buffer), output);
+    if (got == 0) break;
+    const QByteArray size_line = QByteArray::number(static_cast<qulonglong>(got), 16) + "\r\n";
+    is_client_there = send_all(client, size_line.constData(), size_line.size()) && send_all(client, buffer, got) &&
+                      send_all(client, "\r\n", 2);
+    if (is_client_there) command_bytes_sent_ += static_cast<qint64>(got);
+  }
+  if (is_client_there) send_all(client, "0\r\n\r\n", 5);
+  ::pclose(output);
 }
 
 void LocalHttpServer::hold(int client) const {

@@ -55,6 +55,11 @@ class LocalHttpServer {
   void serve_head_only(const QString& path, const QByteArray& content_type);
   // Without a length, a body that never ends: bytes for as long as the client reads.
   void serve_endless(const QString& path, const QByteArray& content_type);
+  // The standard output of a shell command started anew for each request, in chunked transfer
+  // coding, until it ends or the client leaves (the command then meets a closed pipe).
+  void serve_command_output(const QString& path, const QByteArray& command, const QByteArray& content_type);
+  // Body bytes sent so far by the commands of serve_command_output, all requests together.
+  qint64 command_bytes_sent() const { return command_bytes_sent_; }
   // Announces twice the length of `first_part`, sends that part, then nothing more.
   void serve_stalled(const QString& path, const QByteArray& first_part);
 
@@ -95,7 +100,7 @@ class LocalHttpServer {
   QByteArray rolling_playlist(const Rolling& rolling) const;
 
   struct Route {
-    enum class Kind { File, Text, Chunked, Silent, HeadOnly, Endless, Stalled } kind = Kind::Text;
+    enum class Kind { File, Text, Chunked, Silent, HeadOnly, Endless, CommandOutput, Stalled } kind = Kind::Text;
     QString local_file;
     QByteArray body;
     QByteArray content_type;
@@ -127,6 +132,7 @@ class LocalHttpServer {
   // Whether the connection may take another request.
   bool answer(int client, const Request& request, const Route& route);
   void send_endless(int client) const;
+  void send_command_output(int client, const QByteArray& command);
   // Until the client gives up or the server stops.
   void hold(int client) const;
 
@@ -134,6 +140,7 @@ class LocalHttpServer {
   quint16 port_ = 0;
   std::atomic<bool> is_stopping_{false};
   std::atomic<bool> is_keeping_connections_{false};
+  std::atomic<qint64> command_bytes_sent_{0};
   mutable std::mutex mutex_;
   QMap<QString, Route> routes_;
   std::vector<Request> requests_;

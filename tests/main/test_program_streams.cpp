@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -142,6 +143,64 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
     EXPECT_LE(count, 2) << path.toStdString() << " was fetched " << count << " times";
   }
   EXPECT_GE(later_segments, 3);
+  close_and_check_nothing_remains();
+}
+
+// The resident memory of the program's workers together, in MiB; 0 when none runs.
+double workers_rss_mib(const QString& interface_pid) {
+  double kib = 0;
+  for (const QString& worker : shell("pgrep -f -- '[-]-interface-pid=" + interface_pid + " '").split('\n', Qt::SkipEmptyParts)) {
+    QFile status("/proc/" + worker + "/status");
+    if (!status.open(QIODevice::ReadOnly)) continue;  // it ended meanwhile
+    for (const QByteArray& line : status.readAll().split('\n'))
+      if (line.startsWith("VmRSS:")) kib += line.mid(6).trimmed().split(' ').value(0).toDouble();
+  }
+  return kib / 1024;
+}
+
+// An HLS playlist whose segments never end: each is a live ffmpeg encoding (its hue turning, so
+// that every frame differs), padded to a high rate, in one chunked body. However much the server
+// sends, the worker's memory stays bounded and the picture plays on.
+TEST_F(ProgramSoftware, HLSSegmentsThatNeverEndKeepTheWorkersMemoryBounded) {
+  REQUIRE_TOOLS({"ffmpeg"});
+  constexpr qint64 SENT_BYTES = 1024LL * 1024 * 1024;
+  constexpr double BOUND_MIB = 400;
+  LocalHttpServer server;
+  server.require_header_prefix("user-agent", "Mozilla/");
+  // At this rate the first 64 MiB of a segment, all the player gets of it, last 2 s: each segment
+  // starts where the one before was cut.
+  const QByteArray encoding =
+      "ffmpeg -nostdin -loglevel quiet -f lavfi -i 'testsrc2=size=160x90:rate=25,hue=H=2*PI*t' -c:v libx264 "
+      "-preset ultrafast -g 25 -f mpegts -muxrate 268435456 -output_ts_offset %1 - 2>/dev/null";
+  QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-PLAYLIST-TYPE:VOD\n";
+  for (int i = 0; i < 100; ++i) {
+    const QString path = QString("/endless/segment_%1.ts").arg(i);
+    server.serve_command_output(path, QString::fromLatin1(encoding).arg(2 * i).toLatin1(), "video/mp2t");
+    playlist += "#EXTINF:2.0,\n" + server.url(path).toUtf8() + "\n";
+  }
+  server.serve_text("/endless/video.m3u8", playlist + "#EXT-X-ENDLIST\n", "application/vnd.apple.mpegurl");
+
+  // Measured from the start: with no bound the load never finishes.
+  run.start({server.url("/endless/video.m3u8")});
+  pid = QString::number(run.process().processId());
+  double most = 0;
+  for (int i = 0; i < 1800 && most <= BOUND_MIB && server.command_bytes_sent() < SENT_BYTES; ++i) {
+    most = std::max(most, workers_rss_mib(pid));
+    QThread::msleep(100);
+  }
+  const qint64 sent_mib = server.command_bytes_sent() / (1024 * 1024);
+  ASSERT_LE(most, BOUND_MIB) << "after " << sent_mib << " MiB from the server";
+  EXPECT_GE(server.command_bytes_sent(), SENT_BYTES) << "the player stopped reading after " << sent_mib << " MiB";
+  EXPECT_TRUE(run.log_text().contains("| An HLS segment is larger than 64 MiB: only its first 64 MiB are played"));
+  // And the picture plays.
+  window = poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty);
+  ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
+  shell("xdotool mousemove 1900 1060");
+  expect_cells_move(shots_until([](const auto& shots) {
+                      return every_cell(shots.first, shots.second, 1,
+                                        [](const CellPixels& cell) { return is_lit(cell) && cell.changed > 0.05; });
+                    }),
+                    1, {0});
   close_and_check_nothing_remains();
 }
 

@@ -54,6 +54,24 @@ QByteArray get(const QString& local_url, const QByteArray& extra_headers = {}) {
 QByteArray body_of(const QByteArray& answer) { return answer.mid(answer.indexOf("\r\n\r\n") + 4); }
 QByteArray status_line(const QByteArray& answer) { return answer.left(answer.indexOf("\r\n")); }
 
+// The pieces of a chunked body joined; nothing when its framing is broken, a size is not in
+// upper-case hexadecimal or the last, empty piece is missing.
+std::optional<QByteArray> unframed(const QByteArray& framed) {
+  QByteArray joined;
+  for (int at = 0;;) {
+    const int line_end = framed.indexOf("\r\n", at);
+    if (line_end <= at) return std::nullopt;
+    const QByteArray size_text = framed.mid(at, line_end - at);
+    bool is_number = false;
+    const int size = size_text.toInt(&is_number, 16);
+    const int piece_end = line_end + 2 + size;
+    if (!is_number || size_text != size_text.toUpper() || framed.mid(piece_end, 2) != "\r\n") return std::nullopt;
+    if (size == 0) return piece_end + 2 == framed.size() ? std::optional<QByteArray>(joined) : std::nullopt;
+    joined.append(framed.constData() + line_end + 2, size);
+    at = piece_end + 2;
+  }
+}
+
 QString media(const char* name) { return QDir(TESSAMORPH_MEDIA_DIR).filePath(name); }
 
 class StreamProxyServerTest : public ::testing::Test {
@@ -175,23 +193,47 @@ TEST_F(StreamProxyServerTest, AChunkedBodyIsFramedAnewAndAnEndlessPlaylistFailsW
   upstream.serve_chunked("/chunked", body, "text/plain");
   const QByteArray answer = get(server.add_stream(stream("/chunked", "http")));
   ASSERT_TRUE(answer.contains("\r\nTransfer-Encoding: chunked\r\n")) << answer.left(300).toStdString();
-  QByteArray framed = body_of(answer);
-  EXPECT_TRUE(framed.endsWith("\r\n0\r\n\r\n"));
-  // Undo the framing: upper-case hexadecimal sizes, each piece followed by CR LF.
-  QByteArray unframed;
-  while (true) {
-    const int line_end = framed.indexOf("\r\n");
-    const QByteArray size_text = framed.left(line_end);
-    EXPECT_EQ(size_text, size_text.toUpper());
-    const int size = size_text.toInt(nullptr, 16);
-    if (size == 0) break;
-    unframed += framed.mid(line_end + 2, size);
-    framed = framed.mid(line_end + 2 + size + 2);
-  }
-  EXPECT_EQ(unframed, body);
+  EXPECT_TRUE(body_of(answer).endsWith("\r\n0\r\n\r\n"));
+  EXPECT_EQ(unframed(body_of(answer)), body);
 
   upstream.serve_endless("/endless.m3u8", "application/vnd.apple.mpegurl");
   EXPECT_EQ(status_line(get(server.add_stream(stream("/endless.m3u8", "hls_proxy")))), "HTTP/1.1 500 Internal Server Error");
+}
+
+// The player holds an HLS segment whole, so a segment's body ends at 64 MiB: cleanly, in chunked
+// coding, whether upstream's body never ends or announced a greater length; one that fits is
+// relayed as it came.
+TEST_F(StreamProxyServerTest, AnHLSSegmentEndsCleanlyAt64MiB) {
+  constexpr int CAP = 64 * 1024 * 1024;
+  QByteArray longer(CAP + 1, 'a');
+  for (int i = 0; i < longer.size(); i += 4096) longer[i] = char('0' + i / 4096 % 10);
+  upstream.serve_endless("/endless.ts", "video/mp2t");
+  upstream.serve_text("/longer.ts", longer, "video/mp2t");
+  upstream.serve_text("/fits.ts", longer.left(CAP), "video/mp2t");
+  const struct {
+    const char* path;
+    bool is_cut;
+  } cases[] = {{"/endless.ts", true}, {"/longer.ts", true}, {"/fits.ts", false}};
+  for (const auto& segment : cases) {
+    SCOPED_TRACE(segment.path);
+    LogCapture log;
+    const QByteArray answer = get(server.add_stream(stream(segment.path, "hls_segment")));
+    const QByteArray head = answer.left(answer.indexOf("\r\n\r\n"));
+    EXPECT_EQ(status_line(answer), "HTTP/1.1 200 OK");
+    const bool is_cut = log.messages().contains("An HLS segment is larger than 64 MiB: only its first 64 MiB are played");
+    EXPECT_EQ(is_cut, segment.is_cut);
+    if (segment.is_cut) {
+      EXPECT_TRUE(head.contains("\r\nTransfer-Encoding: chunked")) << head.toStdString();
+      EXPECT_FALSE(head.contains("Content-Length")) << head.toStdString();
+      const std::optional<QByteArray> body = unframed(body_of(answer));
+      ASSERT_TRUE(body) << "the body did not end cleanly";
+      EXPECT_EQ(body->size(), CAP);
+      if (segment.path == QString("/longer.ts")) EXPECT_TRUE(*body == longer.left(CAP));
+    } else {
+      EXPECT_TRUE(head.contains("\r\nContent-Length: " + QByteArray::number(CAP))) << head.toStdString();
+      EXPECT_TRUE(body_of(answer) == longer.left(CAP));
+    }
+  }
 }
 
 TEST(StreamProxy, AnUpstreamThatNeverAnswersGets500AfterItsTimeOut) {

@@ -8,13 +8,49 @@
 #include "utils/stream_proxy/proxy_request.h"
 #include "utils/stream_proxy/stream_proxy_server.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
 const QByteArray PLAYLIST_TYPE = "application/vnd.apple.mpegurl";
 
 using ReadPiece = std::function<QByteArray(qint64 max)>;
+
+// libVLC's HLS demux keeps a segment's every byte until it moves on to the next one, so a
+// segment's body ends here: a longer one is cut cleanly, never held whole by the player.
+constexpr qint64 MAX_SEGMENT_BYTES = 64 * 1024 * 1024;
+
+// Upstream's headers for a body of at most `cap` bytes: as they came when their length fits,
+// else chunked in place of a length, so that the body can end at the cap.
+RawHeaders capped_headers(const RawHeaders& headers, qint64 cap) {
+  bool has_length = false;
+  const qint64 length = header_value(headers, "Content-Length").toLongLong(&has_length);
+  if (has_length && length <= cap) return headers;
+  RawHeaders capped;
+  for (const auto& header : headers) {
+    const QByteArray name = header.first.toLower();
+    if (name != "content-length" && name != "transfer-encoding") capped.append(header);
+  }
+  capped.append({QByteArrayLiteral("Transfer-Encoding"), QByteArrayLiteral("chunked")});
+  return capped;
+}
+
+// `read` until `cap` bytes in all; `on_cut` is called once when more would have come.
+ReadPiece capped_read(ReadPiece read, qint64 cap, std::function<void()> on_cut) {
+  // `left` is -1 once the end was looked for past the cap.
+  return [read = std::move(read), on_cut = std::move(on_cut), left = cap](qint64 max) mutable {
+    if (left == 0) {
+      if (!read(1).isEmpty()) on_cut();
+      left = -1;
+    }
+    if (left < 0) return QByteArray();
+    QByteArray piece = read(std::min(max, left));
+    left -= piece.size();
+    return piece;
+  };
+}
 
 // Upstream's error answer as it came, with a length that fits the body we have of it.
 bool relay_upstream_error(const HttpStatusError& failure, ResponseWriter& writer) {
@@ -82,14 +118,23 @@ bool relay_body(const StreamProxyServer& server, ResponseWriter& writer, int sta
   return writer.is_chunked() || !header_value(headers, "Content-Length").isEmpty();
 }
 
+// `cap`, when given, bounds the body's length.
 bool relay_http(StreamProxyServer& server, const StreamSession& session, const QString& url,
-                const HeaderMap& forwarded, ResponseWriter& writer) {
+                const HeaderMap& forwarded, ResponseWriter& writer, std::optional<qint64> cap = std::nullopt) {
   std::unique_ptr<HttpBodyReader> reader;
   if (!open_upstream(server, writer, [&] { reader = session.http.open_stream(url, forwarded); })) return false;
   const HttpHead& head = reader->head();
   const QByteArray reason = head.reason.isEmpty() ? QByteArray("OK") : head.reason.toLatin1();
-  const bool keeps = relay_body(server, writer, static_cast<int>(head.status), reason, head.raw_headers,
-                                [&reader](qint64 max) { return reader->read(max); });
+  RawHeaders headers = head.raw_headers;
+  ReadPiece read = [&reader](qint64 max) { return reader->read(max); };
+  if (cap) {
+    headers = capped_headers(headers, *cap);
+    read = capped_read(std::move(read), *cap, [&server, cap] {
+      server.log().warning(QStringLiteral("An HLS segment is larger than %1 MiB: only its first %1 MiB are played")
+                               .arg(*cap / (1024 * 1024)));
+    });
+  }
+  const bool keeps = relay_body(server, writer, static_cast<int>(head.status), reason, headers, read);
   reader->close();
   return keeps;
 }
@@ -117,7 +162,7 @@ bool relay_hls_playlist(StreamProxyServer& server, const StreamSession& session,
     rewritten = rewrite_media_playlist(
         text, url,
         [&](const QString& segment) {
-          return server.add_stream(Stream(segment, stream_protocol::HTTP, false, session.opts));
+          return server.add_stream(Stream(segment, stream_protocol::HLS_SEGMENT, false, session.opts));
         },
         [&](const QString& key) { return server.add_key(key, session.opts); });
   } catch (const UnplayableEncryption& failure) {
@@ -251,9 +296,10 @@ bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHe
     server.log().error(QStringLiteral("Invalid request: no stream to serve"));
     return false;
   }
-  if (protocol == stream_protocol::HTTP) {
+  if (protocol == stream_protocol::HTTP || protocol == stream_protocol::HLS_SEGMENT) {
     server.log().debug(QStringLiteral("Stream is http, using HTTPStreamProxy"));
-    return relay_http(server, *session, url, forwarded, writer);
+    if (protocol == stream_protocol::HTTP) return relay_http(server, *session, url, forwarded, writer);
+    return relay_http(server, *session, url, forwarded, writer, MAX_SEGMENT_BYTES);
   }
   if (protocol == stream_protocol::HLS_PROXY) {
     server.log().debug(QStringLiteral("Stream is hls_proxy, using HLSProxy"));
