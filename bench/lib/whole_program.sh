@@ -47,14 +47,32 @@ bench_tool() {
   echo "$binary"
 }
 
-# BENCH_NAME BUILD_DIR: checks the tools, builds the helpers, makes the clips, starts Xvfb.
-bench_setup() {
+# BENCH_NAME BUILD_DIR TOOL...: checks the program and the tools, makes the work folder with a
+# private runtime folder, and starts Xvfb on a display of its own; bench_cleanup undoes it all.
+bench_display_setup() {
   bench_name=$1
   bench_build=$(cd "$2" && pwd)
-  for tool in Xvfb xdotool ffmpeg cc pkg-config; do
+  local tool
+  for tool in Xvfb xdotool "${@:3}"; do
     command -v "$tool" >/dev/null || bench_fail "needs $tool"
   done
   [ -x "$bench_build/tessamorph" ] || bench_fail "no program in $bench_build"
+  work=$(mktemp -d)
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  xvfb_pid="" subject_pid="" probe_pid="" counter_pid=""
+  trap bench_cleanup EXIT
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || bench_fail "Xvfb did not start"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+}
+
+# BENCH_NAME BUILD_DIR: starts the display, builds the helpers, makes the clips.
+bench_setup() {
+  bench_display_setup "$1" "$2" ffmpeg cc pkg-config
   mkdir -p "$bench_build/bench-tools"
   ping_probe=$(bench_tool x11_ping_probe "$bench_here/tools/x11_ping_probe.c" -lX11)
   frame_counter=$(bench_tool x11_frame_counter "$bench_here/tools/x11_frame_counter.c" -lXdamage -lX11)
@@ -75,18 +93,6 @@ bench_setup() {
         bench_fail "cannot make the clips"
     done
   done
-
-  work=$(mktemp -d)
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  xvfb_pid="" subject_pid="" probe_pid="" counter_pid=""
-  trap bench_cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || bench_fail "Xvfb did not start"
-  DISPLAY=":$(cat "$work/display")"
-  export DISPLAY
   clock_ticks=$(getconf CLK_TCK)
 }
 
@@ -98,7 +104,7 @@ bench_cleanup() {
     wait "$subject_pid" 2>/dev/null || true
   fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
+  [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"
 }
 
 # COUNT: the clips of that grid, the two patterns in turn.
@@ -254,6 +260,20 @@ run_baseline() {
   [ "$status" -eq 0 ] || bench_fail "$kind of $count clips failed: $(grep -v -e VDPAU -e '^$' "$work/baseline.err" | tail -3)"
 }
 
+# Waits for the subject's window, makes it fill the screen with the pointer in its corner, and
+# prints its id; fails when no window came.
+screen_filling_window() {
+  local window_id=""
+  for _ in $(seq 600); do
+    window_id=$(xdotool search --onlyvisible --pid "$subject_pid" 2>/dev/null | head -1) || true
+    [ -n "$window_id" ] && break
+    sleep 0.05
+  done
+  [ -n "$window_id" ] || return 1
+  xdotool windowmove "$window_id" 0 0 windowsize "$window_id" 1920 1080 mousemove 1919 1079
+  echo "$window_id"
+}
+
 # DRIVER COUNT
 run_program() {
   local driver=$1 count=$2 clips
@@ -270,14 +290,8 @@ run_program() {
   XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" QT_QPA_PLATFORM=xcb "$bench_build/tessamorph" "${clips[@]}" \
     >"$work/program.out" 2>&1 &
   subject_pid=$!
-  local window_id=""
-  for _ in $(seq 600); do
-    window_id=$(xdotool search --onlyvisible --pid "$subject_pid" 2>/dev/null | head -1) || true
-    [ -n "$window_id" ] && break
-    sleep 0.05
-  done
-  [ -n "$window_id" ] || bench_fail "$driver, $count clips: the window never appeared; $(tail -3 "$work/program.out")"
-  xdotool windowmove "$window_id" 0 0 windowsize "$window_id" 1920 1080 mousemove 1919 1079
+  local window_id
+  window_id=$(screen_filling_window) || bench_fail "$driver, $count clips: the window never appeared; $(tail -3 "$work/program.out")"
   start_probe "$window_id"
   # Loaded when every cell shows pictures steadily: at least 12 in the last second.
   local previous current loaded="" low showing
