@@ -3,7 +3,12 @@
 #include "models/playlist.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -183,6 +188,56 @@ TEST_F(BlocksTest, ReorderByVideoIdsChecksTheList) {
     EXPECT_EQ(QString(e.what()), "Video with id " + before[1].id.toString(QUuid::WithoutBraces) + " is listed twice");
   }
   EXPECT_EQ(collection.size(), 3);
+}
+
+// What a block brings must go with it: after a first round has made whatever the window makes once
+// (menus, overlays' shared parts), rounds of adding and closing, and a reload, end with the window's
+// objects and the application's widgets as they were, and nothing a closed block owned survives.
+TEST_F(BlocksTest, RoundsOfAddingClosingAndReloadingLeaveNoObjectBehind) {
+  Settings::instance().set("playlist/track_changes", false);
+  const auto objects_of_blocks = [this] {
+    QList<QPointer<QObject>> objects;
+    for (VideoBlock* block : blocks()) {
+      objects.append(block);
+      for (QObject* child : block->findChildren<QObject*>()) objects.append(child);
+    }
+    return objects;
+  };
+  const auto all_gone = [](const QList<QPointer<QObject>>& objects) {
+    return std::all_of(objects.begin(), objects.end(), [](const QPointer<QObject>& o) { return o.isNull(); });
+  };
+  const auto round = [&](const std::function<void()>& end) {
+    add_loaded(6);
+    point_at(blocks().at(0));
+    QApplication::processEvents();
+    const QList<QPointer<QObject>> owned = objects_of_blocks();
+    end();
+    return QTest::qWaitFor([&] { return all_gone(owned); }, 10000);
+  };
+  const auto close_playlist = [this] { EXPECT_TRUE(command("close_playlist").toBool()); };
+  // The window's objects, the application's widgets (windows of their own among them) and its own.
+  const auto footprint = [this] {
+    return std::make_tuple(player->findChildren<QObject*>().size(), QApplication::allWidgets().size(),
+                           qApp->children().size());
+  };
+
+  ASSERT_TRUE(round(close_playlist));
+  const auto settled = footprint();
+  // Deferred deletions may still be on their way: the footprint it comes to, or the last one seen.
+  const auto footprint_once_settled = [&] {
+    (void)QTest::qWaitFor([&] { return footprint() == settled; }, 10000);
+    return footprint();
+  };
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(round(close_playlist)) << "a closed block left part of itself in round " << i;
+    EXPECT_EQ(footprint_once_settled(), settled) << "round " << i;
+  }
+  ASSERT_TRUE(round([&] {
+    command("reload_all");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().size() == 6 && blocks().is_all_initialized(); }, 10000));
+    close_playlist();
+  })) << "a reloaded block left part of itself";
+  EXPECT_EQ(footprint_once_settled(), settled) << "after a reload";
 }
 
 }  // namespace
