@@ -20,7 +20,8 @@
 # not every video plays stops the benchmark with an error instead of measuring a partial grid.
 #
 # Overrides: BENCH_COUNTS ("4 16 64"), BENCH_WARMUP (5), BENCH_WINDOW (20), BENCH_REPEATS (3),
-# BENCH_VLC_OPTIONS (the program's setting "misc/vlc_options", "--aout=dummy").
+# BENCH_VLC_OPTIONS (the program's setting "misc/vlc_options", "--aout=dummy"); BENCH_KEEP=1
+# keeps the work folder (settings, the program's log and output) for a look afterwards.
 
 bench_counts=${BENCH_COUNTS:-"4 16 64"}
 bench_warmup=${BENCH_WARMUP:-5}
