@@ -19,6 +19,22 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
   connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st4_loaded, this, [this] { load_video_st4_loaded(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_apply_view, this, [this] { apply_view(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_throttle_loop, this, [this] { throttle_loop(); });
+  paused_seek_poll_.setInterval(20);
+  connect(&paused_seek_poll_, &QTimer::timeout, this, [this] {
+    if (poll_paused_seek(paused_seek_started_.elapsed())) paused_seek_poll_.stop();
+  });
+}
+
+void PlayerProcessSingleVLCHWSP::seek_paused(qint64 seek_ms) {
+  paused_seek_started_.start();
+  begin_paused_seek(seek_ms);
+  paused_seek_poll_.start();
+}
+
+void PlayerProcessSingleVLCHWSP::end_pending_paused_seek() {
+  if (!paused_seek_poll_.isActive()) return;
+  paused_seek_poll_.stop();
+  end_paused_seek();
 }
 
 PlayerProcessSingleVLCHWSP::~PlayerProcessSingleVLCHWSP() {

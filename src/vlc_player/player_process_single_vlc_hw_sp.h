@@ -3,8 +3,10 @@
 #include "vlc_player/instance_vlc.h"
 #include "vlc_player/vlc_player_base.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <condition_variable>
 #include <memory>
@@ -62,11 +64,18 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loopback_apply_view() override;
   void loopback_throttle_loop() override;
   void on_thread_failure(const QString& report) override;
+  // Without waiting: the interface thread polls the time until the picture has moved there.
+  void seek_paused(qint64 seek_ms) override;
+  void end_pending_paused_seek() override;
 
  private:
   // Makes the instance and the player on the thread; false when libVLC makes no instance.
   bool init_instance();
   void release_instance();
+
+  // Polls a paused seek in progress, on the interface thread.
+  QTimer paused_seek_poll_;
+  QElapsedTimer paused_seek_started_;
 
   const std::optional<quint64> win_id_;
   const QStringList vlc_options_;

@@ -117,6 +117,8 @@ void VlcPlayerBase::play() {
 void VlcPlayerBase::set_pause(bool is_paused) {
   if (!media_player_) return;
   log_.debug(QStringLiteral("Set pause %1").arg(is_paused ? "true" : "false"));
+  // The user's word wins over a paused seek still showing its picture.
+  end_pending_paused_seek();
   if (pause_between_passes(is_paused)) return;
   // A live stream cannot be held: it is stopped and started again.
   if (is_live()) {

@@ -104,6 +104,17 @@ class VlcPlayerBase {
   int init_time_left() const;
 
  protected:
+  // Plays from the new position until the picture there shows, then pauses again
+  // (vlc_player_paused_seek.cpp). This one waits on the calling thread; a player on the interface
+  // thread must not, and polls instead: begin_paused_seek, then poll_paused_seek until it is over.
+  virtual void seek_paused(qint64 seek_ms);
+  void begin_paused_seek(qint64 seek_ms);
+  // True once the picture showed or the time ran out; the player is then paused again.
+  bool poll_paused_seek(qint64 waited_ms);
+  // Gives the sound back and reports the player's events again.
+  void end_paused_seek();
+  // Gives up a polled paused seek before a pause or play request; nothing for a waiting one.
+  virtual void end_pending_paused_seek() {}
   virtual void notify_update_status(const QString& status, int percent = 0) = 0;
   virtual void notify_error(const QString& error) = 0;
   virtual void notify_time_changed(qint64 new_time) = 0;
@@ -161,9 +172,6 @@ class VlcPlayerBase {
   void on_time_changed(const PlayerEvent& event);
   void on_vout(const PlayerEvent& event);
   void unpause();
-  // Plays from the new position until the picture there shows, then pauses again
-  // (vlc_player_paused_seek.cpp).
-  void seek_paused(qint64 seek_ms);
   // Loop throttling (vlc_player_loop.cpp).
   void schedule_loop_restart(qint64 delay_ms);
   // True when the pause request was taken between two throttled passes.
@@ -185,6 +193,10 @@ class VlcPlayerBase {
   std::atomic<bool> restarting_after_end_{false};
   // A paused player plays for a moment to show a new position: its events are not reported.
   std::atomic<bool> is_peeking_{false};
+  // Whether the sound was off before the seek muted it; the seeking thread's only.
+  bool was_muted_before_peek_ = false;
+  // libVLC reported a time while the paused seek played: the picture there is shown.
+  std::atomic<bool> has_peek_moved_{false};
   // Monotonic milliseconds of the latest playing event.
   std::atomic<qint64> pass_start_ms_{0};
   // The media ended at once: the repeat mode is off and a timer starts each pass.

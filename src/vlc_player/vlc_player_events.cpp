@@ -132,7 +132,10 @@ void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
     if (media_input_ && media_input_->is_live) media_input_->set_initial_time(new_time);
     return;
   }
-  if (is_peeking_) return;
+  if (is_peeking_) {
+    has_peek_moved_ = true;
+    return;
+  }
   // libVLC reports time changes only while playing.
   unpause();
   notify_time_changed(new_time);

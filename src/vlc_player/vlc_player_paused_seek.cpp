@@ -5,12 +5,8 @@
 #include "vlc_player/vlc_player_base.h"
 
 void VlcPlayerBase::seek_paused(qint64 seek_ms) {
-  const bool was_muted = vlc().libvlc_audio_get_mute(media_player_) == 1;
-  is_peeking_ = true;
-  vlc().libvlc_audio_set_mute(media_player_, 1);
   EventWaiter::PreparedWait moved = event_waiter_.waiting_for(QStringLiteral("time_changed"), PAUSED_SEEK_TIMEOUT);
-  vlc().libvlc_media_player_set_time(media_player_, seek_ms);
-  vlc().libvlc_media_player_set_pause(media_player_, 0);
+  begin_paused_seek(seek_ms);
   try {
     moved.wait();
   } catch (const WaitTimeoutError&) {
@@ -23,6 +19,29 @@ void VlcPlayerBase::seek_paused(qint64 seek_ms) {
   } catch (const WaitTimeoutError&) {
     log_.warning(QStringLiteral("The player did not pause again after a seek"));
   }
-  if (!was_muted) vlc().libvlc_audio_set_mute(media_player_, 0);
+  end_paused_seek();
+}
+
+void VlcPlayerBase::begin_paused_seek(qint64 seek_ms) {
+  was_muted_before_peek_ = vlc().libvlc_audio_get_mute(media_player_) == 1;
+  has_peek_moved_ = false;
+  is_peeking_ = true;
+  vlc().libvlc_audio_set_mute(media_player_, 1);
+  vlc().libvlc_media_player_set_time(media_player_, seek_ms);
+  vlc().libvlc_media_player_set_pause(media_player_, 0);
+}
+
+bool VlcPlayerBase::poll_paused_seek(qint64 waited_ms) {
+  if (!media_player_) return true;
+  const bool moved = has_peek_moved_;
+  if (!moved && waited_ms < qint64(PAUSED_SEEK_TIMEOUT * 1000)) return false;
+  if (!moved) log_.warning(QStringLiteral("No picture: the player did not move to the new position"));
+  vlc().libvlc_media_player_set_pause(media_player_, 1);
+  end_paused_seek();
+  return true;
+}
+
+void VlcPlayerBase::end_paused_seek() {
+  if (!was_muted_before_peek_) vlc().libvlc_audio_set_mute(media_player_, 0);
   is_peeking_ = false;
 }

@@ -129,7 +129,7 @@ TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreName
   close_and_check_nothing_remains();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ProgramFiles, ::testing::Values("vlc_sw", "vlc_hw"),
+INSTANTIATE_TEST_SUITE_P(Backends, ProgramFiles, ::testing::Values("vlc_sw", "vlc_hw", "vlc_hw_sp"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
