@@ -138,8 +138,9 @@ void Player::connect_managers() {
   connect(snapshots, &SnapshotsManager::grid_state_loaded, grid, &GridManager::set_grid_state);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, snapshots, &SnapshotsManager::clear_snapshots);
   connect(snapshots, &SnapshotsManager::warning, dialogs, &DialogsManager::warning);
-  connect(video_driver, &VideoDriverManager::warning, dialogs, &DialogsManager::warning);
-  connect(video_blocks, &VideoBlocksManager::warning, dialogs, &DialogsManager::warning);
+  // Queued: both are said in the middle of making blocks, and the box runs an event loop of its own.
+  connect(video_driver, &VideoDriverManager::warning, dialogs, &DialogsManager::warning, Qt::QueuedConnection);
+  connect(video_blocks, &VideoBlocksManager::warning, dialogs, &DialogsManager::warning, Qt::QueuedConnection);
 
   connect(add_videos, &AddVideosManager::videos_added, video_blocks, &VideoBlocksManager::add_videos);
   connect(add_videos, &AddVideosManager::videos_added, window_state, &WindowStateManager::activate_window);

@@ -134,16 +134,10 @@ void VideoBlocksManager::add_videos(const QList<Video>& videos) {
   const int capacity = Settings::instance().value<int>(QStringLiteral("player/max_open_videos"));
   if (const int left_out = blocks_.enqueue(ordered, capacity); left_out > 0) {
     log().warning(QStringLiteral("The grid opens at most %1 videos: %2 left out").arg(capacity).arg(left_out));
-    // Not from inside the caller's own work: the box runs an event loop of its own.
-    QMetaObject::invokeMethod(
-        this,
-        [this, capacity, left_out] {
-          Q_EMIT warning(translate("Warning", "The grid opens at most {MAX} videos at once: {COUNT} were left out. "
-                                              "A playlist saved now keeps them all.")
-                             .replace(QStringLiteral("{MAX}"), QString::number(capacity))
-                             .replace(QStringLiteral("{COUNT}"), QString::number(left_out)));
-        },
-        Qt::QueuedConnection);
+    Q_EMIT warning(translate("Warning", "The grid opens at most {MAX} videos at once: {COUNT} were left out. "
+                                        "A playlist saved now keeps them all.")
+                       .replace(QStringLiteral("{MAX}"), QString::number(capacity))
+                       .replace(QStringLiteral("{COUNT}"), QString::number(left_out)));
   }
   // A short list, with nothing ahead of it, is made at once; the rest follows turn by turn.
   if (is_queue_idle) create_queued_blocks(false);

@@ -81,15 +81,9 @@ VideoFrameVLC* VideoDriverManager::within_budget(const std::function<VideoFrameV
     log().warning(QStringLiteral("All %1 native-window players of this display are in use: "
                                  "further videos play on the software back-end")
                       .arg(native_windows_.players()));
-    // Not from inside the block's creation: the box runs an event loop of its own.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          Q_EMIT warning(translate("Warning", "This display can show {COUNT} videos on native windows; "
-                                              "the others play on the software back-end.")
-                             .replace(QStringLiteral("{COUNT}"), QString::number(native_windows_.players())));
-        },
-        Qt::QueuedConnection);
+    Q_EMIT warning(translate("Warning", "This display can show {COUNT} videos on native windows; "
+                                        "the others play on the software back-end.")
+                       .replace(QStringLiteral("{COUNT}"), QString::number(native_windows_.players())));
   }
   return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, software_fallback_manager(), parent);
 }
