@@ -147,6 +147,9 @@ bool VideoBlock::can_run(std::initializer_list<Guard> guards) const {
       case Guard::WithVideoTracks:
         if (video_tracks().is_empty()) return false;
         break;
+      case Guard::WithAudioTracks:
+        if (audio_tracks().is_empty()) return false;
+        break;
       case Guard::Live:
         if (!is_live_) return false;
         break;
