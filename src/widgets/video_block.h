@@ -132,7 +132,7 @@ class VideoBlock : public QWidget {
   void network_error();
   // An untranslated player error text.
   void video_driver_error(const QString& error_text);
-  // A player crash ends the program: raises PlayerException.
+  // A player crash ends the program through the crash hook, reported as a PlayerException.
   void crash(const QString& traceback);
   void set_status(const QString& icon);
   // An untranslated status text.
