@@ -1,3 +1,5 @@
+#include "common/crash_death_test.h"
+#include "common/error_log.h"
 #include "common/qt_printers.h"
 #include "params/actions_table.h"
 #include "params/menu_tree.h"
@@ -13,10 +15,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
@@ -25,16 +24,13 @@
 namespace {
 
 struct ActionsTest : PlayerFixture {
-  QStringList errors;
+  ErrorLog error_log;
+  QStringList& errors = error_log.messages;
 
   ActionsTest() {
-    set_log_sink([this](const LogRecord& record) {
-      if (record.level >= log_level::ERROR) errors.append(record.message);
-    });
     QApplication::setActiveWindow(player.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(player.get()));
   }
-  ~ActionsTest() override { set_log_sink({}); }
 
   VideoBlock* active() const { return active_block(player->context()); }
   DynamicActions actions() const { return dynamic_actions(player->context()); }
@@ -244,39 +240,20 @@ TEST_F(ActionsTest, APairOfTitlesOrIconsNeedsAToggle) {
 // A command that fails out of a triggered action ends the program through the crash hook there,
 // never as an exception through Qt's dispatch.
 TEST(ActionsDeathTest, ACommandThatFailsOutOfATriggeredActionEndsInTheCrashHook) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The death test runs this body again in a fresh process, which must find the parent's log.
-  QTemporaryDir dir;
-  if (!qEnvironmentVariableIsSet("TESSAMORPH_CRASH_TEST_LOG"))
-    qputenv("TESSAMORPH_CRASH_TEST_LOG", QDir(dir.path()).filePath("crash.log").toUtf8());
-  const QString log_path = qEnvironmentVariable("TESSAMORPH_CRASH_TEST_LOG");
-  EXPECT_EXIT(
-      {
-        config_log(log_path, 10);
-        Commands commands;
-        ActionTemplate broken;
-        broken.title = QStringLiteral("Broken");
-        broken.func = CommandSpec("no_such_command");
-        QDynamicAction action(broken, commands, nullptr);
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [] {
-          if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-        });
-        watch.start(20);
-        QTimer::singleShot(0, &action, [&action] {
-          try {
-            action.trigger();
-          } catch (...) {
-            std::_Exit(3);  // the failure came back through Qt
-          }
-        });
-        QApplication::exec();
-      },
-      ::testing::ExitedWithCode(0), "");
-  qunsetenv("TESSAMORPH_CRASH_TEST_LOG");
-  QFile file(log_path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
+  Commands commands;
+  const QString text = crash_log_of([&commands] {
+    ActionTemplate broken;
+    broken.title = QStringLiteral("Broken");
+    broken.func = CommandSpec("no_such_command");
+    auto* action = new QDynamicAction(broken, commands, nullptr);  // the process ends with it
+    QTimer::singleShot(0, action, [action] {
+      try {
+        action->trigger();
+      } catch (...) {
+        std::_Exit(3);  // the failure came back through Qt
+      }
+    });
+  });
   EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
   EXPECT_TRUE(text.contains("CommandError: Unknown command: no_such_command")) << text.toStdString();
 }

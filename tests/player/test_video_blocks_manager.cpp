@@ -1,5 +1,6 @@
 #include "player_fixture.h"
 #include "../utils/log_capture.h"
+#include "common/error_log.h"
 #include "models/playlist.h"
 #include "player/dynamic_action.h"
 #include "widgets/video_frame_dummy.h"
@@ -291,14 +292,8 @@ TEST_F(BlocksTest, AListLongerThanTheGridTakesLeavesTheRestOutButKeepsThemForThe
 namespace {
 
 struct RefusalTest : PlayerFixture {
-  QStringList errors;
-
-  RefusalTest() {
-    set_log_sink([this](const LogRecord& record) {
-      if (record.level >= log_level::ERROR) errors.append(record.message);
-    });
-  }
-  ~RefusalTest() override { set_log_sink({}); }
+  ErrorLog error_log;
+  QStringList& errors = error_log.messages;
 };
 
 // The active block and all blocks run operations through one lookup: a name that fits no

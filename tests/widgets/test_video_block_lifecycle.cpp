@@ -1,5 +1,6 @@
 #include "video_block_fixture.h"
 
+#include "common/crash_death_test.h"
 #include "utils/log_capture.h"
 #include "vlc_player/video_driver.h"
 #include "vlc_player/vlc_options.h"
@@ -7,12 +8,8 @@
 #include "widgets/overlay/overlay_fake_invisible.h"
 #include "widgets/video_block_layout.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStackedLayout>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
@@ -329,37 +326,16 @@ using VideoBlockLifeCycleDeathTest = VideoBlockLifeCycle;
 
 // The report reaches the crash hook from the signal itself, never as an exception through Qt.
 TEST_F(VideoBlockLifeCycleDeathTest, APlayerCrashEndsTheProgramThroughTheCrashHookAsAPlayerException) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The death test runs this body again in a fresh process, which must find the parent's log.
-  QTemporaryDir dir;
-  if (!qEnvironmentVariableIsSet("TESSAMORPH_CRASH_TEST_LOG"))
-    qputenv("TESSAMORPH_CRASH_TEST_LOG", QDir(dir.path()).filePath("crash.log").toUtf8());
-  const QString log_path = qEnvironmentVariable("TESSAMORPH_CRASH_TEST_LOG");
-  EXPECT_EXIT(
-      {
-        config_log(log_path, 10);
-        VideoBlock* block = loaded_block(local_video());
-        QTimer::singleShot(0, [] {
-          QTimer* watch = new QTimer(qApp);
-          QObject::connect(watch, &QTimer::timeout, [] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-          });
-          watch->start(20);
-        });
-        QTimer::singleShot(0, block, [block] {
-          try {
-            Q_EMIT block->video_driver()->crash("Traceback: worker died");
-          } catch (...) {
-            std::_Exit(3);  // the crash came back as an exception
-          }
-        });
-        QApplication::exec();
-      },
-      ::testing::ExitedWithCode(0), "");
-  qunsetenv("TESSAMORPH_CRASH_TEST_LOG");
-  QFile file(log_path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
+  const QString text = crash_log_of([this] {
+    VideoBlock* block = loaded_block(local_video());
+    QTimer::singleShot(0, block, [block] {
+      try {
+        Q_EMIT block->video_driver()->crash("Traceback: worker died");
+      } catch (...) {
+        std::_Exit(3);  // the crash came back as an exception
+      }
+    });
+  });
   EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
   EXPECT_TRUE(text.contains("PlayerException: Traceback: worker died")) << text.toStdString();
 }
