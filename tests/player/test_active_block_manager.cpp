@@ -18,7 +18,7 @@ struct ActiveBlockTest : PlayerFixture {
   ErrorLog error_log;
   QStringList& errors = error_log.messages;
 
-  VideoBlock* active() const { return active_block(player->context()); }
+  VideoBlock* active() const { return player->context().active_block(); }
 };
 
 TEST_F(ActiveBlockTest, TheBlockUnderThePointerTakesOperationsAndShowsItsOverlay) {

@@ -63,8 +63,6 @@ class VideoBlocksManager : public ManagerBase {
   void block_destroyed();
   void finish_reload();
   bool any_initialized(BlockGuard guard) const;
-  bool flag(const char* name) const;
-  void set_flag(const char* name, bool on);
 
   VideoBlocks blocks_;
   QTimer queue_timer_;
