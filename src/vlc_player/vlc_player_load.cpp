@@ -225,7 +225,7 @@ void VlcPlayerBase::load_video_st4_loaded() {
     paused = paused_;
     position = media_input_->initial_time();
   }
-  notify_load_video_done(loaded);
+  notify_load_finished(loaded);
   notify_playback_status_changed(paused);
   notify_time_changed(position);
 }
