@@ -31,15 +31,15 @@
 // and change the paused flag, the input's initial time and the media record.
 class VlcPlayerBase {
  public:
-  static constexpr double SNAPSHOT_TIMEOUT = 15;
-  static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
+  static constexpr double SNAPSHOT_TIMEOUT_S = 15;
+  static constexpr double MEDIA_EXTRACT_RETRY_TIME_S = 0.1;
   // The duration is asked for once plus this many retries before the media counts as live.
   static constexpr int MAX_TIME_RETRIES = 10;
   // A media that ends sooner than this after it started is restarted no sooner than this after
   // its previous start.
   static constexpr qint64 MIN_LOOP_PERIOD_MS = 1000;
   // Seconds a seek of a paused player waits for each of libVLC's steps to show the picture.
-  static constexpr double PAUSED_SEEK_TIMEOUT = 2.0;
+  static constexpr double PAUSED_SEEK_TIMEOUT_S = 2.0;
   // Such a media, ending at once, holds its picture instead of restarting: it shows a picture or
   // two.
   static constexpr qint64 STILL_MEDIA_MAX_MS = 100;
