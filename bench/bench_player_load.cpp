@@ -2,7 +2,7 @@
 // real driver, against libVLC alone on the same clip with the same instance options: the time to
 // its playing state, and (as counters) to full buffering and to its video output, the two
 // milestones the player's load waits for. The same clip over HTTP on loopback, URL resolution
-// included, and one run of the extractor bridge.
+// included, and one resolution in the extractor bridge.
 #include "common/local_http_server.h"
 #include "models/video.h"
 #include "utils/cancellation.h"
@@ -186,7 +186,7 @@ void BM_LibVlcAloneToPlaying(benchmark::State& state) {
 BENCHMARK(BM_LibVlcAloneToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The clip over HTTP on loopback: our way is URL resolution (both extractors in one bridge run,
+// The clip over HTTP on loopback: our way is URL resolution (both extractors in one bridge request,
 // then the direct resolver's probe) followed by the player's load; libVLC alone opens the URL
 // itself. Both to the first picture, and their ratio.
 void BM_URLToFirstPicture(benchmark::State& state) {
@@ -219,7 +219,8 @@ void BM_URLToFirstPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_URLToFirstPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One bridge run, Python start and the extractor's import included: paid once per web video.
+// One resolution in the long-lived bridge process, which the first one starts (its start and the
+// extractors' import are then paid once, not per web video).
 void BM_ExtractorBridgeRun(benchmark::State& state) {
   LocalHttpServer server;
   server.serve_file("/clip.mp4", clip_path(), "video/mp4");
@@ -230,7 +231,7 @@ void BM_ExtractorBridgeRun(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     try {
-      run_extractor_bridge(server.url("/clip.mp4"), {extractor}, cancel, log);
+      ExtractorBridge::shared().resolve(server.url("/clip.mp4"), {extractor}, cancel, log);
     } catch (const std::exception& failure) {
       state.SkipWithError(failure.what());
       break;

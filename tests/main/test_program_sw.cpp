@@ -224,7 +224,7 @@ TEST_F(ProgramSoftware, AServerThatNeverAnswersFailsItsCellAfterTheTimeOutsWhile
 }
 
 // Closing the program while a resolution waits on a silent server ends it at once: the
-// resolution is cancelled and its bridge process goes with it.
+// resolution is cancelled and the bridge process goes with the program.
 TEST_F(ProgramSoftware, ClosingWhileAResolutionWaitsLeavesNoBridgeBehind) {
   LocalHttpServer server;
   server.serve_silent("/silent.mp4");
@@ -232,8 +232,9 @@ TEST_F(ProgramSoftware, ClosingWhileAResolutionWaitsLeavesNoBridgeBehind) {
   QDeadlineTimer asked(30000);
   while (server.requests().empty() && !asked.hasExpired()) QThread::msleep(50);
   ASSERT_FALSE(asked.hasExpired()) << "nothing asked the server";
+  const QString bridges = shell("pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '");
+  EXPECT_EQ(bridges.split('\n', Qt::SkipEmptyParts).size(), 1) << bridges.toStdString();
   close_and_check_nothing_remains();
-  EXPECT_EQ(shell("pgrep -f -- '[t]essamorph-extractor-bridge'"), QString()) << "a bridge process survived";
 }
 
 }  // namespace
