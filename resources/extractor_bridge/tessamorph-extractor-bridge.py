@@ -124,6 +124,66 @@ def stream_answer(name, stream, hls_stream, muxed_hls_stream):
     }
 
 
+class LoadedOnce:
+    """What the extractor libraries load the same way for every session and extractor object: their
+    tables of plug-in and site extractor classes, which are code and hold no state of a
+    resolution. Loaded on first use, under a lock; every resolution still gets a fresh session
+    and fresh extractor objects."""
+
+    def __init__(self, load):
+        self._load = load
+        self._lock = threading.Lock()
+        self._value = None
+
+    def get(self):
+        with self._lock:
+            if self._value is None:
+                self._value = self._load()
+            return self._value
+
+
+def load_live_session_class():
+    import streamlink
+    base = streamlink.Streamlink
+    if not hasattr(base, "load_builtin_plugins"):
+        return base
+    plugin_classes = dict(base().plugins)
+
+    class Session(base):
+        def load_builtin_plugins(self):
+            self.plugins.update(plugin_classes)
+
+    return Session
+
+
+LIVE_SESSION_CLASS = LoadedOnce(load_live_session_class)
+
+
+def load_site_extractor_classes():
+    """The site extractor classes a YoutubeDL object loads by default, in its order (one per name,
+    the enabled ones); empty where this version of the library offers no such list."""
+    try:
+        from yt_dlp.extractor import gen_extractor_classes
+    except ImportError:
+        return []
+    by_name = {ie.IE_NAME.lower(): ie for ie in gen_extractor_classes()}
+    return [ie for ie in by_name.values() if ie._ENABLED]
+
+
+SITE_EXTRACTOR_CLASSES = LoadedOnce(load_site_extractor_classes)
+
+
+def new_site_extractor(YoutubeDL, options):
+    classes = SITE_EXTRACTOR_CLASSES.get()
+    if not classes:
+        return YoutubeDL(options)
+    # As its default set-up does, without ordering its list of some 1800 names anew each time.
+    site_extractor = YoutubeDL(options, auto_init=False)
+    for ie in classes:
+        site_extractor.add_info_extractor(ie)
+    return site_extractor
+
+
 def ask_live_extractor(url):
     extractor = "live_extractor"
     try:
@@ -135,7 +195,7 @@ def ask_live_extractor(url):
     # Plug-ins log through the library's logger, which is quiet below warnings unless told.
     logging.getLogger("streamlink").setLevel(logging.DEBUG)
 
-    session = streamlink.Streamlink()
+    session = LIVE_SESSION_CLASS.get()()
     session.set_option("http-timeout", NETWORK_TIMEOUT)
     session.set_option("stream-timeout", NETWORK_TIMEOUT)
     try:
@@ -189,7 +249,7 @@ def ask_site_extractor(url):
         "extract_flat": "in_playlist",
     }
     try:
-        with YoutubeDL(options) as site_extractor:
+        with new_site_extractor(YoutubeDL, options) as site_extractor:
             info = site_extractor.extract_info(url, download=False)
     except DownloadError as error:
         cause = error.exc_info[1] if error.exc_info else None
