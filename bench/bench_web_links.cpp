@@ -2,7 +2,9 @@
 // real extractors find it, the player loads it. Beside each figure, libVLC opening the clip itself.
 // Both ways of running the extractor bridge: one process for every resolution, as the program
 // once did ("process_per_page"), and the long-lived one serving every resolution ("one_process").
+#include "common/bridge_processes.h"
 #include "common/local_http_server.h"
+#include "common/web_pages.h"
 #include "playback_timing.h"
 #include "utils/cancellation.h"
 #include "utils/logging.h"
@@ -10,8 +12,6 @@
 #include "utils/url_resolve/url_resolution.h"
 #include "utils/url_resolve/video_url_resolver.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -32,14 +32,6 @@ using Clock = std::chrono::steady_clock;
 enum Mode { PROCESS_PER_PAGE = 0, ONE_PROCESS = 1 };
 
 const char* mode_label(int64_t mode) { return mode == PROCESS_PER_PAGE ? "process_per_page" : "one_process"; }
-
-QByteArray og_video_page(const QString& video) {
-  return "<html><head><title>OG page</title>\n"
-         "<meta property=\"og:title\" content=\"Open Graph clip\">\n"
-         "<meta property=\"og:video\" content=\"" + video.toUtf8() + "\">\n"
-         "<meta property=\"og:video:type\" content=\"video/mp4\">\n"
-         "</head><body><p>A page with a video.</p></body></html>\n";
-}
 
 // A server with `count` pages, each under its own address, all naming the one clip.
 struct Pages {
@@ -101,12 +93,13 @@ class Resolutions {
 // The bridge's Python processes among this process's children, at their most.
 class PythonCount {
  public:
-  PythonCount() : sampler_([this] {
-    while (!is_done_) {
-      most_ = std::max(most_.load(), count());
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }) {}
+  PythonCount()
+      : sampler_([this] {
+          while (!is_done_) {
+            most_ = std::max(most_.load(), static_cast<int>(bridge_processes().size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }) {}
   ~PythonCount() { stop(); }
   int most() {
     stop();
@@ -117,21 +110,6 @@ class PythonCount {
   void stop() {
     is_done_ = true;
     if (sampler_.joinable()) sampler_.join();
-  }
-  static int count() {
-    int found = 0;
-    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (tasks.hasNext()) {
-      QFile children(tasks.next() + QStringLiteral("/children"));
-      if (!children.open(QIODevice::ReadOnly)) continue;
-      for (const QByteArray& pid : children.readAll().split(' ')) {
-        QFile command_line(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
-        if (!pid.trimmed().isEmpty() && command_line.open(QIODevice::ReadOnly) &&
-            command_line.readAll().contains(EXTRACTOR_BRIDGE_SCRIPT))
-          ++found;
-      }
-    }
-    return found;
   }
 
   std::atomic<bool> is_done_{false};

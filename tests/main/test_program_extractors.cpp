@@ -2,6 +2,7 @@
 // extractors, with everything served by the test on 127.0.0.1; and what it says and keeps to
 // itself when a server refuses or a URL carries a password.
 #include "common/local_http_server.h"
+#include "common/web_pages.h"
 #include "software_program.h"
 
 #include <QDir>
@@ -14,15 +15,6 @@
 namespace {
 
 const QDir MEDIA(TESSAMORPH_MEDIA_DIR);
-
-// A page that names its video only in Open Graph tags.
-QByteArray og_video_page(const QString& video) {
-  return "<html><head><title>OG page</title>\n"
-         "<meta property=\"og:title\" content=\"Open Graph clip\">\n"
-         "<meta property=\"og:video\" content=\"" + video.toUtf8() + "\">\n"
-         "<meta property=\"og:video:type\" content=\"video/mp4\">\n"
-         "</head><body><p>A page with a video.</p></body></html>\n";
-}
 
 // A page that names its video only in a JSON-LD VideoObject.
 QByteArray json_ld_page(const QString& video) {

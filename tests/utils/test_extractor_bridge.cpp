@@ -1,3 +1,4 @@
+#include "common/bridge_processes.h"
 #include "common/local_http_server.h"
 #include "common/required_tools.h"
 #include "utils/exit_cleanup.h"
@@ -6,7 +7,6 @@
 #include "utils/url_resolve/url_resolution.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -441,32 +441,15 @@ TEST_F(ExtractorBridgeLibraries, AnExtractorWhoseLibraryCannotBeImportedIsUnavai
   EXPECT_TRUE(answers[1]["message"].toString().contains("yt_dlp"));
 }
 
-// Bridge processes that are children of this process now.
-std::vector<qint64> bridge_children() {
-  std::vector<qint64> found;
-  QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-  while (tasks.hasNext()) {
-    QFile children(tasks.next() + QStringLiteral("/children"));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& pid : children.readAll().split(' ')) {
-      QFile command_line(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
-      if (!pid.trimmed().isEmpty() && command_line.open(QIODevice::ReadOnly) &&
-          command_line.readAll().contains("--serve") && !has_died(pid.trimmed().toLongLong()))
-        found.push_back(pid.trimmed().toLongLong());
-    }
-  }
-  return found;
-}
-
 TEST_F(ExtractorBridgeLibraries, ManyResolutionsAtOnceAreServedByOneProcess) {
   ExtractorBridge bridge(with_script(TESSAMORPH_BRIDGE_SCRIPT));
   constexpr int COUNT = 16;
   std::atomic<int> resolved{0};
   std::atomic<bool> is_done{false};
-  std::atomic<size_t> most_children{0};
+  std::atomic<int> most_children{0};
   std::thread sampler([&] {
     while (!is_done) {
-      most_children = std::max(most_children.load(), bridge_children().size());
+      most_children = std::max(most_children.load(), static_cast<int>(bridge_processes().size()));
       QThread::msleep(5);
     }
   });
@@ -495,7 +478,7 @@ TEST_F(ExtractorBridgeLibraries, ManyResolutionsAtOnceAreServedByOneProcess) {
   sampler.join();
 
   EXPECT_EQ(resolved, COUNT);
-  EXPECT_EQ(most_children, 1u);
+  EXPECT_EQ(most_children, 1);
   EXPECT_EQ(bridge.process_ids().size(), 1u);
 }
 

@@ -1,9 +1,9 @@
 #include "video_block_fixture.h"
+#include "common/bridge_processes.h"
 #include "common/local_http_server.h"
 #include "utils/log_capture.h"
 
 #include <QDeadlineTimer>
-#include <QDirIterator>
 #include <QThread>
 
 namespace {
@@ -33,23 +33,6 @@ class LoopbackResolution : public ::testing::Test {
   QStringList journal;
   ResolvedVideo resolved;
 };
-
-// Processes of ours running the extractor bridge.
-QStringList bridge_processes() {
-  QStringList found;
-  QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-  while (tasks.hasNext()) {
-    QFile children(tasks.next() + QStringLiteral("/children"));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& pid : children.readAll().split(' ')) {
-      QFile command_line(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
-      if (!pid.trimmed().isEmpty() && command_line.open(QIODevice::ReadOnly) &&
-          command_line.readAll().contains("tessamorph-extractor-bridge"))
-        found << QString::fromLatin1(pid.trimmed());
-    }
-  }
-  return found;
-}
 
 TEST_F(LoopbackResolution, AMediaURLBecomesOneGenericStreamAfterBothExtractorsDecline) {
   const QString url = server.url("/clip.mp4");
