@@ -143,7 +143,13 @@ BridgeProcess::BridgeProcess(const ExtractorBridgeOptions& options) : options_(o
   requests_ = std::move(ours);
   frames_ = std::move(frames.read_end);
   messages_ = std::move(messages.read_end);
-  reader_ = std::thread([this] { read_loop(); });
+  try {
+    reader_ = std::thread([this] { read_loop(); });
+  } catch (const std::system_error& error) {
+    // The process is killed and reaped with process_; its group number must not outlive it.
+    forget_group(pid_);
+    fail(QStringLiteral("Cannot start a reader for the extractor bridge: %1").arg(error.what()));
+  }
   bridge_log().debug(QStringLiteral("Started the extractor bridge, process %1").arg(pid_));
 }
 
@@ -248,8 +254,10 @@ QJsonArray BridgeProcess::resolve(const QString& url, const QStringList& extract
   try {
     send(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', &cancel, deadline);
   } catch (...) {
+    // No answer will come: the request never arrived whole, and a half-sent one killed the process.
     const std::lock_guard<std::mutex> lock(lock_);
-    leave(call, true);
+    if (calls_.erase(call->id) > 0) room_.notify_all();
+    leave(call, false);
     throw;
   }
 
