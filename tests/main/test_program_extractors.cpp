@@ -70,6 +70,36 @@ TEST_F(ProgramSoftware, PagesAndTheLiveExtractorsOwnFormsPlay) {
   close_and_check_nothing_remains();
 }
 
+// Sixteen pages at once: every cell plays its page's clip, all of them resolved by one bridge
+// process, which stays for later pages and goes with the program.
+TEST_F(ProgramSoftware, SixteenPagesAtOncePlayFromOneBridgeProcess) {
+  REQUIRE_TOOLS({"xdotool", "import"});
+  LocalHttpServer server;
+  server.serve_file("/media/clip.mp4", MEDIA.filePath("clip.mp4"), "video/mp4");
+  QStringList pages;
+  for (int i = 0; i < 16; ++i) {
+    const QString path = QStringLiteral("/page-%1.html").arg(i);
+    server.serve_text(path, og_video_page(server.url("/media/clip.mp4")), "text/html; charset=utf-8");
+    pages << server.url(path);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(start(pages, 16));
+
+  const auto all_move = [](const std::pair<QImage, QImage>& shots) {
+    for (int i = 0; i < 16; ++i) {
+      const CellPixels cell = compare(shots.first, shots.second, cell_inside(shots.first, 4, i));
+      if (cell.lit <= 0.5 || cell.changed <= 0.05) return false;
+    }
+    return true;
+  };
+  expect_cells_move(shots_until(all_move), 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+  const QString log = run.log_text();
+  EXPECT_EQ(log.count("| Started the extractor bridge, process "), 1) << log.toStdString();
+  const QString bridges = shell("pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '");
+  EXPECT_EQ(bridges.split('\n', Qt::SkipEmptyParts).size(), 1) << bridges.toStdString();
+  close_and_check_nothing_remains();
+}
+
 // A server's refusal is named in its cell, a direct link the player stops on keeps the player's
 // word; a password in a URL reaches neither the log nor the
 // window title; the environment's secrets are redacted in the start-up report; the data folder,
