@@ -354,7 +354,8 @@ def ask_extractors(url, extractors, is_cancelled):
     return answers
 
 
-# Serving: bounds on what one request line, one message and the waiting requests may hold.
+# Serving: bounds on what one request line (the program keeps to the same), one message and the
+# waiting requests may hold.
 MAX_REQUEST_BYTES = 256 * 1024
 MAX_TEXT_CHARS = 16 * 1024
 MAX_WAITING_FACTOR = 4

@@ -152,6 +152,17 @@ def handle(request):
                                                       {log_level::ERROR, "four"},
                                                       {log_level::DEBUG, "five"}};
   EXPECT_EQ(log.records(), expected);
+
+  // A URL beyond the bridge's bound is refused here; the process serves on.
+  const std::vector<pid_t> serving = bridge.process_ids();
+  try {
+    bridge.resolve("http://h/" + QString(EXTRACTOR_BRIDGE_MAX_REQUEST, QLatin1Char('x')), {SITE}, cancel, LOG);
+    ADD_FAILURE() << "an over-long URL was asked";
+  } catch (const ExtractorBridgeError& error) {
+    EXPECT_NE(std::string(error.what()).find("longer than the extractor bridge takes"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(bridge.resolve("http://h/", {SITE}, cancel, LOG).at(0)["url"].toString(), "http://h/");
+  EXPECT_EQ(bridge.process_ids(), serving);
 }
 
 TEST(ExtractorBridge, AFailedResolutionIsAnErrorThatSaysWhatWentWrongAndTheNextOneIsServed) {

@@ -36,8 +36,8 @@ inline constexpr char EXTRACTOR_BRIDGE_SCRIPT[] = "tessamorph-extractor-bridge.p
 // in it, up to EXTRACTOR_BRIDGE_WAITING in all, and callers beyond that wait in the program.
 inline constexpr int EXTRACTOR_BRIDGE_THREADS = 8;
 inline constexpr int EXTRACTOR_BRIDGE_WAITING = 2 * EXTRACTOR_BRIDGE_THREADS;
-// The longest URL handed to the bridge.
-inline constexpr qsizetype EXTRACTOR_BRIDGE_MAX_URL = 64 * 1024;
+// The longest request line, in bytes, that the bridge script reads (its MAX_REQUEST_BYTES).
+inline constexpr qsizetype EXTRACTOR_BRIDGE_MAX_REQUEST = 256 * 1024;
 
 class BridgeProcess;
 

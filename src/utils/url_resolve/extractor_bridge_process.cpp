@@ -244,15 +244,16 @@ void BridgeProcess::leave(const std::shared_ptr<Call>& call, bool is_abandoned) 
 QJsonArray BridgeProcess::resolve(const QString& url, const QStringList& extractors, const Cancellation& cancel,
                                   const Logger& log) {
   cancel.throw_if_cancelled();
-  if (url.size() > EXTRACTOR_BRIDGE_MAX_URL)
-    fail(QStringLiteral("The URL is longer than the extractor bridge takes (%1 characters)").arg(url.size()));
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(options_.time_limit_ms);
   const std::shared_ptr<Call> call = begin_call(log, cancel, deadline);
   const QJsonObject request{{QStringLiteral("id"), call->id},
                             {QStringLiteral("url"), url},
                             {QStringLiteral("extractors"), QJsonArray::fromStringList(extractors)}};
+  const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
   try {
-    send(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n', &cancel, deadline);
+    if (line.size() > EXTRACTOR_BRIDGE_MAX_REQUEST)
+      fail(QStringLiteral("The URL is longer than the extractor bridge takes (%1 bytes asked)").arg(line.size()));
+    send(line, &cancel, deadline);
   } catch (...) {
     // No answer will come: the request never arrived whole, and a half-sent one killed the process.
     const std::lock_guard<std::mutex> lock(lock_);
