@@ -409,7 +409,11 @@ class Server:
         with self.state_lock:
             self.waiting.discard(request_id)
             self.cancelled.discard(request_id)
-        self.send(frame)
+        try:
+            self.send(frame)
+        except (TypeError, ValueError) as error:
+            # Every request gets its answer, even one the JSON writer cannot write.
+            self.send({"id": request_id, "failure": f"Extractor bridge cannot write its answer: {error!r}"})
 
     def handle(self, request):
         request_id = request.get("id")
