@@ -9,7 +9,8 @@
 #include <stdexcept>
 
 const QStringList ActiveBlockManager::BEFORE_LOAD_OPERATIONS = {
-    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload")};
+    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload"),
+    QStringLiteral("show_overlay")};
 
 namespace {
 
