@@ -93,6 +93,8 @@ class VideoBlock : public QWidget {
   TrackMap<AudioTrack> audio_tracks() const;
   TrackMap<SubtitleTrack> subtitle_tracks() const;
   VideoBlockMime drag_data() const;
+  // The file name or the URL, without user information; empty before the first record.
+  QString name_for_user() const;
   bool is_under_cursor() const;
   // What the once-within-the-window rule reads the time from.
   void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
@@ -140,6 +142,8 @@ class VideoBlock : public QWidget {
 
   // Overlay and activity (video_block_input.cpp).
   void show_overlay();
+  // A short note on the block's information line, with the overlay shown to carry it.
+  void show_info(const QString& text);
   void hide_overlay();
   void set_is_active(bool is_active);
 
@@ -243,8 +247,6 @@ class VideoBlock : public QWidget {
   void show_status_text(const QString& text, int percent = 0);
   // The status display with an error icon, naming the video.
   void show_failure(const QString& icon);
-  // The file name or the URL, without user information.
-  QString name_for_user() const;
   // The title bar over the status display: shown under the pointer, or always when overlays stay.
   void show_status_overlay();
   void warning(const QString& message);

@@ -30,6 +30,11 @@ void VideoBlock::show_overlay() {
   }
 }
 
+void VideoBlock::show_info(const QString& text) {
+  show_overlay();
+  Q_EMIT info_change(text);
+}
+
 void VideoBlock::show_status_overlay() {
   if (video_params_ && (!is_overlay_hide_on() || is_under_cursor()))
     show_overlay();
