@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
+#include <QSpacerItem>
 #include <QWidget>
 
 namespace {
@@ -39,5 +41,10 @@ void fit_title(QWidget* dialog) {
   const QString app_name = QGuiApplication::applicationDisplayName();
   if (!app_name.isEmpty() && !title.endsWith(app_name)) title += QStringLiteral(" \u2014 ") + app_name;
   const int text_width = QFontMetrics(font).horizontalAdvance(title);
-  dialog->setMinimumWidth(static_cast<int>(text_width * TITLE_FONT_SCALE) + TITLE_BAR_BUTTONS_WIDTH);
+  const int width = static_cast<int>(text_width * TITLE_FONT_SCALE) + TITLE_BAR_BUTTONS_WIDTH;
+  // Through the layout: a layout that sets the dialog's minimum size would undo a minimum set here.
+  if (QLayout* layout = dialog->layout())
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+  else
+    dialog->setMinimumWidth(width);
 }

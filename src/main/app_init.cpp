@@ -39,6 +39,9 @@ void init_app_env() {
   init_app_env_id();
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+  // The hardware back-ends' frames are native windows; their siblings (the status display with its
+  // animated bars) stay ordinary widgets, painted whole through the window's backing store.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 

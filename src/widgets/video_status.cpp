@@ -15,6 +15,7 @@ namespace {
 
 const QString PROCESSING_ICON = QStringLiteral("processing");
 constexpr int SPACING = 20;
+constexpr qreal OPACITY = 0.99;
 constexpr int MIN_HEIGHT_WITH_INFO = 150;
 constexpr int MAX_INFO_MIN_HEIGHT = 40;
 
@@ -63,13 +64,12 @@ int VideoStatus::percent() const { return status_info_->percent(); }
 
 void VideoStatus::set_percent(int percent) { status_info_->set_percent(percent); }
 
-// The background, painted by hand and opaque: an opacity effect over the whole status would
-// render the whole window again for every video picture beneath it, and a translucent fill over
-// a native window (the hardware back-ends) keeps a trace of every frame of the bars, which
-// repaint only their own rectangles. The colour is the palette's as the nearly opaque effect
-// shows it over the window's background, which is the same colour.
+// The background, nearly opaque, painted by hand: an opacity effect over the whole status would
+// render the whole window again for every video picture beneath it. The children, painted over
+// it at full opacity, differ from the effect's look by one percent.
 void VideoStatus::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setOpacity(OPACITY);
   painter.fillRect(rect(), palette().brush(backgroundRole()));
 }
 
