@@ -50,7 +50,11 @@ class ProgramLook : public ProgramSoftware {
   }
   void point_at(const QPoint& at) {
     // Two steps: the first one may only enter the window.
-    shell(QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4").arg(at.x() - 3).arg(at.y()).arg(at.x()).arg(at.y()));
+    shell(QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4")
+              .arg(at.x() - 3)
+              .arg(at.y())
+              .arg(at.x())
+              .arg(at.y()));
   }
   void click_at(const QPoint& at) {
     point_at(at);
@@ -90,8 +94,8 @@ class ProgramLook : public ProgramSoftware {
     const QString dir = qEnvironmentVariable("TESSAMORPH_SHOTS_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    const QString target = QDir(dir).filePath(QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                                  .replace('/', '_') + "-" + QFileInfo(png).fileName());
+    const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QString target = QDir(dir).filePath(QString(test).replace('/', '_') + "-" + QFileInfo(png).fileName());
     QFile::remove(target);
     QFile::copy(png, target);
   }

@@ -33,8 +33,10 @@ void SnapshotsManager::cmd_save_snapshot(int id) {
     if (!is_saved) left_out_names.append(block->name_for_user());
     block->show_info(is_saved ? saved : left_out);
   }
-  log().info(left_out_names.isEmpty() ? QStringLiteral("Snapshot %1 saved").arg(id)
-                                      : QStringLiteral("Snapshot %1 saved, left out: %2").arg(id).arg(left_out_names.join(", ")));
+  if (left_out_names.isEmpty())
+    log().info(QStringLiteral("Snapshot %1 saved").arg(id));
+  else
+    log().info(QStringLiteral("Snapshot %1 saved, left out: %2").arg(id).arg(left_out_names.join(QStringLiteral(", "))));
 }
 
 void SnapshotsManager::cmd_delete_snapshot(int id) { snapshots_.remove(id); }

@@ -18,9 +18,9 @@ class OverlayVolumeButton;
 class OverlayWidget;
 
 // The controls drawn over a video: title and close button, information line, volume bar, and a
-// bottom bar with play/pause, time, progress and mute; in status mode only the title bar, with a
-// reload button. Its signals carry what the user chose; its
-// slots show what the player reports.
+// bottom bar with play/pause, time, progress and mute; in status mode (loading or failed) only the
+// title bar, with a reload button. Its signals carry what the user chose; its slots show what the
+// player reports.
 class OverlayBlock : public QWidget {
   Q_OBJECT
  public:
