@@ -3,8 +3,9 @@
 #include "models/streams.h"
 #include "models/video.h"
 #include "models/video_block_mime.h"
+#include "params/block_guard.h"
 #include "params/enums.h"
-#include "player/managers/video_driver_manager.h"
+#include "player/context.h"
 #include "utils/logging.h"
 #include "utils/url_resolve/video_url_resolver.h"
 #include "vlc_player/media_input.h"
@@ -21,7 +22,6 @@
 #include <initializer_list>
 #include <optional>
 
-class Context;
 class OverlayBlock;
 class QStackedLayout;
 class VideoFrameVLC;
@@ -98,6 +98,8 @@ class VideoBlock : public QWidget {
   bool is_under_cursor() const;
   // What the once-within-the-window rule reads the time from.
   void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
+  // Whether every guard holds; every operation also needs a record.
+  bool can_run(std::initializer_list<BlockGuard> guards) const;
 
  Q_SIGNALS:
   void load_video(const MediaInput& input);
@@ -131,7 +133,7 @@ class VideoBlock : public QWidget {
   void network_error();
   // An untranslated player error text.
   void video_driver_error(const QString& error_text);
-  // A player crash ends the program: raises PlayerException.
+  // A player crash ends the program through the crash hook, reported as a PlayerException.
   void crash(const QString& traceback);
   void set_status(const QString& icon);
   // An untranslated status text.
@@ -223,9 +225,7 @@ class VideoBlock : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  enum class Guard { Initialized, Seekable, WithVideoTracks, Live, LocalFile, Streamable };
-  // Every command also needs a record.
-  bool can_run(std::initializer_list<Guard> guards) const;
+  using Guard = BlockGuard;
 
   VideoFrameVLC* make_driver();
   VideoURLResolver* make_resolver();

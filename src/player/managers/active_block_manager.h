@@ -9,9 +9,6 @@
 class VideoBlock;
 class VideoBlocks;
 
-// The block under the pointer, or absent; what the context entry "active_block" holds.
-VideoBlock* active_block(const Context& ctx);
-
 // Tracks the block that commands act on (the one under the pointer, or the one stepped to with the
 // keyboard), runs block operations on it and answers the menus' questions about it.
 class ActiveBlockManager : public ManagerBase {
@@ -25,8 +22,8 @@ class ActiveBlockManager : public ManagerBase {
   CommandMap commands() override;
   EventMap event_map() override;
 
-  // Runs a block operation by name; invalid when there is no active block, when the operation must
-  // wait for the video to load, or when the name or the arguments do not fit (logged as an error).
+  // Runs a block operation by name (run_block_operation) on the active block; invalid when there is
+  // none, when the operation must wait for the video to load, or when it is refused.
   QVariant cmd_active(const QString& operation, const QVariantList& args);
   bool is_active_param_set_to(const QString& field, const QVariant& value) const;
   bool is_active_runtime_param_set_to(const QString& attribute, const QVariant& value) const;
