@@ -93,6 +93,8 @@ class VideoBlock : public QWidget {
   TrackMap<AudioTrack> audio_tracks() const;
   TrackMap<SubtitleTrack> subtitle_tracks() const;
   VideoBlockMime drag_data() const;
+  // The file name or the URL, without user information; empty before the first record.
+  QString name_for_user() const;
   bool is_under_cursor() const;
   // What the once-within-the-window rule reads the time from.
   void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
@@ -142,6 +144,8 @@ class VideoBlock : public QWidget {
 
   // Overlay and activity (video_block_input.cpp).
   void show_overlay();
+  // A short note on the block's information line, with the overlay shown to carry it.
+  void show_info(const QString& text);
   void hide_overlay();
   void set_is_active(bool is_active);
 
@@ -239,8 +243,12 @@ class VideoBlock : public QWidget {
   void run_seek_command(const QString& command, const QVariantList& args);
   void set_shown_title(const QString& title);
   void set_shown_color(const QString& color);
-  // A text that is translated already.
+  // A text that is translated already; after a failure it is shown with the video's name.
   void show_status_text(const QString& text, int percent = 0);
+  // The status display with an error icon, naming the video.
+  void show_failure(const QString& icon);
+  // The title bar over the status display: shown under the pointer, or always when overlays stay.
+  void show_status_overlay();
   void warning(const QString& message);
   // After an error: reloads a block whose player's process died (video_block_restart.cpp).
   void restart_after_process_end(const QString& error_text);
@@ -262,6 +270,10 @@ class VideoBlock : public QWidget {
   std::optional<QString> default_title_;
   // The last text the status display was given, so that the log names each once.
   QString shown_status_text_;
+  // The last status text before the video's name was added to it.
+  QString status_text_;
+  // The block shows an error, not a loading state.
+  bool is_failed_ = false;
   std::optional<QString> color_;
   bool is_active_ = false;
   bool is_state_change_in_progress_ = false;

@@ -270,9 +270,10 @@ TEST_P(VideoBlockFailures, ShowTheTextAndTheIconOfTheURIKindThenWaitForAReload) 
     Q_EMIT block->video_driver()->error(c.text);
   }
   EXPECT_EQ(block->video_status()->icon(), c.icon);
-  EXPECT_EQ(block->video_status()->status_text(), c.text);
+  // The failure names what failed.
+  EXPECT_EQ(block->video_status()->status_text(), QString(c.text) + ": " + block->video_params()->uri_name());
   EXPECT_FALSE(block->video_status()->isHidden());
-  EXPECT_TRUE(block->overlay()->isHidden());
+  EXPECT_TRUE(block->overlay()->player_controls()->isHidden());
   EXPECT_TRUE(block->video_driver()->isHidden());
   EXPECT_FALSE(block->is_video_initialized());
   EXPECT_GE(resolvers.last()->cleanups, 1);
@@ -307,10 +308,12 @@ TEST_F(VideoBlockLifeCycle, ReportsArrivingAfterTheErrorAreDropped) {
   player->error_state("Player error");
 
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(), "Video stopped before initialization");
+  EXPECT_EQ(block->video_status()->status_text(),
+            "Video stopped before initialization: " + block->video_params()->uri_name());
   EXPECT_EQ(block->video_status()->percent(), 0);
   EXPECT_FALSE(block->is_video_initialized());
-  EXPECT_TRUE(block->overlay()->isHidden());
+  // Only the title bar may show over the error, never the player's controls.
+  EXPECT_TRUE(block->overlay()->player_controls()->isHidden());
   EXPECT_TRUE(block->video_driver()->isHidden());
   EXPECT_EQ(times.count(), 0);
   EXPECT_EQ(pauses.count(), 0);
@@ -420,7 +423,8 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindo
 
   die(block);
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(), "Player process ended unexpectedly");
+  EXPECT_EQ(block->video_status()->status_text(),
+            "Player process ended unexpectedly: " + block->video_params()->uri_name());
   ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 1; }, 10000)) << "no restart";
   EXPECT_TRUE(block->is_video_initialized());
   const auto input = loads.at(0).at(0).value<MediaInput>();

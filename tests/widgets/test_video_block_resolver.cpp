@@ -114,7 +114,7 @@ TEST_F(VideoBlockResolver, AnHTMLPageEndsInTheNetworkErrorStateWithItsText) {
   block->set_video(url_video(server.url("/page.html")));
   EXPECT_EQ(block->video_status()->icon(), "processing");
   ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 60000));
-  EXPECT_EQ(block->video_status()->status_text(), "Failed to resolve URL");
+  EXPECT_EQ(block->video_status()->status_text(), "Failed to resolve URL: " + server.url("/page.html"));
   EXPECT_FALSE(block->is_video_initialized());
 }
 
@@ -129,7 +129,7 @@ TEST_F(VideoBlockResolver, AStreamThatNeedsTheProxyFailsWhileThereIsNone) {
       "Clip", false,
       Streams{{"720p", Stream("https://cdn.example/v.mp4", "http", false, StreamSessionOpts("site_extractor-x"))}}});
   EXPECT_EQ(block->video_status()->icon(), "network-error");
-  EXPECT_EQ(block->video_status()->status_text(), "Stream proxy is not available");
+  EXPECT_EQ(block->video_status()->status_text(), "Stream proxy is not available: https://site.example/watch/1");
   EXPECT_TRUE(frame(block)->inputs.isEmpty());
 }
 

@@ -10,7 +10,8 @@
 #include <stdexcept>
 
 const QStringList ActiveBlockManager::BEFORE_LOAD_OPERATIONS = {
-    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload")};
+    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload"),
+    QStringLiteral("show_overlay")};
 
 ActiveBlockManager::ActiveBlockManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
   // Read live, so a block that was deleted is never handed out.
