@@ -114,6 +114,7 @@ void Player::connect_managers() {
   connect(drag_n_drop, &DragNDropManager::playlist_dropped, playlist, &PlaylistManager::load_playlist_file);
 
   connect(single_mode, &SingleModeManager::mode_changed, grid, &GridManager::adapt_grid);
+  connect(single_mode, &SingleModeManager::mode_changed, video_blocks, &VideoBlocksManager::single_mode_changed);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, single_mode, &SingleModeManager::set_video_count);
 
   connect(video_blocks, &VideoBlocksManager::reload_all_closed, video_driver, &VideoDriverManager::cleanup);

@@ -38,6 +38,8 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
   queue_timer_.setInterval(0);
   connect(&queue_timer_, &QTimer::timeout, this, [this] { create_queued_blocks(true); });
+  clock_.set_active(ctx.get_as<SeekSyncMode>("seek_sync_mode") == SeekSyncMode::PLAY_IN_STEP);
+  audio_focus_.set_mode(settings.value<AudioFocusMode>("playlist/audio_follows"));
 }
 
 bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
@@ -47,7 +49,7 @@ void VideoBlocksManager::set_flag(const char* name, bool on) { ctx.set(QLatin1St
 CommandMap VideoBlocksManager::commands() {
   const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
   const auto test = [](auto f) { return [f](const QVariantList&) -> QVariant { return f(); }; };
-  return {
+  CommandMap map{
       {"all", [this](const QVariantList& a) { cmd_all(a.value(0).toString(), a.mid(1)); return QVariant(); }},
       {"all_play_pause", call([this] { cmd_all_play_pause(); })},
       {"all_play", call([this] { cmd_all_play(); })},
@@ -87,6 +89,8 @@ CommandMap VideoBlocksManager::commands() {
        [this](const QVariantList& a) { set_disable_wheel_seek(a.value(0).toBool()); return QVariant(); }},
       {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!flag("is_disable_wheel_seek")); })},
   };
+  map.insert(step_commands());
+  return map;
 }
 
 void VideoBlocksManager::cmd_all(const QString& word, const QVariantList& args) {
@@ -104,7 +108,9 @@ void VideoBlocksManager::cmd_all_pause() { Q_EMIT set_pause(true); }
 void VideoBlocksManager::cmd_all_seek_timecode() {
   const std::optional<int> time_ms = QCustomSpinboxTimeInput::get_time_ms_int(
       window(), translate("Dialog - Enter timecode", "Enter timecode", "Header"));
-  if (time_ms) Q_EMIT all_seek(*time_ms);
+  if (!time_ms) return;
+  if (clock_.is_active()) clock_.seek_clock(*time_ms);
+  else Q_EMIT all_seek(*time_ms);
 }
 
 void VideoBlocksManager::cmd_all_set_auto_reload_timer() {
@@ -122,6 +128,7 @@ bool VideoBlocksManager::any_initialized(const std::function<bool(VideoBlock*)>&
 
 void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode) {
   ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(mode));
+  clock_.set_active(mode == SeekSyncMode::PLAY_IN_STEP);
 }
 void VideoBlocksManager::set_shuffle_on_load(bool on) { set_flag("is_shuffle_on_load", on); }
 void VideoBlocksManager::set_disable_click_pause(bool on) { set_flag("is_disable_click_pause", on); }
@@ -164,6 +171,8 @@ void VideoBlocksManager::create_block(const Video& video) {
   auto* block = new VideoBlock(ctx, window());
   block->setAttribute(Qt::WA_DeleteOnClose);
   connect_block(block);
+  clock_.add(block);
+  audio_focus_.add(block);
   block->set_video(video);
   blocks_.append(block);
 }

@@ -3,6 +3,8 @@
 #include "models/video.h"
 #include "params/enums.h"
 #include "player/manager_base.h"
+#include "player/play_in_step/audio_focus.h"
+#include "player/play_in_step/shared_clock.h"
 #include "player/video_blocks.h"
 
 #include <QList>
@@ -20,6 +22,8 @@ class VideoBlocksManager : public ManagerBase {
 
   CommandMap commands() override;
   const VideoBlocks& blocks() const { return blocks_; }
+  const SharedClock& shared_clock() const { return clock_; }
+  const AudioFocus& audio_focus() const { return audio_focus_; }
   int live_blocks() const { return live_blocks_; }
 
   // Emits "all_{word}" with the arguments; a word without such a signal is a programming error.
@@ -38,6 +42,9 @@ class VideoBlocksManager : public ManagerBase {
   void set_shuffle_on_load(bool on);
   void set_disable_click_pause(bool on);
   void set_disable_wheel_seek(bool on);
+  void set_audio_follows(AudioFocusMode mode);
+  // Single mode was entered or left.
+  void single_mode_changed();
 
  Q_SIGNALS:
   void video_count_changed(int count);
@@ -92,10 +99,15 @@ class VideoBlocksManager : public ManagerBase {
   void finish_reload();
   bool any_initialized(const std::function<bool(VideoBlock*)>& test) const;
   bool flag(const char* name) const;
+  // The commands of playing in step and of the audio focus.
+  CommandMap step_commands();
+  void ask_sync_offset();
   void set_flag(const char* name, bool on);
 
   VideoBlocks blocks_;
   QTimer queue_timer_;
   int live_blocks_ = 0;
   std::optional<QList<Video>> reload_list_;
+  SharedClock clock_;
+  AudioFocus audio_focus_;
 };
