@@ -45,6 +45,7 @@ class VideoBlocksManager : public ManagerBase {
   void set_audio_follows(AudioFocusMode mode);
   // Single mode was entered or left.
   void single_mode_changed();
+  void active_block_changed();
 
  Q_SIGNALS:
   void video_count_changed(int count);

@@ -48,3 +48,5 @@ void VideoBlocksManager::set_audio_follows(AudioFocusMode mode) {
 }
 
 void VideoBlocksManager::single_mode_changed() { audio_focus_.set_single_mode(ctx.get_as<bool>("is_single_mode")); }
+
+void VideoBlocksManager::active_block_changed() { audio_focus_.set_pointer(active_block(ctx)); }

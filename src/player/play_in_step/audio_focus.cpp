@@ -14,11 +14,6 @@ void AudioFocus::set_mode(AudioFocusMode mode) {
 void AudioFocus::add(VideoBlock* block) {
   blocks_.append(block);
   connect(block, &QObject::destroyed, this, &AudioFocus::forget_destroyed);
-  connect(block, &VideoBlock::is_active_change, this, [this, block](bool is_active) {
-    if (!is_active) return;
-    pointer_ = block;
-    if (mode_ != AudioFocusMode::ALL) apply();
-  });
   // The block's own mute, and a load, send its flag to the player: focus is laid over it again.
   connect(block, &VideoBlock::is_muted_change, this, [this, block](bool) {
     sent_muted_.remove(block);
@@ -38,6 +33,12 @@ void AudioFocus::choose(VideoBlock* block) {
   if (!block) return;
   chosen_ = block;
   apply();
+}
+
+void AudioFocus::set_pointer(VideoBlock* block) {
+  if (!block || block == pointer_) return;
+  pointer_ = block;
+  if (mode_ != AudioFocusMode::ALL) apply();
 }
 
 void AudioFocus::set_single_mode(bool is_single_mode) {

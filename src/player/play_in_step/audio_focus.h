@@ -28,6 +28,8 @@ class AudioFocus : public QObject {
   void choose(VideoBlock* block);
   // Single mode entered or left: is_single_mode tells, the active block is the shown one.
   void set_single_mode(bool is_single_mode);
+  // The block under the pointer now; none keeps the last one heard.
+  void set_pointer(VideoBlock* block);
   // Whether the cell's sound is on: its own flag and the focus.
   bool is_audible(const VideoBlock* block) const;
 

@@ -125,6 +125,7 @@ void SharedClock::on_time(VideoBlock* block, qint64 time_ms) {
   const TimePoint now = now_();
   if (now < cell->settle_until || block->video_params()->is_paused) return;
   cell->stall_since.reset();
+  cell->heard_at = now;
   if (cell->report_ms && std::abs(time_ms - estimate_ms(*cell, now)) > JUMP_MS) {
     cell->report_ms.reset();
     cell->settle_until = now + milliseconds(SETTLE_MS);
@@ -139,7 +140,11 @@ void SharedClock::on_paused(VideoBlock* block, bool is_paused) {
   Cell* cell = cell_of(block);
   if (!is_active_ || !cell || cell->state != State::Ready || !block->isVisible()) return;
   cell->report_ms.reset();
-  if (is_paused == cell->is_desired_paused) return;
+  cell->heard_at = now_();
+  // The answer to the clock's own request comes late, maybe after the clock changed its mind.
+  const bool is_answer = cell->requested_paused == is_paused;
+  cell->requested_paused.reset();
+  if (is_answer || is_paused == cell->is_desired_paused) return;
   set_paused(is_paused);
   tick();
 }
@@ -170,6 +175,8 @@ void SharedClock::join(Cell& cell, TimePoint now) {
   cell.loading_since.reset();
   cell.report_ms.reset();
   cell.settle_until = now + milliseconds(SETTLE_MS);
+  cell.heard_at = now;
+  cell.requested_paused.reset();
   if (!has_origin_) {
     has_origin_ = true;
     rate_ = video.rate;
@@ -208,8 +215,7 @@ bool SharedClock::update_hold(TimePoint now) {
     if (video.rate != cell.known_rate) adopt_rate(video.rate);
     // Buffering: playing, not settling after a seek, and no report for a while.
     const bool is_silent = !video.is_paused && !block.is_state_change_in_progress() && now >= cell.settle_until &&
-                           (!cell.report_ms || elapsed_ms(cell.report_at, now) > STALL_MS) &&
-                           elapsed_ms(cell.settle_until, now) > STALL_MS;
+                           elapsed_ms(std::max(cell.heard_at, cell.settle_until), now) > STALL_MS;
     if (!is_silent) cell.stall_since.reset();
     else if (!cell.stall_since) cell.stall_since = now;
     if (may_hold && cell.stall_since && elapsed_ms(*cell.stall_since, now) < HOLD_LIMIT_MS) is_holding = true;
@@ -258,6 +264,7 @@ void SharedClock::tick() {
 void SharedClock::reconcile_pause(Cell& cell) {
   VideoBlock& block = *cell.block;
   if (block.video_params()->is_paused == cell.is_desired_paused || block.is_state_change_in_progress()) return;
+  cell.requested_paused = cell.is_desired_paused;
   block.set_pause(cell.is_desired_paused);
 }
 

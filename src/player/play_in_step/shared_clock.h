@@ -82,6 +82,10 @@ class SharedClock : public QObject {
     std::optional<TimePoint> stall_since;
     std::optional<qint64> report_ms;
     TimePoint report_at{};
+    // The last sign of life: a time report, a pause state, a join.
+    TimePoint heard_at{};
+    // The pause state the clock asked for and whose answer has not come yet.
+    std::optional<bool> requested_paused;
     TimePoint settle_until{};
     TimePoint status_at{};
     double known_rate = 1.0;
