@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,7 @@ void SharedClock::on_time(VideoBlock* block, qint64 time_ms) {
   if (now < cell->settle_until || block->video_params()->is_paused) return;
   cell->stall_since.reset();
   cell->heard_at = now;
+  ++cell->reports;
   if (cell->report_ms && std::abs(time_ms - estimate_ms(*cell, now)) > JUMP_MS) {
     cell->report_ms.reset();
     cell->settle_until = now + milliseconds(SETTLE_MS);
@@ -319,16 +321,19 @@ void SharedClock::show_status(Cell& cell, TimePoint now, bool is_forced) {
   Q_EMIT cell.block->info_change(step_status::text(cell.block->video_params()->sync_offset_ms, cell.error_ms));
 }
 
+// Each cell's error and how many time reports it sent since the last line.
 void SharedClock::log_errors(TimePoint now) {
+  const double seconds = elapsed_ms(logged_at_, now) / 1000.0;
   logged_at_ = now;
-  if (!log_.is_enabled_for(log_level::DEBUG)) return;
+  const bool is_logged = log_.is_enabled_for(log_level::DEBUG);
   QStringList parts;
-  for (const Cell& cell : cells_) {
-    if (cell.state != State::Ready || !cell.block) continue;
-    parts << QStringLiteral("%1 %2").arg(cell.block->id(),
-                                          cell.error_ms ? QString::number(qint64(*cell.error_ms)) : QStringLiteral("-"));
+  for (Cell& cell : cells_) {
+    const int reports = std::exchange(cell.reports, 0);
+    if (!is_logged || cell.state != State::Ready || !cell.block) continue;
+    const QString error = cell.error_ms ? QString::number(qint64(*cell.error_ms)) : QStringLiteral("-");
+    parts << QStringLiteral("%1 %2 (%3/s)").arg(cell.block->id(), error, QString::number(reports / seconds, 'f', 1));
   }
-  log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
+  if (is_logged) log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
 }
 
 void SharedClock::seek_from(VideoBlock* origin, qint64 time_ms) {

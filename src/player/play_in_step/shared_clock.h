@@ -84,6 +84,8 @@ class SharedClock : public QObject {
     TimePoint report_at{};
     // The last sign of life: a time report, a pause state, a join.
     TimePoint heard_at{};
+    // Time reports taken since the last log line.
+    int reports = 0;
     // The pause state the clock asked for and whose answer has not come yet.
     std::optional<bool> requested_paused;
     TimePoint settle_until{};

@@ -12,9 +12,9 @@ namespace step_math {
 
 inline constexpr double SEEK_BEYOND_MS = 300.0;
 // The speed change closes an error over about this long.
-inline constexpr double CATCH_UP_MS = 1000.0;
-// A nudge changes the speed by at most this fraction (10 %: 100 ms caught up per second).
-inline constexpr double MAX_NUDGE = 0.10;
+inline constexpr double CATCH_UP_MS = 500.0;
+// A nudge changes the speed by at most this fraction (25 %: a quarter second caught up per second).
+inline constexpr double MAX_NUDGE = 0.25;
 // Nudges come in these steps, so that a wavering estimate does not send a new speed each tick.
 inline constexpr double NUDGE_STEP = 0.01;
 
