@@ -97,7 +97,7 @@ TEST_F(StepTest, AFrameStepMovesEveryCellOneFrameOfItsOwnAndAlignHereMakesTheirP
 
 TEST_F(StepTest, OffsetKeysActOnTheCellUnderThePointer) {
   point_at(block(1));
-  ASSERT_EQ(active_block(player->context()), block(1));
+  ASSERT_EQ(player->context().active_block(), block(1));
   ASSERT_TRUE(command("is_play_in_step").toBool());
   command("shift_sync_offset", {100});
   command("shift_sync_offset_frames", {-1});

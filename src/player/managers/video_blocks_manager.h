@@ -99,11 +99,9 @@ class VideoBlocksManager : public ManagerBase {
   void block_destroyed();
   void finish_reload();
   bool any_initialized(const std::function<bool(VideoBlock*)>& test) const;
-  bool flag(const char* name) const;
   // The commands of playing in step and of the audio focus.
   CommandMap step_commands();
   void ask_sync_offset();
-  void set_flag(const char* name, bool on);
 
   VideoBlocks blocks_;
   QTimer queue_timer_;

@@ -1,6 +1,5 @@
 #include "dialogs/spinbox_input.h"
 #include "player/context.h"
-#include "player/managers/active_block_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "settings/settings.h"
 #include "utils/qt_helpers.h"
@@ -11,7 +10,7 @@
 CommandMap VideoBlocksManager::step_commands() {
   const auto on_active = [this](auto f) {
     return [this, f](const QVariantList& a) -> QVariant {
-      if (VideoBlock* block = active_block(ctx)) f(block, a);
+      if (VideoBlock* block = ctx.active_block()) f(block, a);
       return {};
     };
   };
@@ -32,7 +31,7 @@ CommandMap VideoBlocksManager::step_commands() {
 }
 
 void VideoBlocksManager::ask_sync_offset() {
-  VideoBlock* block = active_block(ctx);
+  VideoBlock* block = ctx.active_block();
   if (!block || !block->video_params()) return;
   bool accepted = false;
   const int offset_ms = QCustomSpinboxInput::get_int(
@@ -47,6 +46,6 @@ void VideoBlocksManager::set_audio_follows(AudioFocusMode mode) {
   audio_focus_.set_mode(mode);
 }
 
-void VideoBlocksManager::single_mode_changed() { audio_focus_.set_single_mode(ctx.get_as<bool>("is_single_mode")); }
+void VideoBlocksManager::single_mode_changed() { audio_focus_.set_single_mode(ctx.is_single_mode); }
 
-void VideoBlocksManager::active_block_changed() { audio_focus_.set_pointer(active_block(ctx)); }
+void VideoBlocksManager::active_block_changed() { audio_focus_.set_pointer(ctx.active_block()); }
