@@ -34,19 +34,8 @@ for rate in 24 25 30 60; do
     -c:v libx264 -preset ultrafast -pix_fmt yuv420p -g "$rate" -f mp4 || bench_fail "cannot make the clips"
 done
 
-keys() { xdotool windowfocus --sync "$window_id" key --clearmodifiers "$@"; }
 point_at_first_cell() { xdotool mousemove 100 100; sleep 0.3; }
 point_away() { xdotool mousemove 1919 1079; sleep 1.5; }
-log_count() { if [ -e "$log" ]; then grep -c -F -- "$1" "$log" || :; else echo 0; fi; }
-wait_log() {
-  local text=$1 count=$2
-  for _ in $(seq 1200); do
-    [ "$(log_count "$text")" -ge "$count" ] && return
-    kill -0 "$subject_pid" 2>/dev/null || bench_fail "the program ended: $(tail -3 "$work/program.out")"
-    sleep 0.05
-  done
-  bench_fail "waited in vain for $count lines of \"$text\"; $(tail -3 "$log")"
-}
 
 # RATES...: reads BENCH_SHOTS shots; prints "median worst" of the errors in ms, or "- -" when
 # some cell showed no frame in every shot.

@@ -136,6 +136,18 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   keys("ctrl+space");
   // Paused cells were each sent to the clock's picture: about a frame of the slowest clip.
   expect_in_step(frames_ms(2), false, "after pause");
+  // A frame step on the cell under the pointer steps every cell of the group and keeps them
+  // together. A paused player's seek lands where its next time report finds it, a few frames on.
+  const Reading paused = read();
+  keys("s");
+  const auto [stepped, still] = wait_in_step(frames_ms(2), false);
+  ASSERT_TRUE(paused.is_whole() && still.is_whole()) << paused.text() << "then " << still.text();
+  EXPECT_LE(still.spread_ms(), frames_ms(2)) << "after a frame step: " << still.text();
+  for (size_t i = 0; i < rates.size(); ++i) {
+    const double moved_ms = still.times_ms[i] - paused.times_ms[i];
+    EXPECT_TRUE(moved_ms >= 0 && moved_ms <= 500) << i << ": " << paused.text() << "then " << still.text();
+  }
+  std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "\n";
   keys("ctrl+space");
   expect_in_step(in_step, true, "after play");
 

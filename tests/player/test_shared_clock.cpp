@@ -4,8 +4,10 @@
 #include "player/managers/active_block_manager.h"
 #include "widgets/video_frame_vlc.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,14 +68,24 @@ TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErro
   // The dummy reports its time in steps of its frame: in step is within one of them.
   ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()) && clock().error_ms(block(2)).has_value(); }, 5000));
   VideoFrameVLC* frame = block(2)->video_driver();
+  QSignalSpy info(block(2), &VideoBlock::info_change);
+  // The largest error the cell's information line showed.
+  const auto shown_error = [&info] {
+    int largest = 0;
+    for (const QList<QVariant>& text : info) {
+      const QRegularExpressionMatch m = QRegularExpression("error: \\+(\\d+) ms").match(text.at(0).toString());
+      if (m.hasMatch()) largest = std::max(largest, m.captured(1).toInt());
+    }
+    return largest;
+  };
   frame->set_time(block(2)->time() + 800);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return std::abs(block(2)->time() - block(0)->time()) > 600; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > 600; }, 5000)) << shown_error();
   ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()); }, 5000)) << block(2)->time() - block(0)->time();
 
   // The dummy player ignores speed: a small error stays, and the cell keeps showing it.
-  QSignalSpy info(block(2), &VideoBlock::info_change);
+  info.clear();
   frame->set_time(block(2)->time() + 180);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !info.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > frame_ms() / 2; }, 5000)) << shown_error();
   EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +")) << info.last().at(0).toString().toStdString();
   EXPECT_GT(clock().error_ms(block(2)).value_or(0), frame_ms() / 2);
 }

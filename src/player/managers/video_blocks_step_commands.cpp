@@ -35,7 +35,7 @@ void VideoBlocksManager::ask_sync_offset() {
   if (!block || !block->video_params()) return;
   bool accepted = false;
   const int offset_ms = QCustomSpinboxInput::get_int(
-      window(), translate("Dialog - Set offset", "Offset to the shared clock (ms)", "Header"), std::nullopt,
+      window(), translate("Dialog - Set offset", "Offset to the shared clock (ms)"), std::nullopt,
       static_cast<int>(block->video_params()->sync_offset_ms), -static_cast<int>(MAX_SYNC_OFFSET_MS),
       static_cast<int>(MAX_SYNC_OFFSET_MS), 100, &accepted);
   if (accepted) clock_.set_offset(block, offset_ms);

@@ -237,11 +237,18 @@ void SharedClock::tick() {
       for (Cell* cell : ready_cells()) cell->needs_align = true;
   }
   const std::vector<Cell*> ready = ready_cells();
-  if (is_paused_ && is_pause_align_pending_ &&
-      std::all_of(ready.begin(), ready.end(), [](const Cell* c) {
-        return c->block->video_params()->is_paused && !c->block->is_state_change_in_progress();
-      })) {
+  // Once every cell has paused, and a moment later so that each player has come to rest (a seek
+  // that meets a player still pausing leaves its old picture), each is sent to the clock's picture.
+  const bool is_all_paused = std::all_of(ready.begin(), ready.end(), [](const Cell* c) {
+    return c->block->video_params()->is_paused && !c->block->is_state_change_in_progress();
+  });
+  if (!is_paused_ || !is_pause_align_pending_ || !is_all_paused) {
+    pause_align_at_.reset();
+  } else if (!pause_align_at_) {
+    pause_align_at_ = now + milliseconds(SETTLE_MS);
+  } else if (now >= *pause_align_at_) {
     is_pause_align_pending_ = false;
+    pause_align_at_.reset();
     for (Cell* cell : ready) cell->needs_align = true;
   }
   for (Cell* cell : ready) {
@@ -299,8 +306,8 @@ void SharedClock::correct(Cell& cell, TimePoint now) {
   switch (fix.kind) {
     case step_math::Kind::Seek:
       log_.info(QStringLiteral("%1 is %2 ms off: seeking").arg(block.id()).arg(qint64(error)));
-      seek_cell(cell, now);
       show_status(cell, now, true);
+      seek_cell(cell, now);
       return;
     case step_math::Kind::Nudge:
       if (cell.nudge_rate != fix.rate) {
