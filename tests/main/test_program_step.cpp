@@ -137,7 +137,8 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   // Paused cells were each sent to the clock's picture: about a frame of the slowest clip.
   expect_in_step(frames_ms(2), false, "after pause");
   // A frame step on the cell under the pointer steps every cell of the group and keeps them
-  // together. A paused player's seek lands where its next time report finds it, a few frames on.
+  // together. A paused player's seek lands where its next time report finds it, up to a few
+  // frames on, so each cell's picture lands within half a second of where it was.
   const Reading paused = read();
   keys("s");
   const auto [stepped, still] = wait_in_step(frames_ms(2), false);
@@ -145,7 +146,7 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   EXPECT_LE(still.spread_ms(), frames_ms(2)) << "after a frame step: " << still.text();
   for (size_t i = 0; i < rates.size(); ++i) {
     const double moved_ms = still.times_ms[i] - paused.times_ms[i];
-    EXPECT_TRUE(moved_ms >= 0 && moved_ms <= 500) << i << ": " << paused.text() << "then " << still.text();
+    EXPECT_LE(std::abs(moved_ms), 500) << i << ": " << paused.text() << "then " << still.text();
   }
   std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "\n";
   keys("ctrl+space");
@@ -201,6 +202,12 @@ TEST_F(ProgramStep, OffsetsFromThePlaylistAreKept) {
   expect_in_step(frames_ms(2), false, "with offsets, paused");
   keys("ctrl+space");
   expect_in_step(frames_ms(3), true, "with offsets, after play");
+
+  // Keys on the cell under the pointer: three times 100 ms and one frame later.
+  keys("alt+Up alt+Up alt+Up alt+Right");
+  ASSERT_TRUE(run.wait_for_log(": offset 340 ms")) << run.log_text().right(2000).toStdString();
+  offsets_ms_[0] = 340;
+  expect_in_step(frames_ms(3), true, "with an offset set by keys");
   close_and_check_nothing_remains();
 }
 

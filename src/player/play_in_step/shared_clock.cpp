@@ -147,8 +147,8 @@ void SharedClock::on_paused(VideoBlock* block, bool is_paused) {
   const bool is_answer = cell->requested_paused == is_paused;
   cell->requested_paused.reset();
   if (is_answer || is_paused == cell->is_desired_paused) return;
+  // The others follow on the next tick, not from inside this report (a player may answer at once).
   set_paused(is_paused);
-  tick();
 }
 
 void SharedClock::set_paused(bool is_paused) {
