@@ -36,7 +36,6 @@ void SharedClock::set_active(bool on) {
   is_active_ = on;
   has_origin_ = false;
   is_held_ = false;
-  is_pause_align_pending_ = false;
   stepping_ = nullptr;
   for (Cell& cell : cells_) {
     restore_rate(cell);
@@ -155,7 +154,6 @@ void SharedClock::set_paused(bool is_paused) {
   if (is_paused == is_paused_) return;
   reanchor();
   is_paused_ = is_paused;
-  is_pause_align_pending_ = is_paused;
   log_.debug(QStringLiteral("Clock %1 at %2 ms").arg(is_paused ? "paused" : "playing").arg(qint64(base_ms_)));
 }
 
@@ -236,21 +234,9 @@ void SharedClock::tick() {
     if (!is_holding)
       for (Cell* cell : ready_cells()) cell->needs_align = true;
   }
+  // A paused group is not sent to the clock's picture: a paused player's seek lands where its next
+  // time report finds it, further off than each cell paused.
   const std::vector<Cell*> ready = ready_cells();
-  // Once every cell has paused, and a moment later so that each player has come to rest (a seek
-  // that meets a player still pausing leaves its old picture), each is sent to the clock's picture.
-  const bool is_all_paused = std::all_of(ready.begin(), ready.end(), [](const Cell* c) {
-    return c->block->video_params()->is_paused && !c->block->is_state_change_in_progress();
-  });
-  if (!is_paused_ || !is_pause_align_pending_ || !is_all_paused) {
-    pause_align_at_.reset();
-  } else if (!pause_align_at_) {
-    pause_align_at_ = now + milliseconds(SETTLE_MS);
-  } else if (now >= *pause_align_at_) {
-    is_pause_align_pending_ = false;
-    pause_align_at_.reset();
-    for (Cell* cell : ready) cell->needs_align = true;
-  }
   for (Cell* cell : ready) {
     const bool was_waiting = cell->is_waiting;
     cell->is_waiting = target_of(*cell).is_waiting;
@@ -261,7 +247,7 @@ void SharedClock::tick() {
     // A paused cell shows the picture it was sent to before it plays on.
     if (cell->needs_align) {
       cell->needs_align = false;
-      seek_cell(*cell, now);
+      if (std::abs(current_ms(*cell, now) - target_of(*cell).time_ms) > ms_per_frame(*cell->block)) seek_cell(*cell, now);
     } else if (!cell->is_desired_paused && !is_held_) {
       correct(*cell, now);
     }
@@ -363,7 +349,6 @@ void SharedClock::frame_step_from(VideoBlock* origin, int frames) {
   Cell* from = cell_of(origin);
   if (!is_active_ || !from || from->state != State::Ready) return;
   stepping_ = origin;
-  is_pause_align_pending_ = false;
   base_ms_ = static_cast<double>(origin->time() - origin->video_params()->sync_offset_ms);
   anchor_ = now_();
   for (Cell* cell : ready_cells())

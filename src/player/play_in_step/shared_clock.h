@@ -129,8 +129,6 @@ class SharedClock : public QObject {
   bool has_origin_ = false;
   bool is_paused_ = true;
   bool is_held_ = false;
-  bool is_pause_align_pending_ = false;
-  std::optional<TimePoint> pause_align_at_;
   double base_ms_ = 0;
   TimePoint anchor_{};
   double rate_ = 1.0;
