@@ -109,6 +109,8 @@ class VideoBlock : public QWidget {
   void sync_percent(double fraction);
   void sync_time(qint64 time_ms);
   void sync_paused(bool is_paused);
+  // A frame step by the user that moved this paused block (a first step only pauses).
+  void sync_frame_step(int frames);
   void time_change(qint64 time_ms, qint64 length_ms);
   void volume_change(double volume);
   void label_change(const QString& title);
@@ -214,6 +216,8 @@ class VideoBlock : public QWidget {
   // Title, colour and snapshot entries (video_block_record.cpp).
   void rename();
   void apply_snapshot(const Video& entry);
+  // Playing in step: the record's offset to the shared clock, bounded.
+  void set_sync_offset(qint64 offset_ms);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -38,6 +38,8 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
   queue_timer_.setInterval(0);
   connect(&queue_timer_, &QTimer::timeout, this, [this] { create_queued_blocks(true); });
+  clock_.set_active(ctx.seek_sync_mode == SeekSyncMode::PLAY_IN_STEP);
+  audio_focus_.set_mode(settings.value<AudioFocusMode>("playlist/audio_follows"));
 }
 
 CommandMap VideoBlocksManager::commands() {
@@ -76,6 +78,7 @@ CommandMap VideoBlocksManager::commands() {
   };
   for (const BlockGuardTests& tests : BLOCK_GUARD_TESTS)
     map.insert(tests.on_any, test([this, guard = tests.guard] { return any_initialized(guard); }));
+  map.insert(step_commands());
   return map;
 }
 
@@ -90,7 +93,9 @@ void VideoBlocksManager::cmd_all_pause() { cmd_all(QStringLiteral("set_pause"), 
 void VideoBlocksManager::cmd_all_seek_timecode() {
   const std::optional<int> time_ms = QCustomSpinboxTimeInput::get_time_ms_int(
       window(), translate("Dialog - Enter timecode", "Enter timecode", "Header"));
-  if (time_ms) cmd_all(QStringLiteral("seek"), {static_cast<qint64>(*time_ms)});
+  if (!time_ms) return;
+  if (clock_.is_active()) clock_.seek_clock(*time_ms);
+  else cmd_all(QStringLiteral("seek"), {static_cast<qint64>(*time_ms)});
 }
 
 void VideoBlocksManager::cmd_all_set_auto_reload_timer() {
@@ -108,6 +113,7 @@ bool VideoBlocksManager::any_initialized(BlockGuard guard) const {
 
 void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode) {
   ctx.seek_sync_mode = mode;
+  clock_.set_active(mode == SeekSyncMode::PLAY_IN_STEP);
 }
 void VideoBlocksManager::set_shuffle_on_load(bool on) { ctx.is_shuffle_on_load = on; }
 void VideoBlocksManager::set_disable_click_pause(bool on) { ctx.is_disable_click_pause = on; }
@@ -150,6 +156,8 @@ void VideoBlocksManager::create_block(const Video& video) {
   auto* block = new VideoBlock(ctx, window());
   block->setAttribute(Qt::WA_DeleteOnClose);
   connect_block(block);
+  clock_.add(block);
+  audio_focus_.add(block);
   block->set_video(video);
   blocks_.append(block);
 }

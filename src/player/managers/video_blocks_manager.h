@@ -4,6 +4,8 @@
 #include "params/block_guard.h"
 #include "params/enums.h"
 #include "player/manager_base.h"
+#include "player/play_in_step/audio_focus.h"
+#include "player/play_in_step/shared_clock.h"
 #include "player/video_blocks.h"
 
 #include <QList>
@@ -21,6 +23,8 @@ class VideoBlocksManager : public ManagerBase {
 
   CommandMap commands() override;
   const VideoBlocks& blocks() const { return blocks_; }
+  const SharedClock& shared_clock() const { return clock_; }
+  const AudioFocus& audio_focus() const { return audio_focus_; }
   int live_blocks() const { return live_blocks_; }
 
   // Runs the block operation on every block of the grid (run_block_operation, logged on refusal).
@@ -39,6 +43,10 @@ class VideoBlocksManager : public ManagerBase {
   void set_shuffle_on_load(bool on);
   void set_disable_click_pause(bool on);
   void set_disable_wheel_seek(bool on);
+  void set_audio_follows(AudioFocusMode mode);
+  // Single mode was entered or left.
+  void single_mode_changed();
+  void active_block_changed();
 
  Q_SIGNALS:
   void video_count_changed(int count);
@@ -63,9 +71,14 @@ class VideoBlocksManager : public ManagerBase {
   void block_destroyed();
   void finish_reload();
   bool any_initialized(BlockGuard guard) const;
+  // The commands of playing in step and of the audio focus.
+  CommandMap step_commands();
+  void ask_sync_offset();
 
   VideoBlocks blocks_;
   QTimer queue_timer_;
   int live_blocks_ = 0;
   std::optional<QList<Video>> reload_list_;
+  SharedClock clock_;
+  AudioFocus audio_focus_;
 };
