@@ -19,6 +19,7 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
   connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st4_loaded, this, [this] { load_video_st4_loaded(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_apply_view, this, [this] { apply_view(); });
   connect(this, &PlayerProcessSingleVLCHWSP::loop_throttle_loop, this, [this] { throttle_loop(); });
+  connect(this, &PlayerProcessSingleVLCHWSP::loop_silence_muted_audio, this, [this] { silence_muted_audio(); });
   paused_seek_poll_.setInterval(20);
   connect(&paused_seek_poll_, &QTimer::timeout, this, [this] {
     if (poll_paused_seek(paused_seek_started_.elapsed())) paused_seek_poll_.stop();
@@ -156,6 +157,8 @@ void PlayerProcessSingleVLCHWSP::loopback_load_video_st4_loaded() { Q_EMIT loop_
 void PlayerProcessSingleVLCHWSP::loopback_apply_view() { Q_EMIT loop_apply_view(); }
 
 void PlayerProcessSingleVLCHWSP::loopback_throttle_loop() { Q_EMIT loop_throttle_loop(); }
+
+void PlayerProcessSingleVLCHWSP::loopback_silence_muted_audio() { Q_EMIT loop_silence_muted_audio(); }
 
 void PlayerProcessSingleVLCHWSP::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

@@ -48,6 +48,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loop_load_video_st4_loaded();
   void loop_apply_view();
   void loop_throttle_loop();
+  void loop_silence_muted_audio();
 
  protected:
   void run() override;
@@ -63,6 +64,7 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void loopback_load_video_st4_loaded() override;
   void loopback_apply_view() override;
   void loopback_throttle_loop() override;
+  void loopback_silence_muted_audio() override;
   void on_thread_failure(const QString& report) override;
   // Without waiting: the interface thread polls the time until the picture has moved there.
   void seek_paused(qint64 seek_ms) override;

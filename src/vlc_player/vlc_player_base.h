@@ -8,6 +8,7 @@
 #include "vlc_player/libvlc_api.h"
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
+#include "vlc_player/muted_audio.h"
 #include "vlc_player/tracks_manager.h"
 
 #include <QSize>
@@ -77,6 +78,9 @@ class VlcPlayerBase {
   virtual void set_time(qint64 seek_ms);
   virtual void set_playback_rate(double rate);
   virtual void audio_set_mute(bool is_muted);
+  // Switches a muted player's audio track off again once libVLC selected one by itself (a new
+  // pass of the media).
+  void silence_muted_audio();
   // A fraction 0..1, truncated to a whole percentage.
   virtual void audio_set_volume(double volume);
   // Media track ids (Media.video_tracks / audio_tracks keys), or DISABLED_TRACK.
@@ -127,6 +131,7 @@ class VlcPlayerBase {
   virtual void loopback_load_video_st4_loaded() = 0;
   virtual void loopback_apply_view() = 0;
   virtual void loopback_throttle_loop() = 0;
+  virtual void loopback_silence_muted_audio() = 0;
   // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
   // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
   virtual void on_thread_failure(const QString& report);
@@ -195,6 +200,8 @@ class VlcPlayerBase {
   std::atomic<bool> is_peeking_{false};
   // Whether the sound was off before the seek muted it; the seeking thread's only.
   bool was_muted_before_peek_ = false;
+  // The player's thread, but for its wish read by libVLC's event thread.
+  MutedAudio muted_audio_;
   // libVLC reported a time while the paused seek played: the picture there is shown.
   std::atomic<bool> has_peek_moved_{false};
   // Monotonic milliseconds of the latest playing event.

@@ -52,6 +52,7 @@ void VlcPlayerThreaded::register_commands() {
   cmd_register(QStringLiteral("adjust_view"), this, &VlcPlayerBase::adjust_view);
   cmd_register(QStringLiteral("apply_view"), this, &VlcPlayerBase::apply_view);
   cmd_register(QStringLiteral("throttle_loop"), this, &VlcPlayerBase::throttle_loop);
+  cmd_register(QStringLiteral("silence_muted_audio"), this, &VlcPlayerBase::silence_muted_audio);
   cmd_register(QStringLiteral("cleanup"), this, &VlcPlayerBase::cleanup);
 }
 
@@ -108,6 +109,8 @@ void VlcPlayerThreaded::loopback_load_video_st4_loaded() { cmd_send_self(QString
 void VlcPlayerThreaded::loopback_apply_view() { cmd_send_self(QStringLiteral("apply_view")); }
 
 void VlcPlayerThreaded::loopback_throttle_loop() { cmd_send_self(QStringLiteral("throttle_loop")); }
+
+void VlcPlayerThreaded::loopback_silence_muted_audio() { cmd_send_self(QStringLiteral("silence_muted_audio")); }
 
 void VlcPlayerThreaded::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

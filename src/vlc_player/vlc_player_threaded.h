@@ -66,6 +66,7 @@ class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
   void loopback_load_video_st4_loaded() override;
   void loopback_apply_view() override;
   void loopback_throttle_loop() override;
+  void loopback_silence_muted_audio() override;
   // Reported like a failure of the loop thread: to the crash function.
   void on_thread_failure(const QString& report) override;
 
