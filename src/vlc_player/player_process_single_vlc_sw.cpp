@@ -62,13 +62,26 @@ bool PlayerProcessSingleVLCSW::has_video() const {
 
 void PlayerProcessSingleVLCSW::load_video_st2_set_media() {
   if (!media_player()) return;
-  if (!is_decoder_set_up_ && has_video() && !set_up_decoder()) return;
+  if (!is_decoder_set_up_) {
+    const QSize parsed = parsed_video_size();
+    if ((has_video() || !parsed.isEmpty()) && !set_up_decoder(parsed)) return;
+  }
   VlcPlayerThreaded::load_video_st2_set_media();
 }
 
-bool PlayerProcessSingleVLCSW::set_up_decoder() {
+QSize PlayerProcessSingleVLCSW::parsed_video_size() const {
+  // The parse's tracks, without video ones for audio-only input.
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  if (!tracks) return {};
+  for (const auto& entry : tracks->video_tracks())
+    if (!entry.second.video_dimensions.isEmpty()) return entry.second.video_dimensions;
+  return {};
+}
+
+bool PlayerProcessSingleVLCSW::set_up_decoder(QSize parsed) {
   is_decoder_set_up_ = true;
   QSize size = video_dimensions();
+  if (size.isEmpty()) size = parsed;
   // The size of the first pass, should libVLC have forgotten it with its stopped output.
   if (size.isEmpty())
     if (const std::optional<VideoTrack> track = media()->cur_video_track()) size = track->video_dimensions;
