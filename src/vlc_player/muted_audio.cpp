@@ -13,7 +13,8 @@ void MutedAudio::apply(libvlc_media_player_t* player) {
 }
 
 void MutedAudio::track_chosen(libvlc_media_player_t* player, int track_id) {
-  if (track_id == DISABLED_TRACK) silenced_track_.reset();
+  // An id libVLC did not take leaves the remembered track.
+  if (track_id == DISABLED_TRACK || vlc().libvlc_audio_get_track(player) != DISABLED_TRACK) silenced_track_.reset();
   apply(player);
 }
 
@@ -21,7 +22,8 @@ void MutedAudio::silence(libvlc_media_player_t* player) {
   const int current = vlc().libvlc_audio_get_track(player);
   // Silenced already (or no audio): the remembered track stays.
   if (current == DISABLED_TRACK) return;
-  silenced_track_ = current;
+  // A new pass starts with libVLC's default track; the one to bring back is still the first.
+  if (!silenced_track_) silenced_track_ = current;
   vlc().libvlc_audio_set_track(player, DISABLED_TRACK);
 }
 

@@ -16,8 +16,8 @@ class MutedAudio {
  public:
   // Records the wish and silences or resumes at once.
   void set_muted(libvlc_media_player_t* player, bool is_muted);
-  // Silences again what a new pass of the media (or a new track choice) turned on; call after
-  // libVLC selected a track by itself.
+  // Silences again what a new pass of the media (or a new track choice) turned on, keeping the
+  // track to bring back; call after libVLC selected a track by itself.
   void apply(libvlc_media_player_t* player);
   // A track the user chose while silenced: libVLC has selected it (DISABLED_TRACK drops the
   // remembered one), and it becomes the one to bring back.

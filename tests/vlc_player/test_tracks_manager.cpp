@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // libVLC's codec ids are four characters read as a little-endian number.
@@ -186,6 +188,22 @@ TEST_F(PlayerTracks, MutedPlayerSelectsNoAudioTrackAndUnmuteRestoresTheChosenOne
   ASSERT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_track(player) == DISABLED_TRACK; }));
   h.driver.audio_set_mute(false);
   EXPECT_TRUE(playing(audio[0]));
+
+  // A new pass of the media, which starts with libVLC's default track, stays silent and keeps
+  // the chosen one.
+  h.driver.set_audio_track(audio[1]);
+  ASSERT_TRUE(playing(audio[1]));
+  h.driver.audio_set_mute(true);
+  const int times_before = h.times.count();
+  h.driver.set_time(5000);
+  ASSERT_TRUE(process_events_until([&] {
+    const QList<qint64> times = h.reported_times().mid(times_before);
+    const auto late = std::find_if(times.begin(), times.end(), [](qint64 time) { return time >= 4000; });
+    return late != times.end() && std::any_of(late, times.end(), [](qint64 time) { return time < 2000; });
+  })) << "no second pass";
+  EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_track(player) == DISABLED_TRACK; }));
+  h.driver.audio_set_mute(false);
+  EXPECT_TRUE(playing(audio[1]));
 
   // Switched off while muted, it stays off after the unmute.
   h.driver.audio_set_mute(true);
