@@ -281,16 +281,17 @@ screen_filling_window() {
 }
 
 # COUNT RUN STARTED: waits until every cell shows pictures steadily, at least 12 in the last
-# second, and records the seconds since STARTED (date +%s.%N); fails when that never comes.
+# second (looked at four times a second), and records the seconds since STARTED (date +%s.%N);
+# fails when that never comes.
 record_load() {
-  local count=$1 run=$2 started=$3 previous current loaded="" low showing
-  previous=$(counter_snapshot)
-  for _ in $(seq $((60 + count))); do
-    sleep 1
-    current=$(counter_snapshot)
-    read -r low showing <<<"$(cell_rates "$previous" "$current")"
-    previous=$current
-    if awk -v l="$low" 'BEGIN {exit !(l >= 12)}'; then
+  local count=$1 run=$2 started=$3 snapshots=() loaded="" low=0 showing=0
+  snapshots+=("$(counter_snapshot)")
+  for _ in $(seq $((4 * (60 + count)))); do
+    sleep 0.25
+    snapshots+=("$(counter_snapshot)")
+    [ ${#snapshots[@]} -gt 5 ] && snapshots=("${snapshots[@]:1}")
+    read -r low showing <<<"$(cell_rates "${snapshots[0]}" "${snapshots[-1]}")"
+    if [ ${#snapshots[@]} -eq 5 ] && awk -v l="$low" 'BEGIN {exit !(l >= 12)}'; then
       loaded=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN {printf "%.1f", e - s}')
       break
     fi
