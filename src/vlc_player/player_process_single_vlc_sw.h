@@ -52,8 +52,10 @@ class PlayerProcessSingleVLCSW : public VlcPlayerThreaded, public ProcessPlayer 
   // Sizes the frame memory for the video (libVLC's size, else `parsed`, else the first pass's)
   // and hands it to libVLC; tells the driver the size.
   bool set_up_decoder(QSize parsed = {});
-  // The first video track's size as the parse found it; empty when unknown or not shown.
-  QSize parsed_video_size() const;
+  // The first video track with a size as the parse found it; absent when unknown or not shown.
+  std::optional<VideoTrack> parsed_video_track() const;
+  // Sizes the decoder's threads for the picture (decoder_threads.h).
+  void limit_decoder_threads(const VideoTrack& track);
   // Known media with a video track to show.
   bool has_video() const;
 

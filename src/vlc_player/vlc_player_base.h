@@ -139,6 +139,8 @@ class VlcPlayerBase {
   EventManager& event_manager() { return event_manager_; }
   EventWaiter& event_waiter() { return event_waiter_; }
   std::shared_ptr<TracksManager> tracks_manager() const;
+  // The current libVLC media, retained for the caller, or null.
+  std::shared_ptr<libvlc_media_t> current_vlc_media() const;
 
  private:
   // Stage helpers (vlc_player_load.cpp).
@@ -147,8 +149,6 @@ class VlcPlayerBase {
   // (a lock-order cycle): with `wait_if_busy` false a read already under way elsewhere makes this
   // one return, and the load's own stage reads again.
   void read_media(bool wait_if_busy = true);
-  // The current libVLC media, retained for the caller, or null.
-  std::shared_ptr<libvlc_media_t> current_vlc_media() const;
   void ensure_initial_state();
   void set_initial_pause(const MediaInput& input);
   void set_initial_view(const MediaInput& input, const Media& media);
