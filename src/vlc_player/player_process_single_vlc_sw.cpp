@@ -89,7 +89,8 @@ void PlayerProcessSingleVLCSW::limit_decoder_threads(const VideoTrack& track) {
   const std::shared_ptr<libvlc_media_t> vlc_media = current_vlc_media();
   if (threads <= 0 || !vlc_media) return;
   log().debug(QStringLiteral("Decoding with %1 threads").arg(threads));
-  vlc().libvlc_media_add_option(vlc_media.get(), QStringLiteral(":avcodec-threads=%1").arg(threads).toUtf8().constData());
+  vlc().libvlc_media_add_option(vlc_media.get(),
+                                QStringLiteral(":avcodec-threads=%1").arg(threads).toUtf8().constData());
 }
 
 bool PlayerProcessSingleVLCSW::set_up_decoder(QSize parsed) {
