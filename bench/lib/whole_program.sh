@@ -282,12 +282,13 @@ screen_filling_window() {
 
 # COUNT RUN STARTED: waits until every cell shows pictures steadily, at least 12 in the last
 # second (looked at four times a second), and records the seconds since STARTED (date +%s.%N);
-# fails when that never comes.
+# fails when that never comes, and returns 1 when the subject ended first.
 record_load() {
   local count=$1 run=$2 started=$3 snapshots=() loaded="" low=0 showing=0
   snapshots+=("$(counter_snapshot)")
   for _ in $(seq $((4 * (60 + count)))); do
     sleep 0.25
+    kill -0 "$subject_pid" 2>/dev/null || return 1
     snapshots+=("$(counter_snapshot)")
     [ ${#snapshots[@]} -gt 5 ] && snapshots=("${snapshots[@]:1}")
     read -r low showing <<<"$(cell_rates "${snapshots[0]}" "${snapshots[-1]}")"
@@ -327,8 +328,12 @@ run_mpv() {
     --end=$((bench_warmup + bench_window + 60)) --external-files="$extra" --lavfi-complex="$(mosaic_graph "$count")" \
     "${clips[0]}" >"$work/mpv.out" 2>&1 &
   subject_pid=$!
-  record_load "$count" mpv "$started"
-  measure "$count" mpv subject_tree
+  # mpv may give up on a graph of that many inputs: its row then stays empty.
+  if record_load "$count" mpv "$started"; then
+    measure "$count" mpv subject_tree
+  else
+    echo "mpv, $count clips: ended before every cell played: $(tail -1 "$work/mpv.out")" >&2
+  fi
   stop_counter
   kill "$subject_pid" 2>/dev/null || true
   wait "$subject_pid" 2>/dev/null || true
@@ -354,7 +359,7 @@ run_program() {
   local window_id
   window_id=$(screen_filling_window) || bench_fail "$driver, $count clips: the window never appeared; $(tail -3 "$work/program.out")"
   start_probe "$window_id"
-  record_load "$count" "$driver" "$started"
+  record_load "$count" "$driver" "$started" || bench_fail "$driver, $count clips: the program ended; $(tail -3 "$work/program.out")"
   record "$count" "$driver" stall_load "$(stop_probe)"
   start_probe "$window_id"
   measure "$count" "$driver" program_tree
