@@ -15,6 +15,7 @@ PACKAGES=(
   lintian
   ffmpeg xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev libxdamage-dev dbus desktop-file-utils xclip
   yt-dlp python3-streamlink
+  mpv  # the benchmarks' second peer
 )
 
 missing=()

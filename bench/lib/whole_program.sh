@@ -3,6 +3,8 @@
 # size it runs, one after another and BENCH_REPEATS times:
 #   floor    libVLC decoding the clips and showing nothing (bench/baseline/vlc_baseline.c);
 #   peer     one libVLC player per X window, the windows tiled over the screen like the grid;
+#   mpv      when installed: one mpv window filling the screen, the clips tiled by one xstack
+#            filter graph (one clock, no sound decoded);
 #   DRIVER   the program with that video back-end, its window filling the screen.
 # Over BENCH_WINDOW seconds after BENCH_WARMUP seconds of play it measures:
 #   cores    CPU of the run's processes and of the X server together, per second of wall time;
@@ -13,7 +15,8 @@
 #   stall    the longest the program's window took to answer a ping sent every 20 ms (its event
 #            loop's longest stall), while loading and while playing;
 #   pss      proportional memory of the run's processes and the X server, shared pages once;
-#   load     seconds from the program's start until every cell showed pictures.
+#   load     seconds from the start until every cell showed pictures steadily;
+#   /mpv     the ratio of the cores to mpv's, the strongest peer.
 # Each figure is the median of the repeats with the lowest and highest in brackets; ratios are
 # of the medians. Grids of 64 play clips of 320x180, the others 640x360, all H.264 at 25 fps.
 # The program runs with its debug log off, the baselines without libVLC messages. A run in which
@@ -86,6 +89,8 @@ bench_setup() {
   source "$bench_here/../scripts/media-gen.sh"
   # Long enough that no clip restarts before the measurement ends, the slowest load included.
   clip_seconds=$((bench_warmup + bench_window + 60))
+  has_mpv=""
+  command -v mpv >/dev/null && has_mpv=1
   local size pattern
   for size in 640x360 320x180; do
     for pattern in testsrc2 testsrc; do
@@ -290,6 +295,66 @@ wait_log() {
 }
 keys() { xdotool windowfocus --sync "$window_id" key --clearmodifiers "$@"; }
 
+# COUNT RUN STARTED: waits until every cell shows pictures steadily, at least 12 in the last
+# second (looked at four times a second), and records the seconds since STARTED (date +%s.%N);
+# fails when that never comes, and returns 1 when the subject ended first.
+record_load() {
+  local count=$1 run=$2 started=$3 snapshots=() loaded="" low=0 showing=0
+  snapshots+=("$(counter_snapshot)")
+  for _ in $(seq $((4 * (60 + count)))); do
+    sleep 0.25
+    kill -0 "$subject_pid" 2>/dev/null || return 1
+    snapshots+=("$(counter_snapshot)")
+    [ ${#snapshots[@]} -gt 5 ] && snapshots=("${snapshots[@]:1}")
+    read -r low showing <<<"$(cell_rates "${snapshots[0]}" "${snapshots[-1]}")"
+    if [ ${#snapshots[@]} -eq 5 ] && awk -v l="$low" 'BEGIN {exit !(l >= 12)}'; then
+      loaded=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN {printf "%.1f", e - s}')
+      break
+    fi
+  done
+  [ -n "$loaded" ] || bench_fail "$run, $count clips: only $showing of $count videos played after $((60 + count)) s"
+  record "$count" "$run" load "$loaded"
+}
+
+# The lavfi graph that scales COUNT inputs to their cells and tiles them over the screen.
+mosaic_graph() {
+  local count=$1 cols rows i graph="" inputs="" layout=""
+  cols=$(grid_side "$count")
+  rows=$(((count + cols - 1) / cols))
+  for ((i = 0; i < count; i++)); do
+    local col=$((i % cols)) row=$((i / cols))
+    local x=$((col * 1920 / cols)) y=$((row * 1080 / rows))
+    graph+="[vid$((i + 1))]scale=$(((col + 1) * 1920 / cols - x)):$(((row + 1) * 1080 / rows - y))[v$i];"
+    inputs+="[v$i]"
+    layout+="${layout:+|}${x}_${y}"
+  done
+  echo "${graph}${inputs}xstack=inputs=$count:layout=$layout:fill=black[vo]"
+}
+
+# COUNT: mpv's mosaic of the clips in one window.
+run_mpv() {
+  local count=$1 clips
+  mapfile -t clips < <(bench_clips "$count")
+  local extra
+  extra=$(IFS=:; echo "${clips[*]:1}")
+  local started; started=$(date +%s.%N)
+  start_counter "$count"
+  mpv --no-config --really-quiet --vo=x11 --hwdec=no --ao=null --no-osc --no-border --geometry=1920x1080+0+0 \
+    --end=$((bench_warmup + bench_window + 60)) --external-files="$extra" --lavfi-complex="$(mosaic_graph "$count")" \
+    "${clips[0]}" >"$work/mpv.out" 2>&1 &
+  subject_pid=$!
+  # mpv may give up on a graph of that many inputs: its row then stays empty.
+  if record_load "$count" mpv "$started"; then
+    measure "$count" mpv subject_tree
+  else
+    echo "mpv, $count clips: ended before every cell played: $(tail -1 "$work/mpv.out")" >&2
+  fi
+  stop_counter
+  kill "$subject_pid" 2>/dev/null || true
+  wait "$subject_pid" 2>/dev/null || true
+  subject_pid=""
+}
+
 # DRIVER COUNT
 run_program() {
   local driver=$1 count=$2 clips
@@ -309,21 +374,7 @@ run_program() {
   local window_id
   window_id=$(screen_filling_window) || bench_fail "$driver, $count clips: the window never appeared; $(tail -3 "$work/program.out")"
   start_probe "$window_id"
-  # Loaded when every cell shows pictures steadily: at least 12 in the last second.
-  local previous current loaded="" low showing
-  previous=$(counter_snapshot)
-  for _ in $(seq $((60 + count))); do
-    sleep 1
-    current=$(counter_snapshot)
-    read -r low showing <<<"$(cell_rates "$previous" "$current")"
-    previous=$current
-    if awk -v l="$low" 'BEGIN {exit !(l >= 12)}'; then
-      loaded=$(awk -v s="$started" -v e="$(date +%s.%N)" 'BEGIN {printf "%.1f", e - s}')
-      break
-    fi
-  done
-  [ -n "$loaded" ] || bench_fail "$driver, $count clips: only $showing of $count videos played after $((60 + count)) s"
-  record "$count" "$driver" load "$loaded"
+  record_load "$count" "$driver" "$started" || bench_fail "$driver, $count clips: the program ended; $(tail -3 "$work/program.out")"
   record "$count" "$driver" stall_load "$(stop_probe)"
   start_probe "$window_id"
   measure "$count" "$driver" program_tree
@@ -348,13 +399,14 @@ ratio() {
     if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'
 }
 
-bench_row_format='%-5s %-9s %-20s %-7s %-7s %-20s %-7s %-18s %-18s %-18s %-16s %s\n'
+bench_row_format='%-5s %-9s %-20s %-7s %-7s %-7s %-20s %-7s %-18s %-18s %-18s %-16s %s\n'
 print_rows() {
   local count=$1 run
-  for run in floor peer "${@:2}"; do
+  for run in floor peer ${has_mpv:+mpv} "${@:2}"; do
     # shellcheck disable=SC2059
     printf "$bench_row_format" "$count" "$run" "$(summary "$count" "$run" cores)" "$(ratio "$count" "$run" floor)" \
-      "$(ratio "$count" "$run" peer)" "$(summary "$count" "$run" xorg)" "$(summary "$count" "$run" iface)" \
+      "$(ratio "$count" "$run" peer)" "$(ratio "$count" "$run" mpv)" "$(summary "$count" "$run" xorg)" \
+      "$(summary "$count" "$run" iface)" \
       "$(summary "$count" "$run" fps)" "$(summary "$count" "$run" stall_load)" "$(summary "$count" "$run" stall)" \
       "$(summary "$count" "$run" pss)" "$(summary "$count" "$run" load)"
   done
@@ -364,13 +416,14 @@ print_rows() {
 run_table() {
   echo "warm-up ${bench_warmup} s, window ${bench_window} s, ${bench_repeats} repeats: median (min-max)"
   # shellcheck disable=SC2059
-  printf "$bench_row_format" clips run cores "/floor" "/peer" "xorg cores" "iface%" "fps lowest cell" \
+  printf "$bench_row_format" clips run cores "/floor" "/peer" "/mpv" "xorg cores" "iface%" "fps lowest cell" \
     "stall load ms" "stall play ms" "PSS MiB" "load s"
   local count repeat driver
   for count in $bench_counts; do
     for ((repeat = 0; repeat < bench_repeats; repeat++)); do
       run_baseline floor "$count"
       run_baseline peer "$count"
+      [ -z "$has_mpv" ] || run_mpv "$count"
       for driver in "$@"; do run_program "$driver" "$count"; done
     done
     print_rows "$count" "$@"

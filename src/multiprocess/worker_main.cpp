@@ -13,10 +13,22 @@
 #include <cstring>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
+
+// A worker runs a dozen threads per player (demuxer, decoder and its frame threads, video
+// output), and glibc would give each of them an arena of its own that keeps what it once held.
+// Two arenas do, and pictures (hundreds of KiB each) are mapped and given back whole instead of
+// being kept in the heap: about 8 MiB less per player, at no measurable cost in time.
+void bound_heap() {
+  constexpr int ARENAS = 2;
+  constexpr int MAPPED_FROM_BYTES = 128 * 1024;
+  ::mallopt(M_ARENA_MAX, ARENAS);
+  ::mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+}
 
 // The user's interrupt (Ctrl+C reaches the whole process group) ends a worker quietly: the
 // interface terminates the others and reports nothing either.
@@ -65,6 +77,8 @@ int run_worker(int argc, char** argv) {
   // Set before anything else: the interface's end is this process's end. The signal is tied to
   // the interface thread that started the worker, which lives as long as the interface.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // Before any thread exists.
+  bound_heap();
   // When decoding takes every core, as while many videos load at once, the window still answers
   // at once: workers give way to the interface.
   ::nice(WORKER_NICE_INCREMENT);

@@ -41,4 +41,5 @@
   X(load_video_st3_extract_media_track) \
   X(load_video_st4_loaded)              \
   X(apply_view)                         \
-  X(throttle_loop)
+  X(throttle_loop)                      \
+  X(silence_muted_audio)

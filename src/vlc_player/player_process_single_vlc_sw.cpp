@@ -1,6 +1,9 @@
 #include "vlc_player/player_process_single_vlc_sw.h"
 
+#include "vlc_player/decoder_threads.h"
 #include "vlc_player/player_texts.h"
+
+#include <QThread>
 
 PlayerProcessSingleVLCSW::PlayerProcessSingleVLCSW(QString player_id, ReleaseFunc release,
                                                    std::shared_ptr<SafeSharedMemory> shared_memory,
@@ -62,13 +65,38 @@ bool PlayerProcessSingleVLCSW::has_video() const {
 
 void PlayerProcessSingleVLCSW::load_video_st2_set_media() {
   if (!media_player()) return;
-  if (!is_decoder_set_up_ && has_video() && !set_up_decoder()) return;
+  std::optional<VideoTrack> track = parsed_video_track();
+  if (!is_decoder_set_up_) {
+    const QSize parsed = track ? track->video_dimensions : QSize();
+    if ((has_video() || !parsed.isEmpty()) && !set_up_decoder(parsed)) return;
+  }
+  if (const std::optional<Media> known = media(); !track && known) track = known->cur_video_track();
+  if (track) limit_decoder_threads(*track);
   VlcPlayerThreaded::load_video_st2_set_media();
 }
 
-bool PlayerProcessSingleVLCSW::set_up_decoder() {
+std::optional<VideoTrack> PlayerProcessSingleVLCSW::parsed_video_track() const {
+  // The parse's tracks, without video ones for audio-only input.
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  if (!tracks) return std::nullopt;
+  for (const auto& entry : tracks->video_tracks())
+    if (!entry.second.video_dimensions.isEmpty()) return entry.second;
+  return std::nullopt;
+}
+
+void PlayerProcessSingleVLCSW::limit_decoder_threads(const VideoTrack& track) {
+  const int threads = decoder_threads::for_picture(track.video_dimensions, track.fps, QThread::idealThreadCount());
+  const std::shared_ptr<libvlc_media_t> vlc_media = current_vlc_media();
+  if (threads <= 0 || !vlc_media) return;
+  log().debug(QStringLiteral("Decoding with %1 threads").arg(threads));
+  vlc().libvlc_media_add_option(vlc_media.get(),
+                                QStringLiteral(":avcodec-threads=%1").arg(threads).toUtf8().constData());
+}
+
+bool PlayerProcessSingleVLCSW::set_up_decoder(QSize parsed) {
   is_decoder_set_up_ = true;
   QSize size = video_dimensions();
+  if (size.isEmpty()) size = parsed;
   // The size of the first pass, should libVLC have forgotten it with its stopped output.
   if (size.isEmpty())
     if (const std::optional<VideoTrack> track = media()->cur_video_track()) size = track->video_dimensions;

@@ -10,11 +10,12 @@
 // The player of the software back-end. libVLC decodes into the player's shared frame memory and
 // the decoder scales each picture to its cell, so the player has no window of its own.
 //
-// The frame memory can only be sized once the video size is known, which libVLC reports only
-// while playing. So the first load plays the media without the decoder until the size is known,
-// then stops and asks the driver to load the same input again; the second load sets the decoder
-// up before it plays (load_video_st2_set_media) and finishes normally. Media without a video
-// track loads once, without a decoder.
+// The frame memory is sized once the video size is known. A media whose parse found its picture
+// size (a local file) sets the decoder up before it plays and loads in one pass. Otherwise the
+// size comes only while playing: the first load plays the media without the decoder until the
+// size is known, then stops and asks the driver to load the same input again; the second load
+// sets the decoder up before it plays (load_video_st2_set_media) and finishes normally. Media
+// without a video track loads once, without a decoder.
 class PlayerProcessSingleVLCSW : public VlcPlayerThreaded, public ProcessPlayer {
  public:
   // Added to every media: decoding without hardware acceleration.
@@ -48,8 +49,13 @@ class PlayerProcessSingleVLCSW : public VlcPlayerThreaded, public ProcessPlayer 
  private:
   // The decoder's frame-ready callback, on libVLC's video thread.
   void ready_signal();
-  // Sizes the frame memory for the video and hands it to libVLC; tells the driver the size.
-  bool set_up_decoder();
+  // Sizes the frame memory for the video (libVLC's size, else `parsed`, else the first pass's)
+  // and hands it to libVLC; tells the driver the size.
+  bool set_up_decoder(QSize parsed = {});
+  // The first video track with a size as the parse found it; absent when unknown or not shown.
+  std::optional<VideoTrack> parsed_video_track() const;
+  // Sizes the decoder's threads for the picture (decoder_threads.h).
+  void limit_decoder_threads(const VideoTrack& track);
   // Known media with a video track to show.
   bool has_video() const;
 

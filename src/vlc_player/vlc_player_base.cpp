@@ -151,6 +151,11 @@ void VlcPlayerBase::set_playback_rate(double rate) {
 void VlcPlayerBase::audio_set_mute(bool is_muted) {
   if (!media_player_) return;
   vlc().libvlc_audio_set_mute(media_player_, is_muted ? 1 : 0);
+  muted_audio_.set_muted(media_player_, is_muted);
+}
+
+void VlcPlayerBase::silence_muted_audio() {
+  if (media_player_) muted_audio_.apply(media_player_);
 }
 
 void VlcPlayerBase::audio_set_volume(double volume) {
@@ -160,7 +165,10 @@ void VlcPlayerBase::audio_set_volume(double volume) {
 
 void VlcPlayerBase::set_audio_track(int track_id) {
   if (!media_player_) return;
-  if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_audio_track_id(track_id);
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  if (!tracks) return;
+  tracks->set_audio_track_id(track_id);
+  if (muted_audio_.silenced_track()) muted_audio_.track_chosen(media_player_, track_id);
 }
 
 void VlcPlayerBase::set_subtitle_track(int track_id) {
@@ -176,7 +184,12 @@ void VlcPlayerBase::set_subtitle_track(int track_id) {
 
 void VlcPlayerBase::set_video_track(int track_id) {
   if (!media_player_) return;
-  if (const std::shared_ptr<TracksManager> tracks = tracks_manager()) tracks->set_video_track_id(track_id);
+  const std::shared_ptr<TracksManager> tracks = tracks_manager();
+  if (!tracks) return;
+  // libVLC refuses to switch video off while audio is: the sound comes back first.
+  if (track_id == DISABLED_TRACK) muted_audio_.resume(media_player_);
+  tracks->set_video_track_id(track_id);
+  muted_audio_.apply(media_player_);
 }
 
 void VlcPlayerBase::set_audio_channel_mode(AudioChannelMode mode) {

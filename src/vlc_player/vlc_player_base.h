@@ -8,6 +8,7 @@
 #include "vlc_player/libvlc_api.h"
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
+#include "vlc_player/muted_audio.h"
 #include "vlc_player/player_commands.h"
 #include "vlc_player/player_notifications.h"
 #include "vlc_player/tracks_manager.h"
@@ -75,6 +76,9 @@ class VlcPlayerBase {
 
   // Like the commands, nothing until init_player made the media player.
   virtual void stop();
+  // Switches a muted player's audio track off again once libVLC selected one by itself (a new
+  // pass of the media).
+  void silence_muted_audio();
   // Keeps the view as the latest wish and shows it once the media and its picture exist.
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
   // Shows the latest wished view, when a picture exists to show it on.
@@ -131,6 +135,8 @@ class VlcPlayerBase {
   EventManager& event_manager() { return event_manager_; }
   EventWaiter& event_waiter() { return event_waiter_; }
   std::shared_ptr<TracksManager> tracks_manager() const;
+  // The current libVLC media, retained for the caller, or null.
+  std::shared_ptr<libvlc_media_t> current_vlc_media() const;
 
  private:
   // Stage helpers (vlc_player_load.cpp).
@@ -139,8 +145,6 @@ class VlcPlayerBase {
   // (a lock-order cycle): with `wait_if_busy` false a read already under way elsewhere makes this
   // one return, and the load's own stage reads again.
   void read_media(bool wait_if_busy = true);
-  // The current libVLC media, retained for the caller, or null.
-  std::shared_ptr<libvlc_media_t> current_vlc_media() const;
   void ensure_initial_state();
   void set_initial_pause(const MediaInput& input);
   void set_initial_view(const MediaInput& input, const Media& media);
@@ -182,6 +186,8 @@ class VlcPlayerBase {
   std::atomic<bool> is_peeking_{false};
   // Whether the sound was off before the seek muted it; the seeking thread's only.
   bool was_muted_before_peek_ = false;
+  // The player's thread, but for its wish read by libVLC's event thread.
+  MutedAudio muted_audio_;
   // libVLC reported a time while the paused seek played: the picture there is shown.
   std::atomic<bool> has_peek_moved_{false};
   // Monotonic milliseconds of the latest playing event.

@@ -62,6 +62,8 @@ void VlcPlayerBase::on_playing(const PlayerEvent&) {
   log_.debug(QStringLiteral("Media playing"));
   restarting_after_end_ = false;
   pass_start_ms_ = monotonic_ms();
+  // Each pass of the media starts with libVLC's own choice of audio track.
+  if (is_video_initialized_ && muted_audio_.wants_silence()) loopback_silence_muted_audio();
   if (!is_video_initialized_ || !is_live()) return;
   // A live stream started again after a pause: it counts as playing once its first time
   // change arrives, or a while after it has buffered.

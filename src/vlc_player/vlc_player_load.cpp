@@ -40,6 +40,7 @@ void VlcPlayerBase::load_video(const MediaInput& input) {
     time_retries_ = 0;
     media_input_ = input;
   }
+  muted_audio_.forget();
   log_.info(QStringLiteral("Loading %1").arg(input.uri));
   reset_loop_throttle();
   if (!media_player_) {
@@ -228,6 +229,8 @@ void VlcPlayerBase::load_video_st4_loaded() {
   notify_load_finished(loaded);
   notify_playback_status_changed(paused);
   notify_time_changed(position);
+  // Only now: the media reported the track libVLC chose, not the silenced one.
+  silence_muted_audio();
 }
 
 void VlcPlayerBase::ensure_initial_state() {

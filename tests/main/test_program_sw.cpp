@@ -21,9 +21,10 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   QStringList files;
   for (int i = 0; i < 9; ++i) files.append(clip(i));
   ASSERT_NO_FATAL_FAILURE(start(files, 9));
-  // Each load plays once without the decoder, then again into the shared frame memory.
+  // The parse of a local file knows its picture size: each load plays once, straight into the
+  // shared frame memory.
   const QString log = run.log_text();
-  EXPECT_EQ(log.count("| Restarting playback..."), 9);
+  EXPECT_EQ(log.count("| Restarting playback..."), 0);
   EXPECT_EQ(log.count("| Allocating shared memory for 320x180 frame"), 9);
   // The workers' libVLC shows nothing itself.
   EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // libVLC's codec ids are four characters read as a little-endian number.
@@ -151,6 +153,71 @@ TEST_F(PlayerTracks, SwitchesTracksByMediaId) {
         [&] { return capture.text().contains("| TracksManager | WARNING | Cannot disable both audio & video tracks\n"); }));
     EXPECT_EQ(tracks->current_audio_track_id(), audio[1]);
   }
+}
+
+// A muted player decodes no sound: libVLC plays no audio track until the unmute brings back the
+// one chosen, also when it was chosen while muted; switching video off brings the sound back.
+// libVLC's mute flag is set as before (not read back here: the tests' audio output has none).
+TEST_F(PlayerTracks, MutedPlayerSelectsNoAudioTrackAndUnmuteRestoresTheChosenOne) {
+  PlayerHarness h(instance());
+  h.load(make_input({test_media("two_audio.mkv")}));
+  ASSERT_TRUE(h.wait_loaded()) << h.error_texts().join(", ").toStdString();
+  const QList<int> audio = h.loaded_media().audio_tracks.ids();
+  ASSERT_EQ(audio.size(), 2);
+  EXPECT_EQ(h.loaded_media().cur_audio_track_id, audio[0]);
+  const std::shared_ptr<TracksManager> tracks = h.player->tracks_manager();
+  libvlc_media_player_t* player = h.player->media_player();
+  const auto playing = [&](std::optional<int> id) {
+    return process_events_until(
+        [&] { return tracks->current_audio_track_id().value_or(DISABLED_TRACK) == id.value_or(DISABLED_TRACK); });
+  };
+  h.driver.set_audio_track(audio[1]);
+  h.driver.audio_set_mute(false);
+  ASSERT_TRUE(playing(audio[1]));
+
+  h.driver.audio_set_mute(true);
+  EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_track(player) == DISABLED_TRACK; }));
+  h.driver.audio_set_mute(true);
+  h.driver.audio_set_mute(false);
+  EXPECT_TRUE(playing(audio[1])) << "the second mute forgot the track";
+
+  // Chosen while muted: it stays off until the unmute; an unknown id changes nothing.
+  h.driver.audio_set_mute(true);
+  h.driver.set_audio_track(audio[0]);
+  h.driver.set_audio_track(99);
+  ASSERT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_track(player) == DISABLED_TRACK; }));
+  h.driver.audio_set_mute(false);
+  EXPECT_TRUE(playing(audio[0]));
+
+  // A new pass of the media, which starts with libVLC's default track, stays silent and keeps
+  // the chosen one.
+  h.driver.set_audio_track(audio[1]);
+  ASSERT_TRUE(playing(audio[1]));
+  h.driver.audio_set_mute(true);
+  const int times_before = h.times.count();
+  h.driver.set_time(5000);
+  ASSERT_TRUE(process_events_until([&] {
+    const QList<qint64> times = h.reported_times().mid(times_before);
+    const auto late = std::find_if(times.begin(), times.end(), [](qint64 time) { return time >= 4000; });
+    return late != times.end() && std::any_of(late, times.end(), [](qint64 time) { return time < 2000; });
+  })) << "no second pass";
+  EXPECT_TRUE(process_events_until([&] { return vlc().libvlc_audio_get_track(player) == DISABLED_TRACK; }));
+  h.driver.audio_set_mute(false);
+  EXPECT_TRUE(playing(audio[1]));
+
+  // Switched off while muted, it stays off after the unmute.
+  h.driver.audio_set_mute(true);
+  h.driver.set_audio_track(DISABLED_TRACK);
+  h.driver.audio_set_mute(false);
+  EXPECT_TRUE(playing(std::nullopt));
+  h.driver.set_audio_track(audio[1]);
+  ASSERT_TRUE(playing(audio[1]));
+
+  // Video off while muted: the sound comes back.
+  h.driver.audio_set_mute(true);
+  h.driver.set_video_track(DISABLED_TRACK);
+  EXPECT_TRUE(process_events_until([&] { return !tracks->current_video_track_id(); }));
+  EXPECT_TRUE(playing(audio[1]));
 }
 
 TEST_F(PlayerTracks, AudioOnlyInputHasNoVideoTracks) {

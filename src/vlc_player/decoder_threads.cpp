@@ -1,0 +1,11 @@
+#include "vlc_player/decoder_threads.h"
+
+#include <algorithm>
+#include <cmath>
+
+int decoder_threads::for_picture(QSize size, std::optional<double> fps, int cores) {
+  if (size.isEmpty() || !fps || !(*fps > 0)) return 0;
+  const double pixels_per_second = double(size.width()) * size.height() * *fps;
+  const int most = std::max(1, cores) + 1;
+  return int(std::clamp(std::ceil(pixels_per_second / PIXELS_PER_THREAD), 1.0, double(most)));
+}
