@@ -2,6 +2,7 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/first_window_geometry.h"
 #include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
@@ -36,7 +37,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAcceptDrops(true);
   setWindowTitle(QString::fromLatin1(identity::APP_DISPLAY_NAME));
-  resize(constants::PLAYER_INITIAL_SIZE);
+  setGeometry(first_window_geometry(constants::PLAYER_INITIAL_SIZE));
 
   // Creation order is fixed: a manager may read context entries of those made before it.
   add_manager(QStringLiteral("video_driver"), make<VideoDriverManager>());

@@ -5,10 +5,12 @@
 
 namespace hw_surface {
 
+// libVLC draws into X11 windows only; other platforms' ids (Wayland, offscreen) mean nothing to it.
+bool is_available() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 std::optional<quint64> native_id(QWidget* surface) {
   const quint64 id = surface->winId();
-  // libVLC draws into X11 windows only; other platforms' ids (Wayland, offscreen) mean nothing to it.
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+  if (!is_available()) return std::nullopt;
   return id;
 }
 
