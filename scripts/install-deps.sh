@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-hack
   ffmpeg xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev libxdamage-dev dbus desktop-file-utils xclip
+  playerctl weston qtwayland5 xwayland
   yt-dlp python3-streamlink
 )
 

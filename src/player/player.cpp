@@ -13,6 +13,7 @@
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
+#include "player/managers/mpris_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player/managers/screensaver_manager.h"
@@ -60,6 +61,7 @@ Player::Player(QWidget* parent) : QWidget(parent) {
   add_manager(QStringLiteral("actions"), make<ActionsManager>());
   add_manager(QStringLiteral("menu"), make<MenuManager>());
   add_manager(QStringLiteral("instance_listener"), make<InstanceListenerManager>());
+  add_manager(QStringLiteral("mpris"), make<MprisManager>());
 
   append_global_event_filter(QStringLiteral("mouse_hide"));
   set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
@@ -91,6 +93,7 @@ void Player::connect_managers() {
   auto* instance_listener = manager_as<InstanceListenerManager>(QStringLiteral("instance_listener"));
   auto* settings = manager_as<SettingsManager>(QStringLiteral("settings"));
   auto* log = manager_as<LogManager>(QStringLiteral("log"));
+  auto* mpris = manager_as<MprisManager>(QStringLiteral("mpris"));
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -161,4 +164,10 @@ void Player::connect_managers() {
 
   connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
   connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);
+
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, mpris, &MprisManager::follow_blocks);
+  connect(video_blocks, &VideoBlocksManager::video_blocks_appended, mpris, &MprisManager::follow_blocks);
+  connect(video_blocks, &VideoBlocksManager::playings_videos_count_changed, mpris, &MprisManager::refresh);
+  connect(active_block, &ActiveBlockManager::active_block_changed, mpris, &MprisManager::refresh);
+  connect(mpris, &MprisManager::raise_requested, window_state, &WindowStateManager::activate_window);
 }

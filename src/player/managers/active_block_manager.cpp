@@ -139,6 +139,7 @@ void ActiveBlockManager::set_active(VideoBlock* block) {
   active_ = block;
   if (block) block->set_is_active(true);
   if (old && old != block) old->set_is_active(false);
+  if (old != block) Q_EMIT active_block_changed();
 }
 
 void ActiveBlockManager::next_active() { step_active(1); }

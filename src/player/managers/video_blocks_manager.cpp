@@ -189,6 +189,8 @@ void VideoBlocksManager::connect_block(VideoBlock* block) {
   connect(this, &VideoBlocksManager::all_set_auto_reload_timer, block, &VideoBlock::set_auto_reload_timer);
   connect(this, &VideoBlocksManager::all_set_audio_channel_mode, block, &VideoBlock::set_audio_channel_mode);
   connect(this, &VideoBlocksManager::all_set_muted, block, &VideoBlock::set_muted);
+  connect(this, &VideoBlocksManager::all_set_volume, block, &VideoBlock::set_volume);
+  connect(this, &VideoBlocksManager::all_set_rate, block, [block](double rate) { block->set_rate(rate); });
   connect(this, &VideoBlocksManager::all_previous_video, block, &VideoBlock::previous_video);
   connect(this, &VideoBlocksManager::all_next_video, block, &VideoBlock::next_video);
   connect(this, &VideoBlocksManager::all_seek_random, block, &VideoBlock::seek_random);

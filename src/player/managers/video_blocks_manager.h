@@ -77,6 +77,8 @@ class VideoBlocksManager : public ManagerBase {
   void all_set_auto_reload_timer(int minutes);
   void all_set_audio_channel_mode(AudioChannelMode mode);
   void all_set_muted(bool is_muted);
+  void all_set_volume(double volume);
+  void all_set_rate(double rate);
 
  private:
   // Makes the next few queued blocks: at once when a list is added, then turn by turn. A later
