@@ -82,6 +82,7 @@ QApplication* init_app(int& argc, char** argv) {
 
 int run_app(int& argc, char** argv, const QStringList& media) {
   QApplication* app = init_app(argc, argv);
+  Logger(QStringLiteral("run_app")).debug(QStringLiteral("Qt platform: ") + QGuiApplication::platformName());
   try {
     const QString version = init_vlc();
     env().VLC_VERSION = version;
