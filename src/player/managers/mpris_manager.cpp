@@ -2,7 +2,6 @@
 
 #include "params/identity.h"
 #include "player/context.h"
-#include "player/managers/active_block_manager.h"
 #include "player/video_blocks.h"
 #include "widgets/video_block.h"
 #include "widgets/video_frame_vlc.h"
@@ -19,7 +18,7 @@ namespace {
 
 constexpr qint64 US_PER_MS = 1000;
 
-const VideoBlocks& blocks_of(const Context& ctx) { return *ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks")); }
+const VideoBlocks& blocks_of(const Context& ctx) { return *ctx.video_blocks; }
 
 MprisTrack track_of(const VideoBlock& block) {
   const Video& video = *block.video_params();
@@ -44,9 +43,9 @@ MprisManager::MprisManager(Context& context, QObject* parent)
 MprisManager::~MprisManager() = default;
 
 VideoBlock* MprisManager::named_block() const {
-  if (VideoBlock* active = active_block(ctx)) return active->video_params() ? active : nullptr;
+  if (VideoBlock* active = ctx.active_block()) return active->video_params() ? active : nullptr;
   const VideoBlocks& blocks = blocks_of(ctx);
-  const bool is_single_mode = ctx.get_as<bool>(QStringLiteral("is_single_mode"));
+  const bool is_single_mode = ctx.is_single_mode;
   VideoBlock* shown = nullptr;
   for (VideoBlock* block : blocks)
     if (block->video_params() && (!is_single_mode || block->isVisibleTo(window()))) {
@@ -69,7 +68,7 @@ MprisState MprisManager::mpris_state() const {
   const QList<VideoBlock*> loaded = blocks.initialized();
   state.can_play = !loaded.isEmpty();
   state.can_seek = std::any_of(loaded.begin(), loaded.end(), [](VideoBlock* b) { return !b->is_live(); });
-  const VideoBlock* active = active_block(ctx);
+  const VideoBlock* active = ctx.active_block();
   state.can_go_next = state.can_go_previous = active && active->is_local_file();
   if (const VideoBlock* named = named_block()) state.track = track_of(*named);
   if (const VideoBlock* levels = levels_block()) {
