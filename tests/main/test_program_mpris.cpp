@@ -133,6 +133,18 @@ TEST_F(ProgramMpris, PlayPauseVolumeRateAndSeekActOnEveryCellAndChangesArriveAsS
   EXPECT_NEAR(near(2.0), 2.0, 0.3);
   point_at_cell(1, 2);
   EXPECT_NEAR(near(2.0), 2.0, 0.3) << "the other cell did not seek with it";
+
+  // Stop pauses every cell at its start; Play ends the stop.
+  playerctl("play");
+  EXPECT_EQ(playerctl_until("status", "Playing"), "Playing");
+  playerctl("stop");
+  EXPECT_EQ(playerctl_until("status", "Stopped"), "Stopped");
+  EXPECT_NEAR(near(0.0), 0.0, 0.3);
+  point_at_cell(0, 2);
+  EXPECT_NEAR(near(0.0), 0.0, 0.3) << "the other cell did not go back to its start";
+  EXPECT_TRUE(both_still(shots_until(both_still))) << "a cell plays on after stop";
+  playerctl("play");
+  EXPECT_EQ(playerctl_until("status", "Playing"), "Playing");
   close_and_check_nothing_remains();
 }
 

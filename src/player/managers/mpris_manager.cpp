@@ -64,7 +64,10 @@ VideoBlock* MprisManager::levels_block() const {
 MprisState MprisManager::mpris_state() const {
   MprisState state;
   const VideoBlocks& blocks = blocks_of(ctx);
-  if (!blocks.isEmpty()) state.playback_status = blocks.unpaused().isEmpty() ? QStringLiteral("Paused") : QStringLiteral("Playing");
+  if (!blocks.isEmpty() && !blocks.unpaused().isEmpty())
+    state.playback_status = QStringLiteral("Playing");
+  else if (!blocks.isEmpty() && stop_ == Stop::NONE)
+    state.playback_status = QStringLiteral("Paused");
   const QList<VideoBlock*> loaded = blocks.initialized();
   state.can_play = !loaded.isEmpty();
   state.can_seek = std::any_of(loaded.begin(), loaded.end(), [](VideoBlock* b) { return !b->is_live(); });
@@ -83,7 +86,12 @@ qint64 MprisManager::mpris_position_us() const {
   return levels && !levels->is_live() ? levels->time() * US_PER_MS : 0;
 }
 
-void MprisManager::refresh() { bus_->update(mpris_state()); }
+void MprisManager::refresh() {
+  const bool is_any_playing = !ctx.video_blocks->unpaused().isEmpty();
+  if (stop_ == Stop::STOPPING && !is_any_playing) stop_ = Stop::STOPPED;
+  if (stop_ == Stop::STOPPED && is_any_playing) stop_ = Stop::NONE;
+  bus_->update(mpris_state());
+}
 
 void MprisManager::follow_blocks() {
   for (VideoBlock* block : blocks_of(ctx)) {
@@ -108,6 +116,8 @@ void MprisManager::mpris_pause() { ctx.commands().call(QStringLiteral("all_pause
 void MprisManager::mpris_stop() {
   mpris_pause();
   call_all(QStringLiteral("seek"), {QVariant::fromValue<qint64>(0)});
+  stop_ = Stop::STOPPING;
+  refresh();
   bus_->seeked(0);
 }
 
@@ -142,6 +152,11 @@ void MprisManager::mpris_raise() {
 }
 
 void MprisManager::mpris_quit() {
+  if (is_quitting_) return;
+  is_quitting_ = true;
   // After the bus has its answer: the unsaved-changes question waits for the user.
-  QTimer::singleShot(0, this, [this] { ctx.commands().call(QStringLiteral("close")); });
+  QTimer::singleShot(0, this, [this] {
+    ctx.commands().call(QStringLiteral("close"));
+    is_quitting_ = false;
+  });
 }

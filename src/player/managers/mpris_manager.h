@@ -49,4 +49,10 @@ class MprisManager : public ManagerBase, public MprisPlayer {
   void call_all(const QString& operation, const QVariantList& args = {});
 
   std::unique_ptr<MprisBus> bus_;
+  // After Stop the status says "Stopped", not "Paused", until a block plays again: the pause
+  // lands when the players answer, so a stop is Stopping until every block is paused.
+  enum class Stop { NONE, STOPPING, STOPPED };
+  Stop stop_ = Stop::NONE;
+  // A close is on its way or asking: further Quit calls add no second question.
+  bool is_quitting_ = false;
 };
