@@ -1,5 +1,6 @@
 #include "widgets/video_block.h"
 
+#include "main/crash_hook.h"
 #include "params/constants.h"
 #include "player/commands.h"
 #include "player/context.h"
@@ -41,7 +42,8 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
       id_(random_block_id()),
       video_driver_cls_(ctx.video_driver()),
       make_resolver_(make_resolver ? std::move(make_resolver) : make_plain_resolver) {
-  if (!video_driver_cls_) throw std::logic_error("The context holds no video driver factory");
+  // Blocks are made in slots: a missing factory ends the program here rather than unwinding through Qt.
+  if (!video_driver_cls_) crash_with(std::logic_error("The context holds no video driver factory"));
 
   overlay_hide_timer_.setSingleShot(true);
   connect(&overlay_hide_timer_, &QTimer::timeout, this, &VideoBlock::hide_overlay);
@@ -147,6 +149,9 @@ bool VideoBlock::can_run(std::initializer_list<Guard> guards) const {
         break;
       case Guard::WithVideoTracks:
         if (video_tracks().is_empty()) return false;
+        break;
+      case Guard::WithAudioTracks:
+        if (audio_tracks().is_empty()) return false;
         break;
       case Guard::Live:
         if (!is_live_) return false;
@@ -331,7 +336,7 @@ void VideoBlock::network_error() {
   cleanup();
 }
 
-void VideoBlock::crash(const QString& traceback) { throw PlayerException(traceback.toStdString()); }
+void VideoBlock::crash(const QString& traceback) { crash_with(PlayerException(traceback.toStdString())); }
 
 void VideoBlock::cleanup() {
   overlay_hide_timer_.stop();

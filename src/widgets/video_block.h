@@ -3,6 +3,7 @@
 #include "models/streams.h"
 #include "models/video.h"
 #include "models/video_block_mime.h"
+#include "params/block_guard.h"
 #include "params/enums.h"
 #include "player/context.h"
 #include "utils/logging.h"
@@ -95,6 +96,8 @@ class VideoBlock : public QWidget {
   bool is_under_cursor() const;
   // What the once-within-the-window rule reads the time from.
   void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
+  // Whether every guard holds; every operation also needs a record.
+  bool can_run(std::initializer_list<BlockGuard> guards) const;
 
  Q_SIGNALS:
   void load_video(const MediaInput& input);
@@ -128,7 +131,7 @@ class VideoBlock : public QWidget {
   void network_error();
   // An untranslated player error text.
   void video_driver_error(const QString& error_text);
-  // A player crash ends the program: raises PlayerException.
+  // A player crash ends the program through the crash hook, reported as a PlayerException.
   void crash(const QString& traceback);
   void set_status(const QString& icon);
   // An untranslated status text.
@@ -218,9 +221,7 @@ class VideoBlock : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  enum class Guard { Initialized, Seekable, WithVideoTracks, Live, LocalFile, Streamable };
-  // Every command also needs a record.
-  bool can_run(std::initializer_list<Guard> guards) const;
+  using Guard = BlockGuard;
 
   VideoFrameVLC* make_driver();
   VideoURLResolver* make_resolver();

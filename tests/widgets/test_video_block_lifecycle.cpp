@@ -1,7 +1,7 @@
 #include "video_block_fixture.h"
 
+#include "common/crash_death_test.h"
 #include "utils/log_capture.h"
-#include "utils/player_exception.h"
 #include "vlc_player/video_driver.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay/overlay_block_floating.h"
@@ -10,6 +10,9 @@
 
 #include <QRegularExpression>
 #include <QStackedLayout>
+#include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -319,9 +322,22 @@ TEST_F(VideoBlockLifeCycle, ReportsArrivingAfterTheErrorAreDropped) {
   EXPECT_TRUE(block->video_status()->isHidden());
 }
 
-TEST_F(VideoBlockLifeCycle, APlayerCrashBecomesAPlayerException) {
-  VideoBlock* block = loaded_block(local_video());
-  EXPECT_THROW(Q_EMIT block->video_driver()->crash("Traceback: worker died"), PlayerException);
+using VideoBlockLifeCycleDeathTest = VideoBlockLifeCycle;
+
+// The report reaches the crash hook from the signal itself, never as an exception through Qt.
+TEST_F(VideoBlockLifeCycleDeathTest, APlayerCrashEndsTheProgramThroughTheCrashHookAsAPlayerException) {
+  const QString text = crash_log_of([this] {
+    VideoBlock* block = loaded_block(local_video());
+    QTimer::singleShot(0, block, [block] {
+      try {
+        Q_EMIT block->video_driver()->crash("Traceback: worker died");
+      } catch (...) {
+        std::_Exit(3);  // the crash came back as an exception
+      }
+    });
+  });
+  EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
+  EXPECT_TRUE(text.contains("PlayerException: Traceback: worker died")) << text.toStdString();
 }
 
 TEST_F(VideoBlockLifeCycle, TheCloseButtonNotifiesCleansUpAndDeletesTheBlock) {
