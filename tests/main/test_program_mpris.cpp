@@ -134,9 +134,11 @@ TEST_F(ProgramMpris, PlayPauseVolumeRateAndSeekActOnEveryCellAndChangesArriveAsS
   point_at_cell(1, 2);
   EXPECT_NEAR(near(2.0), 2.0, 0.3) << "the other cell did not seek with it";
 
-  // Stop pauses every cell at its start; Play ends the stop.
+  // Stop pauses every cell at its start; Play ends the stop. A cell takes no second request while
+  // its player has not answered the first (as with Space), so both play before the stop.
   playerctl("play");
   EXPECT_EQ(playerctl_until("status", "Playing"), "Playing");
+  ASSERT_TRUE(both_move(shots_until(both_move))) << "the cells did not play again";
   playerctl("stop");
   EXPECT_EQ(playerctl_until("status", "Stopped"), "Stopped");
   EXPECT_NEAR(near(0.0), 0.0, 0.3);
