@@ -31,13 +31,13 @@ class ProgramMpris : public ProgramSoftware {
   QString playerctl_until(const QString& args, const QString& expected) {
     return poll(bus.on_bus("playerctl -p tessamorph " + args), [&](const QString& out) { return out == expected; }, 20000);
   }
-  double position() { return playerctl("position").toDouble(); }
   // A player property read with dbus-send, and one set.
-  QString get_property(const QString& name) {
-    return shell(bus.on_bus("dbus-send --print-reply=literal --dest=org.mpris.MediaPlayer2.tessamorph "
-                            "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
-                            "string:org.mpris.MediaPlayer2.Player string:" + name));
+  QString get_property_command(const QString& name) {
+    return bus.on_bus("dbus-send --print-reply=literal --dest=org.mpris.MediaPlayer2.tessamorph "
+                      "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
+                      "string:org.mpris.MediaPlayer2.Player string:" + name);
   }
+  QString get_property(const QString& name) { return shell(get_property_command(name)); }
   void set_property(const QString& name, const QString& typed_value) {
     shell(bus.on_bus("dbus-send --print-reply --dest=org.mpris.MediaPlayer2.tessamorph /org/mpris/MediaPlayer2 "
                      "org.freedesktop.DBus.Properties.Set string:org.mpris.MediaPlayer2.Player string:" + name +
@@ -112,10 +112,7 @@ TEST_F(ProgramMpris, PlayPauseVolumeRateAndSeekActOnEveryCellAndChangesArriveAsS
     point_at_cell(i, 2);
     EXPECT_EQ(playerctl_until("metadata xesam:title", QFileInfo(clip(i)).fileName()), QFileInfo(clip(i)).fileName());
     EXPECT_EQ(playerctl_until("volume", "0.400000"), "0.400000") << "cell " << i;
-    EXPECT_EQ(poll(bus.on_bus("dbus-send --print-reply=literal --dest=org.mpris.MediaPlayer2.tessamorph "
-                              "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
-                              "string:org.mpris.MediaPlayer2.Player string:Rate"),
-                   [](const QString& out) { return out.endsWith("2"); }).section(' ', -1),
+    EXPECT_EQ(poll(get_property_command("Rate"), [](const QString& out) { return out.endsWith("2"); }).section(' ', -1),
               "2")
         << "cell " << i;
   }
