@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-hack fonts-wqy-microhei
   lintian
   ffmpeg xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev libxdamage-dev dbus desktop-file-utils xclip
+  playerctl weston qtwayland5 xwayland
   yt-dlp python3-streamlink
   mpv  # the benchmarks' second peer
 )

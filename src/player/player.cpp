@@ -2,6 +2,7 @@
 
 #include "params/constants.h"
 #include "params/identity.h"
+#include "player/first_window_geometry.h"
 #include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
@@ -12,6 +13,7 @@
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
+#include "player/managers/mpris_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player/managers/screensaver_manager.h"
@@ -27,7 +29,7 @@ Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
   setMouseTracking(true);
   setAcceptDrops(true);
   setWindowTitle(QString::fromLatin1(identity::APP_DISPLAY_NAME));
-  resize(constants::PLAYER_INITIAL_SIZE);
+  setGeometry(first_window_geometry(constants::PLAYER_INITIAL_SIZE));
 
   // Creation order is fixed: a manager may read context values of those made before it.
   auto* video_driver = add_manager<VideoDriverManager>(QStringLiteral("video_driver"));
@@ -50,6 +52,7 @@ Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
   add_manager<ActionsManager>(QStringLiteral("actions"));
   auto* menu = add_manager<MenuManager>(QStringLiteral("menu"));
   auto* instance_listener = add_manager<InstanceListenerManager>(QStringLiteral("instance_listener"));
+  auto* mpris = add_manager<MprisManager>(QStringLiteral("mpris"));
 
   append_global_event_filter(mouse_hide);
   set_event_filters({window_state, drag_n_drop, active_block, single_mode, menu});
@@ -126,6 +129,12 @@ Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
 
   connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
   connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);
+
+  connect(video_blocks, &VideoBlocksManager::video_count_changed, mpris, &MprisManager::follow_blocks);
+  connect(video_blocks, &VideoBlocksManager::video_blocks_appended, mpris, &MprisManager::follow_blocks);
+  connect(video_blocks, &VideoBlocksManager::playings_videos_count_changed, mpris, &MprisManager::refresh);
+  connect(active_block, &ActiveBlockManager::active_block_changed, mpris, &MprisManager::refresh);
+  connect(mpris, &MprisManager::raise_requested, window_state, &WindowStateManager::activate_window);
 
   init_managers();
 }

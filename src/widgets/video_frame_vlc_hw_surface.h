@@ -22,5 +22,7 @@ void fit(QWidget* surface, const QSize& frame_size);
 // The id libVLC binds a player to; asking for it makes the window native. Absent when the
 // window system has no windows that libVLC can draw into.
 std::optional<quint64> native_id(QWidget* surface);
+// Whether the window system has such windows at all (on Linux: not on Wayland itself; XWayland has).
+bool is_available();
 
 }  // namespace hw_surface

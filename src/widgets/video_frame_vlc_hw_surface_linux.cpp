@@ -5,6 +5,10 @@
 
 namespace hw_surface {
 
+// On Wayland no window is an X11 one. The offscreen platform (no screen at all) still builds the
+// frames, which then draw nowhere.
+bool is_available() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 std::optional<quint64> native_id(QWidget* surface) {
   const quint64 id = surface->winId();
   // libVLC draws into X11 windows only; other platforms' ids (Wayland, offscreen) mean nothing to it.

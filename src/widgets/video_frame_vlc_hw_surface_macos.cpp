@@ -4,6 +4,8 @@
 
 namespace hw_surface {
 
+bool is_available() { return true; }
+
 // The widget's NSView.
 std::optional<quint64> native_id(QWidget* surface) { return quint64(surface->winId()); }
 

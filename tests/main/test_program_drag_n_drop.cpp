@@ -51,11 +51,16 @@ TEST_F(ProgramSoftware, ABlockDraggedIntoASecondProgramIsCopiedThere) {
   const QString second_window =
       poll("xdotool search --onlyvisible --pid " + QString::number(second.process().processId()) + " | head -1", is_not_empty);
   ASSERT_FALSE(second_window.isEmpty()) << "the second window never appeared";
-  // Side by side, so the pointer can go from one to the other.
+  // Side by side, so the pointer can go from one to the other: the first windows take two thirds
+  // of the screen, so both are made smaller first.
+  shell("xdotool windowsize " + window + " 680 400 windowsize " + second_window + " 680 400");
   shell("xdotool windowmove " + window + " 0 0 windowmove " + second_window + " 700 0");
   ASSERT_EQ(poll("xdotool getwindowgeometry --shell " + second_window + " | grep '^X='",
                  [](const QString& x) { return x == "X=700"; }),
             "X=700");
+  ASSERT_EQ(poll("xdotool getwindowgeometry --shell " + window + " | grep '^WIDTH='",
+                 [](const QString& w) { return w == "WIDTH=680"; }),
+            "WIDTH=680");
 
   const QImage first = screenshot("first.png");
   ASSERT_EQ(colour_in(first, QRect(cell_inside(first, 2, 1).center(), QSize(20, 20))), "lime");

@@ -36,6 +36,10 @@ class ActiveBlockManager : public ManagerBase {
   QVariantList menu_generator_audio_track() const;
   QVariantList menu_generator_subtitle_track() const;
 
+ Q_SIGNALS:
+  // Another block, or none, is active now.
+  void active_block_changed();
+
  public Q_SLOTS:
   void update_active_under_mouse();
   void update_active_reset();

@@ -13,7 +13,10 @@
 #include "widgets/video_frame_dummy.h"
 #include "widgets/video_frame_vlc_hw.h"
 #include "widgets/video_frame_vlc_hw_sp.h"
+#include "widgets/video_frame_vlc_hw_surface.h"
 #include "widgets/video_frame_vlc_sw.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -72,6 +75,18 @@ VideoFrameFactory VideoDriverManager::video_driver() {
 
 VideoFrameVLC* VideoDriverManager::within_budget(const std::function<VideoFrameVLC*()>& native,
                                                  const QStringList& vlc_options, QWidget* parent) {
+  if (!hw_surface::is_available()) {
+    if (!no_native_windows_reported_) {
+      no_native_windows_reported_ = true;
+      log().warning(QStringLiteral("The window system has no X11 windows (Qt platform %1): the hardware back-end "
+                                   "cannot draw, videos play on the software back-end")
+                        .arg(QGuiApplication::platformName()));
+      Q_EMIT warning(translate("Warning", "The hardware back-ends draw into X11 windows, which this display does not "
+                                          "offer (start the program under X11 or XWayland). The videos play on the "
+                                          "software back-end."));
+    }
+    return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, software_fallback_manager(), parent);
+  }
   if (native_windows_.has_room()) {
     VideoFrameVLC* frame = native();
     native_windows_.take_for(frame);

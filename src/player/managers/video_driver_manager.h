@@ -17,7 +17,8 @@ class VideoFrameVLC;
 // Decides which frame widget renders each new video block; the one place where the
 // "player/video_driver" setting takes effect and where a player crash becomes fatal. Owns the
 // process manager of the multi-process back-ends, made for their first frame. Native-window
-// frames beyond the display's budget fall back to the software back-end, with its own manager.
+// frames beyond the display's budget, or on a window system without X11 windows, fall back to the
+// software back-end, with its own manager.
 class VideoDriverManager : public ManagerBase {
   Q_OBJECT
  public:
@@ -49,4 +50,5 @@ class VideoDriverManager : public ManagerBase {
   std::unique_ptr<ProcessManagerVLC> fallback_process_manager_;
   NativeWindowBudget native_windows_{this};
   bool fallback_reported_ = false;
+  bool no_native_windows_reported_ = false;
 };
