@@ -12,7 +12,7 @@ PACKAGES=(
   libcurl4-openssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-hack fonts-wqy-microhei
-  lintian
+  lintian clang-format
   ffmpeg xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev libxdamage-dev dbus desktop-file-utils xclip
   playerctl weston qtwayland5 xwayland
   yt-dlp python3-streamlink
