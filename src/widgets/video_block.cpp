@@ -7,6 +7,8 @@
 #include "utils/qt_helpers.h"
 #include "utils/url_redaction.h"
 #include "vlc_player/vlc_options.h"
+#include "vlc_player/player_texts.h"
+#include "widgets/cell_health.h"
 #include "widgets/overlay/overlay_block.h"
 #include "widgets/overlay/overlay_block_floating.h"
 #include "widgets/overlay/overlay_fake_invisible.h"
@@ -49,9 +51,8 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
   connect(&in_progress_timer_, &QTimer::timeout, this, &VideoBlock::is_in_progress_change);
   reload_timer_.setInterval(0);
   connect(&reload_timer_, &QTimer::timeout, this, &VideoBlock::reload);
-  process_restart_timer_.setSingleShot(true);
-  process_restart_timer_.setInterval(PROCESS_RESTART_DELAY_MS);
-  connect(&process_restart_timer_, &QTimer::timeout, this, &VideoBlock::reload);
+  health_ = new CellHealth(*this);
+  connect(this, &VideoBlock::time_change, health_, &CellHealth::moved);
 
   url_resolver_ = this->make_resolver();
   video_driver_ = make_driver();
@@ -247,6 +248,7 @@ void VideoBlock::load_video_finish() {
   show_overlay();
   if (video_params_->is_paused) seek(video_params_->current_position);
   video_driver_->adjust_view();
+  health_->loaded();
 }
 
 void VideoBlock::reset() {
@@ -277,9 +279,8 @@ void VideoBlock::replace_resolver() {
 }
 
 void VideoBlock::reload() {
-  // A reload asked for meanwhile replaces a pending restart.
-  process_restart_timer_.stop();
   if (!video_params_) return;
+  health_->loading();
   is_live_ = false;
   streams_ = Streams();
   title_.reset();
@@ -313,21 +314,23 @@ void VideoBlock::update_status(const QString& status, int percent) {
 
 void VideoBlock::video_driver_error(const QString& error_text) {
   show_status_text(QCoreApplication::translate("Video Error", error_text.toUtf8().constData()));
+  if (error_text == QLatin1String(player_error::PROCESS_ENDED)) health_->note_worker_death();
   if (video_params_ && video_params_->uri.is_url())
     network_error();
   else
     error();
-  restart_after_process_end(error_text);
 }
 
 void VideoBlock::error() {
   set_status(QStringLiteral("error"));
   cleanup();
+  health_->failed(shown_status_text_);
 }
 
 void VideoBlock::network_error() {
   set_status(QStringLiteral("network-error"));
   cleanup();
+  health_->failed(shown_status_text_);
 }
 
 void VideoBlock::crash(const QString& traceback) { throw PlayerException(traceback.toStdString()); }
@@ -352,6 +355,7 @@ void VideoBlock::close(bool notify) {
 void VideoBlock::close_silently() { close(false); }
 
 void VideoBlock::closeEvent(QCloseEvent* event) {
+  health_->stop();
   cleanup();
   event->accept();
 }

@@ -29,7 +29,10 @@ class LocalHttpServer {
     QMap<QString, QString> headers;  // names lower-cased; repeated ones joined with ", "
   };
 
-  LocalHttpServer();
+  // Port 0 takes a free one; another port is taken again even just after a server on it ended, as
+  // a restarted server does.
+  explicit LocalHttpServer(quint16 port = 0);
+  // Stops at once: listening ends and every open connection is cut, as when a server is killed.
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
