@@ -72,19 +72,21 @@ void CellHealth::failed(const QString& reason) {
   const QString logged = redact_url_userinfo(reason);
   const auto now = Clock::now();
   if (is_death) {
+    has_lost_worker_ = true;
     if (!plan_.worker_died(death_clock_())) {
       state_ = State::GivenUp;
       log_.info(block_.id() + QStringLiteral(": its media ended its worker %1 times within a minute, the error stays")
                                   .arg(CellRecoveryPlan::MAX_WORKER_DEATHS));
       return;
     }
+    log_.info(block_.id() + QStringLiteral(": player process ended, restarting"));
   } else if (!has_played_ || !is_network()) {
     // A local file's error stays, and so does a link that never played.
     state_ = State::Idle;
     return;
   }
   plan_.set_try_limit(setting(was_live_ ? "player/reconnect_tries_live" : "player/reconnect_tries"));
-  log_.info(block_.id() + QStringLiteral(": unhealthy: ") + logged);
+  if (!is_death) log_.info(block_.id() + QStringLiteral(": unhealthy: ") + logged);
   wait_or_give_up(now);
 }
 

@@ -42,6 +42,9 @@ class CellHealth : public QObject {
   // The block closes: nothing more is tried.
   void stop() { state_ = State::Closed; }
   bool is_waiting() const { return state_ == State::Waiting; }
+  // The cell's media ended a worker once: it plays in a worker of its own from then on, so
+  // that its mates do not die with it again.
+  bool is_isolated() const { return has_lost_worker_; }
   // Tries started since the cell last played.
   int tries() const { return plan_.tries(); }
 
@@ -73,6 +76,7 @@ class CellHealth : public QObject {
   bool was_live_ = false;
   bool has_moved_since_load_ = false;
   bool is_worker_death_ = false;
+  bool has_lost_worker_ = false;
   bool is_own_try_ = false;
   bool is_probing_ = false;
   // The probe in flight asks for the resolved media link, not for the page itself.

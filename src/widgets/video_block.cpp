@@ -77,7 +77,10 @@ VideoURLResolver* VideoBlock::make_resolver() {
 }
 
 VideoFrameVLC* VideoBlock::make_driver() {
-  VideoFrameVLC* driver = video_driver_cls_(get_vlc_options(video_params_ ? &*video_params_ : nullptr), this);
+  QStringList options = get_vlc_options(video_params_ ? &*video_params_ : nullptr);
+  // Harmless, and unlike any other cell's options: the player gets a worker of its own.
+  if (health_ && health_->is_isolated()) options.append(QStringLiteral("--meta-title=isolated-") + id_);
+  VideoFrameVLC* driver = video_driver_cls_(options, this);
   connect(driver, &VideoFrameVLC::video_ready, this, &VideoBlock::load_video_finish);
   connect(driver, &VideoFrameVLC::time_changed, this, &VideoBlock::time_changed);
   connect(driver, &VideoFrameVLC::playback_status_changed, this, &VideoBlock::playback_status_changed);

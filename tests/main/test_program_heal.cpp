@@ -39,7 +39,32 @@ class ProgramHealing : public ProgramSoftware {
     return shot;
   }
 
-  bool cell_moves(const std::pair<QImage, QImage>& pair, int columns, int cell) {
+  // Two players per worker, four clips: the first worker holds the first two cells.
+  void start_two_per_worker() {
+    QByteArray settings = SETTINGS;
+    settings.replace("one_instance=false\n", "one_instance=false\nvideo_driver_players=2\n");
+    run.write_settings(settings);
+    ASSERT_NO_FATAL_FAILURE(start({clip(0), clip(1), clip(2), clip(3)}, 4));
+    expect_cells_move(shots_a_second_apart(), 2, {0, 1, 2, 3});
+  }
+
+  // The process id of the first worker the program launched.
+  QString first_worker() {
+    const QRegularExpressionMatch launched =
+        QRegularExpression("\\| Launching process ([0-9a-f]{16})").match(run.log_text());
+    // The bracket keeps the shell that runs pgrep from matching itself.
+    return launched.hasMatch() ? shell("pgrep -f -- '[_]" + launched.captured(1) + " '") : QString();
+  }
+
+  // The cells whose pictures move between the two shots.
+  static int moving_cells(const std::pair<QImage, QImage>& pair) {
+    int moving = 0;
+    for (int i = 0; i < 4; ++i)
+      if (compare(pair.first, pair.second, cell_inside(pair.first, 2, i)).changed > 0.05) ++moving;
+    return moving;
+  }
+
+  static bool cell_moves(const std::pair<QImage, QImage>& pair, int columns, int cell) {
     if (pair.first.size() != pair.second.size()) return false;
     const CellPixels pixels = compare(pair.first, pair.second, cell_inside(pair.first, columns, cell));
     return is_lit(pixels) && pixels.changed > 0.05;
@@ -81,6 +106,62 @@ TEST_F(ProgramHealing, ALiveStreamWhoseServerDiesFor20SecondsPlaysAgainSoonAfter
   EXPECT_TRUE(run.log_text().contains(": source answers again")) << run.log_text().toStdString();
   EXPECT_LT(back_ms, 15000);
   expect_cells_move(shots_a_second_apart(), 2, {0, 1, 2, 3});
+  close_and_check_nothing_remains();
+}
+
+// A worker stopped from outside freezes its cells: it is killed after the stall time, and its
+// cells come back in other workers and move again; the other worker's cells never stop.
+TEST_F(ProgramHealing, AStoppedWorkerIsKilledAndItsCellsComeBack) {
+  ASSERT_NO_FATAL_FAILURE(start_two_per_worker());
+  const QString worker = first_worker();
+  ASSERT_FALSE(worker.isEmpty());
+  shell("kill -STOP " + worker);
+  expect_cells_move(shots_a_second_apart(), 2, {2, 3});
+  ASSERT_TRUE(run.wait_for_log(QStringLiteral("(pid %1) gave no sign of life for 8 s, killing it").arg(worker), 60000))
+      << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log(QStringLiteral("(pid %1) ended unexpectedly: signal 9").arg(worker)));
+  ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count("| Load finished") >= 6; }, 60000))
+      << run.log_text().toStdString();
+  const auto pair = shots_until([](const auto& shots) { return moving_cells(shots) == 4; }, 30000);
+  keep_shot("heal-worker-stopped-after.png");
+  expect_cells_move(pair, 2, {0, 1, 2, 3});
+  close_and_check_nothing_remains();
+}
+
+// A cell whose worker is killed again and again: after the first death it plays in a worker of
+// its own; the third death within a minute leaves its error, on that cell alone, and the other
+// three play on throughout.
+TEST_F(ProgramHealing, ACellWhoseWorkerDiesThreeTimesInAMinuteEndsInAnErrorWhileItsMatesPlayOn) {
+  ASSERT_NO_FATAL_FAILURE(start_two_per_worker());
+  const QString worker = first_worker();
+  ASSERT_FALSE(worker.isEmpty());
+  shell("kill -9 " + worker);
+  ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count("| Load finished") >= 6; }, 60000))
+      << run.log_text().toStdString();
+  EXPECT_EQ(run.log_text().count(": player process ended, restarting"), 2);
+
+  // The two cells that died play in workers of their own now; one of them is killed twice more.
+  const QString isolated = poll("pgrep -f -- '[-]-meta-title=isolated-' | head -1", is_not_empty);
+  ASSERT_FALSE(isolated.isEmpty()) << "no cell was given a worker of its own";
+  const QString block = QRegularExpression("isolated-([0-9a-f]{16})")
+                            .match(shell("tr '\\0' ' ' < /proc/" + isolated + "/cmdline"))
+                            .captured(1);
+  ASSERT_FALSE(block.isEmpty());
+  for (int death = 2; death <= 3; ++death) {
+    const QString current = poll("pgrep -f -- '[-]-meta-title=isolated-" + block + "'", is_not_empty, 30000);
+    ASSERT_FALSE(current.isEmpty()) << "the cell never came back after death " << death - 1;
+    // Its mates play on while it is down.
+    shell("kill -9 " + current);
+    ASSERT_TRUE(run.wait_for_log(QStringLiteral("(pid %1) ended unexpectedly: signal 9").arg(current)));
+    EXPECT_GE(moving_cells(shots_a_second_apart()), 3) << "a mate stopped after death " << death;
+  }
+  ASSERT_TRUE(run.wait_for_log(block + ": its media ended its worker 3 times within a minute, the error stays"))
+      << run.log_text().toStdString();
+  QThread::msleep(3000);
+  EXPECT_EQ(shell("pgrep -f -- '[-]-meta-title=isolated-" + block + "'"), QString()) << "it was started again";
+  const auto pair = shots_until([](const auto& shots) { return moving_cells(shots) == 3; }, 20000);
+  keep_shot("heal-worker-three-deaths.png");
+  EXPECT_EQ(moving_cells(pair), 3);
   close_and_check_nothing_remains();
 }
 
