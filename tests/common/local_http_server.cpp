@@ -109,6 +109,16 @@ void LocalHttpServer::serve_file(const QString& path, const QString& local_file,
   add_route(path, route);
 }
 
+void LocalHttpServer::serve_file_paced(const QString& path, const QString& local_file, const QByteArray& content_type,
+                                       qint64 bytes_per_second) {
+  Route route;
+  route.kind = Route::Kind::File;
+  route.local_file = local_file;
+  route.content_type = content_type;
+  route.bytes_per_second = bytes_per_second;
+  add_route(path, route);
+}
+
 void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,
                                  int status, const RawHeaders& headers) {
   Route route;
@@ -319,7 +329,18 @@ bool LocalHttpServer::answer(int client, const Request& request, const Route& ro
   if (!send_all(client, head.constData(), head.size())) return false;
   if (request.method == QStringLiteral("HEAD")) return keeps_connection;
   if (route.kind == Route::Kind::Chunked) return send_chunked(client, body) && keeps_connection;
+  if (route.bytes_per_second > 0)
+    return send_paced(client, body.constData() + first, last - first + 1, route.bytes_per_second) && keeps_connection;
   return send_all(client, body.constData() + first, last - first + 1) && keeps_connection;
+}
+
+bool LocalHttpServer::send_paced(int client, const char* data, qint64 size, qint64 bytes_per_second) const {
+  const qint64 piece = std::max<qint64>(1, bytes_per_second / 10);
+  for (qint64 sent = 0; sent < size; sent += piece) {
+    if (is_stopping_ || !send_all(client, data + sent, std::min(piece, size - sent))) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
 void LocalHttpServer::send_endless(int client) const {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -60,14 +61,25 @@ class ProgramHealing : public ProgramSoftware {
   static int moving_cells(const std::pair<QImage, QImage>& pair) {
     int moving = 0;
     for (int i = 0; i < 4; ++i)
-      if (compare(pair.first, pair.second, cell_inside(pair.first, 2, i)).changed > 0.05) ++moving;
+      if (cell_moves(pair, 2, i)) ++moving;
     return moving;
   }
 
+  // Lit, changing and colourful: the status display's countdown changes too, in greys.
   static bool cell_moves(const std::pair<QImage, QImage>& pair, int columns, int cell) {
     if (pair.first.size() != pair.second.size()) return false;
-    const CellPixels pixels = compare(pair.first, pair.second, cell_inside(pair.first, columns, cell));
-    return is_lit(pixels) && pixels.changed > 0.05;
+    const QRect rect = cell_inside(pair.first, columns, cell);
+    const CellPixels pixels = compare(pair.first, pair.second, rect);
+    return is_lit(pixels) && pixels.changed > 0.05 && colourful(pair.second, rect) > 0.3;
+  }
+
+  // The share of the rectangle's pixels with a strong colour.
+  static double colourful(const QImage& shot, const QRect& rect) {
+    int strong = 0, all = 0;
+    for (int y = rect.top(); y <= rect.bottom(); y += 2)
+      for (int x = rect.left(); x <= rect.right(); x += 2, ++all)
+        if (QColor(shot.pixel(x, y)).hsvSaturation() > 100) ++strong;
+    return all ? double(strong) / all : 0;
   }
 };
 
@@ -162,6 +174,46 @@ TEST_F(ProgramHealing, ACellWhoseWorkerDiesThreeTimesInAMinuteEndsInAnErrorWhile
   const auto pair = shots_until([](const auto& shots) { return moving_cells(shots) == 3; }, 20000);
   keep_shot("heal-worker-three-deaths.png");
   EXPECT_EQ(moving_cells(pair), 3);
+  close_and_check_nothing_remains();
+}
+
+// A recording over HTTP whose server goes away in the middle: the cell notices, tries again, and
+// once the server is back plays on from about where it was, not from the red beginning.
+TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) {
+  const QString file = QDir(TESSAMORPH_MEDIA_DIR).filePath("long.mp4");
+  auto server = std::make_unique<LocalHttpServer>();
+  const quint16 port = server->port();
+  // A little faster than the video's 2 Mbit/s.
+  constexpr qint64 PACE = 400 * 1000;
+  server->serve_file_paced("/long.mp4", file, "video/mp4", PACE);
+  ASSERT_NO_FATAL_FAILURE(start({server->url("/long.mp4"), clip(0), clip(1), clip(2)}, 4));
+  // Past the red beginning.
+  const auto playing = shots_until(
+      [&](const auto& pair) { return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red"; },
+      40000);
+  ASSERT_TRUE(cell_moves(playing, 2, 0));
+  QThread::msleep(5000);
+
+  server.reset();
+  ASSERT_TRUE(run.wait_for_log(": trying again in ", 90000)) << "the lost server was never noticed\n"
+                                                              << run.log_text().toStdString();
+  keep_shot("heal-vod-reconnecting.png");
+  QThread::msleep(5000);
+  server = std::make_unique<LocalHttpServer>(port);
+  server->serve_file_paced("/long.mp4", file, "video/mp4", PACE);
+  const auto back = shots_until([&](const auto& pair) { return cell_moves(pair, 2, 0); }, 60000);
+  keep_shot("heal-vod-after.png");
+  ASSERT_TRUE(cell_moves(back, 2, 0)) << run.log_text().toStdString();
+  EXPECT_NE(colour_in(back.first, cell_inside(back.first, 2, 0)), "red") << "it started again from the beginning";
+  EXPECT_NE(colour_in(back.second, cell_inside(back.second, 2, 0)), "red") << "it started again from the beginning";
+  // It asked the returned server for a part well into the file.
+  bool is_resumed = false;
+  for (const LocalHttpServer::Request& request : server->requests_to("/long.mp4")) {
+    const qint64 from = request.headers.value("range").section('=', 1).section('-', 0, 0).toLongLong();
+    std::printf("range asked after the return: %s\n", qPrintable(request.headers.value("range")));
+    if (from > QFileInfo(file).size() / 12) is_resumed = true;
+  }
+  EXPECT_TRUE(is_resumed);
   close_and_check_nothing_remains();
 }
 
