@@ -54,6 +54,7 @@ void CellHealth::moved() {
   last_move_ = Clock::now();
   if (has_moved_since_load_) return;
   has_moved_since_load_ = true;
+  was_source_down_ = false;
   if (plan_.tries() > 0) {
     log_.info(block_.id() + QStringLiteral(": playing again after %1 tries").arg(plan_.tries()));
     plan_.recovered();
@@ -99,9 +100,9 @@ void CellHealth::wait_or_give_up(Clock::time_point now) {
   }
   state_ = State::Waiting;
   try_due_ = now + *wait;
-  next_probe_ = now + PROBE_INTERVAL;
   log_.info(block_.id() + QStringLiteral(": trying again in %1 s").arg(wait->count()));
   show_countdown(now);
+  if (!is_probing_ && is_network()) start_probe();
 }
 
 void CellHealth::show_countdown(Clock::time_point now) {
@@ -153,6 +154,8 @@ void CellHealth::tick(Clock::time_point now) {
   }
 }
 
+// At once when a wait starts, then every PROBE_INTERVAL: an expired link or a source that is down
+// shows at once.
 void CellHealth::start_probe() {
   next_probe_ = Clock::now() + PROBE_INTERVAL;
   const auto& video = block_.video_params();
@@ -172,7 +175,8 @@ void CellHealth::probe_answered(const SourceProbe& probe) {
   if (state_ != State::Waiting) return;
   // A page that refuses is down; only a media link expires.
   if (probe.answer == SourceProbe::Answer::Down || (probe.answer == SourceProbe::Answer::LinkExpired && !is_probing_link_)) {
-    log_.debug(block_.id() + QStringLiteral(": source still down: ") + probe.reason);
+    log_.debug(block_.id() + QStringLiteral(": source down: ") + probe.reason);
+    was_source_down_ = true;
     return;
   }
   if (probe.answer == SourceProbe::Answer::LinkExpired) {
@@ -181,6 +185,8 @@ void CellHealth::probe_answered(const SourceProbe& probe) {
     start_try("its link expired");
     return;
   }
+  // Up all along: the player failed for another reason, and the wait stands.
+  if (!was_source_down_) return;
   log_.info(block_.id() + QStringLiteral(": source answers again"));
   start_try("its source answers");
 }

@@ -14,8 +14,9 @@ class VideoBlock;
 
 // Whether one cell plays as it should, and bringing it back when not. A network cell that played
 // and then shows no new picture for the stall time, or fails (a player error, the end of a live
-// stream), tries again after the recovery plan's waits, showing the countdown and the reason, and
-// probes its source every PROBE_INTERVAL meanwhile so that a source that returns is tried at once.
+// stream), tries again after the recovery plan's waits, showing the countdown and the reason. It
+// probes its source at once and every PROBE_INTERVAL meanwhile: a source seen down that answers
+// again is tried at once, and a media link that answers 403 or 410 is resolved again at once.
 // Any cell whose worker died comes back the same way, until its media ends its worker too often.
 // A local file that fails keeps its error. Owned by its block; interface thread only.
 class CellHealth : public QObject {
@@ -81,6 +82,8 @@ class CellHealth : public QObject {
   bool is_probing_ = false;
   // The probe in flight asks for the resolved media link, not for the page itself.
   bool is_probing_link_ = false;
+  // A probe saw the source down since the cell last played: its return cuts the wait short.
+  bool was_source_down_ = false;
   QString reason_;
   Clock::time_point last_move_{};
   Clock::time_point try_due_{};

@@ -217,4 +217,40 @@ TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) 
   close_and_check_nothing_remains();
 }
 
+// A page whose media link expires while it plays: the link starts to answer 403, and the page is
+// resolved again through the extractors, which now name a new link that plays. The recording is
+// long and comes paced, so that the player needs its link again.
+TEST_F(ProgramHealing, APageWhoseMediaLinkExpiresIsResolvedAgainAndPlays) {
+  const QString file = QDir(TESSAMORPH_MEDIA_DIR).filePath("long.mp4");
+  constexpr qint64 PACE = 400 * 1000;
+  const auto page = [](const QString& video) -> QByteArray {
+    return "<html><head><title>OG page</title>\n"
+           "<meta property=\"og:title\" content=\"Expiring clip\">\n"
+           "<meta property=\"og:video\" content=\"" + video.toUtf8() + "\">\n"
+           "<meta property=\"og:video:type\" content=\"video/mp4\">\n"
+           "</head><body><p>A page with a video.</p></body></html>\n";
+  };
+  auto server = std::make_unique<LocalHttpServer>();
+  const quint16 port = server->port();
+  server->serve_file_paced("/media/first.mp4", file, "video/mp4", PACE);
+  server->serve_text("/page.html", page(server->url("/media/first.mp4")), "text/html; charset=utf-8");
+  ASSERT_NO_FATAL_FAILURE(start({server->url("/page.html"), clip(0), clip(1), clip(2)}, 4));
+  ASSERT_TRUE(cell_moves(shots_until([&](const auto& pair) { return cell_moves(pair, 2, 0); }, 40000), 2, 0));
+
+  // The same server, its connections cut, now refusing the old link and naming a new one.
+  server.reset();
+  server = std::make_unique<LocalHttpServer>(port);
+  server->serve_text("/media/first.mp4", "expired", "text/plain", 403);
+  server->serve_file_paced("/media/second.mp4", file, "video/mp4", PACE);
+  server->serve_text("/page.html", page(server->url("/media/second.mp4")), "text/html; charset=utf-8");
+  ASSERT_TRUE(run.wait_for_log(": media link answers HTTP 403, resolving again", 90000)) << run.log_text().toStdString();
+  const auto pair = shots_until([&](const auto& shots) {
+    return cell_moves(shots, 2, 0) && !server->requests_to("/media/second.mp4").empty();
+  }, 60000);
+  keep_shot("heal-page-resolved-again.png");
+  EXPECT_TRUE(cell_moves(pair, 2, 0)) << run.log_text().toStdString();
+  EXPECT_FALSE(server->requests_to("/media/second.mp4").empty()) << "the new link was never asked for";
+  close_and_check_nothing_remains();
+}
+
 }  // namespace
