@@ -139,7 +139,7 @@ static void BM_Add100VideosStall(benchmark::State& state) {
   const QList<Video> videos = videos_for(driver, dir, 100);
   if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
   auto player = make_player(driver);
-  auto* manager = player->manager_as<VideoBlocksManager>("video_blocks");
+  auto* manager = player->manager<VideoBlocksManager>();
   const VideoBlocks& blocks = manager->blocks();
   LongestStall longest;
   for (auto _ : state) {
@@ -170,8 +170,8 @@ static void BM_Resize16PlayingCellsStall(benchmark::State& state) {
   const QList<Video> videos = videos_for(driver, dir, 16);
   if (videos.isEmpty()) return state.SkipWithError("test-media/clip.mp4 is missing: build the test_media target");
   auto player = make_player(driver);
-  const VideoBlocks& blocks = player->manager_as<VideoBlocksManager>("video_blocks")->blocks();
-  player->manager_as<VideoBlocksManager>("video_blocks")->add_videos(videos);
+  const VideoBlocks& blocks = player->manager<VideoBlocksManager>()->blocks();
+  player->manager<VideoBlocksManager>()->add_videos(videos);
   if (!wait_until([&] { return blocks.size() == videos.size() && blocks.is_all_initialized(); }))
     return state.SkipWithError("the blocks did not all load");
   settle(500);
@@ -201,7 +201,7 @@ static void BM_Open100VideoPlaylist(benchmark::State& state) {
   const QString path = QDir(dir.path()).filePath("list.tesl");
   playlist.save(path);
   auto player = make_player();
-  auto* manager = player->manager_as<PlaylistManager>("playlist");
+  auto* manager = player->manager<PlaylistManager>();
   Settings::instance().set("playlist/track_changes", false);
   for (auto _ : state) {
     manager->load_playlist_file(path);
@@ -216,8 +216,8 @@ BENCHMARK(BM_Open100VideoPlaylist)->Unit(benchmark::kMillisecond)->Iterations(5)
 static void BM_Save100VideoPlaylist(benchmark::State& state) {
   QTemporaryDir dir;
   auto player = make_player();
-  player->manager_as<VideoBlocksManager>("video_blocks")->add_videos(make_videos(dir, 100));
-  auto* manager = player->manager_as<PlaylistManager>("playlist");
+  player->manager<VideoBlocksManager>()->add_videos(make_videos(dir, 100));
+  auto* manager = player->manager<PlaylistManager>();
   const QString path = QDir(dir.path()).filePath("saved.tesl");
   for (auto _ : state) manager->current_playlist().save(path);
 }

@@ -29,14 +29,14 @@ class CommandLoop {
   // travel and std::system_error when the channel refuses the write.
   template <class... Args, class = std::enable_if_t<(message_args::is_sendable<std::decay_t<Args>>() && ...)>>
   void cmd_send(const QString& name, const Args&... args) {
-    cmd_send(name, QVariantList{message_args::to_arg(args)...});
+    cmd_send(name, message_args::to_list(args...));
   }
   void cmd_send(const QString& name, const QVariantList& args);
 
   // Writes a message into this endpoint's own inbox, behind whatever is already there.
   template <class... Args, class = std::enable_if_t<(message_args::is_sendable<std::decay_t<Args>>() && ...)>>
   void cmd_send_self(const QString& name, const Args&... args) {
-    cmd_send_self(name, QVariantList{message_args::to_arg(args)...});
+    cmd_send_self(name, message_args::to_list(args...));
   }
   void cmd_send_self(const QString& name, const QVariantList& args);
 

@@ -80,6 +80,12 @@ QVariant to_arg(const T& value) {
     return QVariant::fromValue(value);
 }
 
+// The arguments of a message, each as to_arg makes it.
+template <class... Args>
+QVariantList to_list(const Args&... values) {
+  return QVariantList{to_arg(values)...};
+}
+
 // The argument as a T, or nullopt when it is of another kind. Whole numbers convert between
 // int and qint64 when they fit, and to double; a boolean counts as the whole number 0 or 1.
 template <class T>

@@ -5,30 +5,30 @@
 
 #include <QEvent>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
-#include <functional>
-#include <memory>
+#include <typeinfo>
 #include <utility>
 
 class ManagerBase;
 class QObject;
 
-// Hosts the window's managers: creates them in order with one shared context, registers their
-// commands, wires them, installs the event-filter managers and calls their init.
+// Hosts the window's managers, on the interface thread. The host makes them one by one with
+// add_manager, each with the one shared context and registered with its commands as it is made;
+// then it wires them (its wiring table) and calls init_managers, which installs the event-filter
+// managers and runs every manager's init, in creation order. The host owns them as their Qt parent.
 class ManagersManager {
  public:
-  using Factory = std::function<ManagerBase*(Context&, QObject* parent)>;
-
-  ManagersManager();
+  explicit ManagersManager(QObject* host);
   virtual ~ManagersManager() = default;
 
   Context& context() { return ctx_; }
-  ManagerBase* manager(const QString& name) const;
+  // The manager of class T; a CommandError when there is none.
   template <class T>
-  T* manager_as(const QString& name) const {
-    return static_cast<T*>(manager(name));
+  T* manager() const {
+    for (ManagerBase* instance : instances_)
+      if (auto* found = dynamic_cast<T*>(instance)) return found;
+    throw CommandError(QStringLiteral("Unknown manager: %1").arg(QLatin1String(typeid(T).name())).toStdString());
   }
 
   // Offers an event to the window's own filter managers in list order; true when one consumed it.
@@ -37,20 +37,27 @@ class ManagersManager {
   bool global_filter_event(QObject* watched, QEvent* event);
 
  protected:
-  void add_manager(const QString& name, Factory factory) { managers_.append({name, std::move(factory)}); }
-  void set_event_filters(QStringList names) { event_filters_ = std::move(names); }
-  void append_global_event_filter(const QString& name) { global_event_filters_.append(name); }
+  // Makes a T from the context, the host and `args`, after the managers made before it (whose
+  // context values it may read), and registers its commands under `name`.
+  template <class T, class... Args>
+  T* add_manager(const QString& name, Args&&... args) {
+    auto* instance = new T(ctx_, host_, std::forward<Args>(args)...);
+    adopt(name, instance);
+    return instance;
+  }
+  void set_event_filters(QVector<ManagerBase*> managers) { event_filters_ = std::move(managers); }
+  void append_global_event_filter(ManagerBase* manager) { global_event_filters_.append(manager); }
 
-  // Creation, wiring, event filters, init — in this order.
-  void init_managers(QObject* host);
-  // The wiring table, written out with typed connects in table order.
-  virtual void connect_managers() = 0;
+  // Once the managers are wired: the event filters, then every init.
+  void init_managers();
 
  private:
-  QVector<std::pair<QString, Factory>> managers_;
-  QStringList event_filters_;
-  QStringList global_event_filters_;
-  QVector<std::pair<QString, ManagerBase*>> instances_;
+  void adopt(const QString& name, ManagerBase* instance);
+
+  QObject* const host_;
+  QVector<ManagerBase*> instances_;
+  QVector<ManagerBase*> event_filters_;
+  QVector<ManagerBase*> global_event_filters_;
   Commands commands_;
   Context ctx_;
 };

@@ -23,73 +23,36 @@
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
 
-namespace {
-
-template <class T>
-ManagersManager::Factory make() {
-  return [](Context& ctx, QObject* parent) { return new T(ctx, parent); };
-}
-
-}  // namespace
-
-Player::Player(QWidget* parent) : QWidget(parent) {
+Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
   setMouseTracking(true);
   setAcceptDrops(true);
   setWindowTitle(QString::fromLatin1(identity::APP_DISPLAY_NAME));
   resize(constants::PLAYER_INITIAL_SIZE);
 
-  // Creation order is fixed: a manager may read context entries of those made before it.
-  add_manager(QStringLiteral("video_driver"), make<VideoDriverManager>());
-  add_manager(QStringLiteral("window_state"), make<WindowStateManager>());
-  add_manager(QStringLiteral("video_blocks"), make<VideoBlocksManager>());
-  add_manager(QStringLiteral("grid"), make<GridManager>());
-  add_manager(QStringLiteral("playlist"), make<PlaylistManager>());
-  add_manager(QStringLiteral("snapshots"), make<SnapshotsManager>());
-  add_manager(QStringLiteral("screensaver"), make<ScreensaverManager>());
-  add_manager(QStringLiteral("active_block"), make<ActiveBlockManager>());
-  add_manager(QStringLiteral("mouse_hide"), make<MouseHideManager>());
-  add_manager(QStringLiteral("drag_n_drop"), make<DragNDropManager>());
-  add_manager(QStringLiteral("single_mode"), make<SingleModeManager>());
-  add_manager(QStringLiteral("log"), make<LogManager>());
-  add_manager(QStringLiteral("stream_proxy"), make<StreamProxyManager>());
-  add_manager(QStringLiteral("add_videos"), make<AddVideosManager>());
-  add_manager(QStringLiteral("recent_list"), make<RecentListManager>());
-  add_manager(QStringLiteral("dialogs"), make<DialogsManager>());
-  add_manager(QStringLiteral("settings"), make<SettingsManager>());
-  add_manager(QStringLiteral("actions"), make<ActionsManager>());
-  add_manager(QStringLiteral("menu"), make<MenuManager>());
-  add_manager(QStringLiteral("instance_listener"), make<InstanceListenerManager>());
+  // Creation order is fixed: a manager may read context values of those made before it.
+  auto* video_driver = add_manager<VideoDriverManager>(QStringLiteral("video_driver"));
+  auto* window_state = add_manager<WindowStateManager>(QStringLiteral("window_state"));
+  auto* video_blocks = add_manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
+  auto* grid = add_manager<GridManager>(QStringLiteral("grid"));
+  auto* playlist = add_manager<PlaylistManager>(QStringLiteral("playlist"));
+  auto* snapshots = add_manager<SnapshotsManager>(QStringLiteral("snapshots"));
+  auto* screensaver = add_manager<ScreensaverManager>(QStringLiteral("screensaver"));
+  auto* active_block = add_manager<ActiveBlockManager>(QStringLiteral("active_block"));
+  auto* mouse_hide = add_manager<MouseHideManager>(QStringLiteral("mouse_hide"));
+  auto* drag_n_drop = add_manager<DragNDropManager>(QStringLiteral("drag_n_drop"));
+  auto* single_mode = add_manager<SingleModeManager>(QStringLiteral("single_mode"));
+  auto* log = add_manager<LogManager>(QStringLiteral("log"));
+  auto* stream_proxy = add_manager<StreamProxyManager>(QStringLiteral("stream_proxy"));
+  auto* add_videos = add_manager<AddVideosManager>(QStringLiteral("add_videos"));
+  auto* recent_list = add_manager<RecentListManager>(QStringLiteral("recent_list"));
+  auto* dialogs = add_manager<DialogsManager>(QStringLiteral("dialogs"));
+  auto* settings = add_manager<SettingsManager>(QStringLiteral("settings"));
+  add_manager<ActionsManager>(QStringLiteral("actions"));
+  auto* menu = add_manager<MenuManager>(QStringLiteral("menu"));
+  auto* instance_listener = add_manager<InstanceListenerManager>(QStringLiteral("instance_listener"));
 
-  append_global_event_filter(QStringLiteral("mouse_hide"));
-  set_event_filters({QStringLiteral("window_state"), QStringLiteral("drag_n_drop"), QStringLiteral("active_block"),
-                     QStringLiteral("single_mode"), QStringLiteral("menu")});
-
-  init_managers(this);
-}
-
-void Player::process_arguments(const QStringList& arguments) { Q_EMIT arguments_received(arguments); }
-
-bool Player::eventFilter(QObject* watched, QEvent* event) { return global_filter_event(watched, event); }
-
-void Player::connect_managers() {
-  auto* video_driver = manager_as<VideoDriverManager>(QStringLiteral("video_driver"));
-  auto* window_state = manager_as<WindowStateManager>(QStringLiteral("window_state"));
-  auto* video_blocks = manager_as<VideoBlocksManager>(QStringLiteral("video_blocks"));
-  auto* grid = manager_as<GridManager>(QStringLiteral("grid"));
-  auto* playlist = manager_as<PlaylistManager>(QStringLiteral("playlist"));
-  auto* dialogs = manager_as<DialogsManager>(QStringLiteral("dialogs"));
-  auto* stream_proxy = manager_as<StreamProxyManager>(QStringLiteral("stream_proxy"));
-  auto* add_videos = manager_as<AddVideosManager>(QStringLiteral("add_videos"));
-  auto* snapshots = manager_as<SnapshotsManager>(QStringLiteral("snapshots"));
-  auto* recent_list = manager_as<RecentListManager>(QStringLiteral("recent_list"));
-  auto* active_block = manager_as<ActiveBlockManager>(QStringLiteral("active_block"));
-  auto* single_mode = manager_as<SingleModeManager>(QStringLiteral("single_mode"));
-  auto* drag_n_drop = manager_as<DragNDropManager>(QStringLiteral("drag_n_drop"));
-  auto* screensaver = manager_as<ScreensaverManager>(QStringLiteral("screensaver"));
-  auto* mouse_hide = manager_as<MouseHideManager>(QStringLiteral("mouse_hide"));
-  auto* instance_listener = manager_as<InstanceListenerManager>(QStringLiteral("instance_listener"));
-  auto* settings = manager_as<SettingsManager>(QStringLiteral("settings"));
-  auto* log = manager_as<LogManager>(QStringLiteral("log"));
+  append_global_event_filter(mouse_hide);
+  set_event_filters({window_state, drag_n_drop, active_block, single_mode, menu});
 
   // The wiring table, owner by owner; Qt calls the slots of one signal in this order.
   connect(window_state, &WindowStateManager::pause_on_minimize, video_blocks, &VideoBlocksManager::cmd_all_pause);
@@ -160,4 +123,10 @@ void Player::connect_managers() {
 
   connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
   connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);
+
+  init_managers();
 }
+
+void Player::process_arguments(const QStringList& arguments) { Q_EMIT arguments_received(arguments); }
+
+bool Player::eventFilter(QObject* watched, QEvent* event) { return global_filter_event(watched, event); }

@@ -17,7 +17,4 @@ class Player : public QWidget, public ManagersManager {
 
  Q_SIGNALS:
   void arguments_received(const QStringList& arguments);
-
- protected:
-  void connect_managers() override;
 };

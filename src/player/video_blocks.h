@@ -3,7 +3,6 @@
 #include "models/video.h"
 
 #include <QList>
-#include <QMetaType>
 #include <QString>
 #include <QUuid>
 
@@ -60,5 +59,3 @@ class VideoBlocks {
   QList<Video> queued_;
   QList<Video> left_out_;
 };
-
-Q_DECLARE_METATYPE(VideoBlocks*)

@@ -4,6 +4,7 @@
 #include "utils/logging.h"
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
+#include "vlc_player/player_commands.h"
 
 #include <QObject>
 #include <QString>
@@ -17,18 +18,9 @@ class VLCVideoDriver : public QObject {
   ~VLCVideoDriver() override;
 
   virtual void cleanup() = 0;
-  virtual void load_video(const MediaInput& input) = 0;
-  virtual void snapshot() = 0;
-  virtual void play() = 0;
-  virtual void set_pause(bool is_paused) = 0;
-  virtual void set_time(qint64 seek_ms) = 0;
-  virtual void set_playback_rate(double rate) = 0;
-  virtual void audio_set_mute(bool is_muted) = 0;
-  virtual void audio_set_volume(double volume) = 0;
-  virtual void set_audio_track(int track_id) = 0;
-  virtual void set_subtitle_track(int track_id) = 0;
-  virtual void set_video_track(int track_id) = 0;
-  virtual void set_audio_channel_mode(AudioChannelMode mode) = 0;
+#define TESSAMORPH_DECLARE_COMMAND(name, params, args) virtual void name params = 0;
+  TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_DECLARE_COMMAND)
+#undef TESSAMORPH_DECLARE_COMMAND
 
   // The emitters' names are also the names of the messages a player sends back.
   void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(new_time); }

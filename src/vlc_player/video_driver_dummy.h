@@ -9,16 +9,8 @@ class VideoDriverDummy : public VLCVideoDriver {
   using VLCVideoDriver::VLCVideoDriver;
 
   void cleanup() override {}
-  void load_video(const MediaInput&) override {}
-  void snapshot() override {}
-  void play() override {}
-  void set_pause(bool) override {}
-  void set_time(qint64) override {}
-  void set_playback_rate(double) override {}
-  void audio_set_mute(bool) override {}
-  void audio_set_volume(double) override {}
-  void set_audio_track(int) override {}
-  void set_subtitle_track(int) override {}
-  void set_video_track(int) override {}
-  void set_audio_channel_mode(AudioChannelMode) override {}
+#define TESSAMORPH_IGNORE_COMMAND(name, params, args) \
+  void name params override { player_commands::ignore args; }
+  TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_IGNORE_COMMAND)
+#undef TESSAMORPH_IGNORE_COMMAND
 };

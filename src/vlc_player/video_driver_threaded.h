@@ -14,18 +14,10 @@ class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
 
   // Sends "cleanup" to the player and stops the driver's own loop.
   void cleanup() override;
-  void load_video(const MediaInput& input) override;
-  void snapshot() override;
-  void play() override;
-  void set_pause(bool is_paused) override;
-  void set_time(qint64 seek_ms) override;
-  void set_playback_rate(double rate) override;
-  void audio_set_mute(bool is_muted) override;
-  void audio_set_volume(double volume) override;
-  void set_audio_track(int track_id) override;
-  void set_subtitle_track(int track_id) override;
-  void set_video_track(int track_id) override;
-  void set_audio_channel_mode(AudioChannelMode mode) override;
+  // Each command is sent as the message of its name.
+#define TESSAMORPH_DECLARE_COMMAND(name, params, args) void name params override;
+  TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_DECLARE_COMMAND)
+#undef TESSAMORPH_DECLARE_COMMAND
 
   // The worker process of the player died: reported as the player's error.
   void player_process_ended();

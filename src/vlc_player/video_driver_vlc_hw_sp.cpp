@@ -23,53 +23,21 @@ void VideoDriverVLCHWSP::connect_player() {
   connect(player, &Player::error_signal, this, &VLCVideoDriver::error);
   connect(player, &Player::update_status_signal, this, &VLCVideoDriver::update_status);
   connect(player, &Player::crash_signal, this, &VLCVideoDriver::crash);
-
-  // The player's affinity is this thread: a command reaches it at once.
-  connect(this, &VideoDriverVLCHWSP::cmd_load_video, player,
-          [player](const MediaInput& input) { player->load_video(input); });
-  connect(this, &VideoDriverVLCHWSP::cmd_snapshot, player, [player] { player->snapshot(); });
-  connect(this, &VideoDriverVLCHWSP::cmd_play, player, [player] { player->play(); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_pause, player, [player](bool is_paused) { player->set_pause(is_paused); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_time, player, [player](qint64 seek_ms) { player->set_time(seek_ms); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_playback_rate, player,
-          [player](double rate) { player->set_playback_rate(rate); });
-  connect(this, &VideoDriverVLCHWSP::cmd_audio_set_mute, player,
-          [player](bool is_muted) { player->audio_set_mute(is_muted); });
-  connect(this, &VideoDriverVLCHWSP::cmd_audio_set_volume, player,
-          [player](double volume) { player->audio_set_volume(volume); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_video_track, player,
-          [player](int track_id) { player->set_video_track(track_id); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_audio_track, player,
-          [player](int track_id) { player->set_audio_track(track_id); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_subtitle_track, player,
-          [player](int track_id) { player->set_subtitle_track(track_id); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_audio_channel_mode, player,
-          [player](AudioChannelMode mode) { player->set_audio_channel_mode(mode); });
-  connect(this, &VideoDriverVLCHWSP::cmd_adjust_view, player,
-          [player](QSize size, VideoAspect aspect, double scale) { player->adjust_view(size, aspect, scale); });
-  connect(this, &VideoDriverVLCHWSP::cmd_set_log_level_vlc, player, &Player::set_log_level_vlc);
-  connect(this, &VideoDriverVLCHWSP::cmd_cleanup, player, [player] { player->cleanup(); });
 }
 
 void VideoDriverVLCHWSP::cleanup() {
   is_cleaned_up_ = true;
-  Q_EMIT cmd_cleanup();
+  player_->cleanup();
   player_->wait();
 }
 
-void VideoDriverVLCHWSP::load_video(const MediaInput& input) { Q_EMIT cmd_load_video(input); }
-void VideoDriverVLCHWSP::snapshot() { Q_EMIT cmd_snapshot(); }
-void VideoDriverVLCHWSP::play() { Q_EMIT cmd_play(); }
-void VideoDriverVLCHWSP::set_pause(bool is_paused) { Q_EMIT cmd_set_pause(is_paused); }
-void VideoDriverVLCHWSP::set_time(qint64 seek_ms) { Q_EMIT cmd_set_time(seek_ms); }
-void VideoDriverVLCHWSP::set_playback_rate(double rate) { Q_EMIT cmd_set_playback_rate(rate); }
-void VideoDriverVLCHWSP::audio_set_mute(bool is_muted) { Q_EMIT cmd_audio_set_mute(is_muted); }
-void VideoDriverVLCHWSP::audio_set_volume(double volume) { Q_EMIT cmd_audio_set_volume(volume); }
-void VideoDriverVLCHWSP::set_audio_track(int track_id) { Q_EMIT cmd_set_audio_track(track_id); }
-void VideoDriverVLCHWSP::set_subtitle_track(int track_id) { Q_EMIT cmd_set_subtitle_track(track_id); }
-void VideoDriverVLCHWSP::set_video_track(int track_id) { Q_EMIT cmd_set_video_track(track_id); }
-void VideoDriverVLCHWSP::set_audio_channel_mode(AudioChannelMode mode) { Q_EMIT cmd_set_audio_channel_mode(mode); }
+// The player's affinity is the interface thread, this driver's too: a command reaches it at once.
+#define TESSAMORPH_CALL_COMMAND(name, params, args) \
+  void VideoDriverVLCHWSP::name params { player_->name args; }
+TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_CALL_COMMAND)
+#undef TESSAMORPH_CALL_COMMAND
+
 void VideoDriverVLCHWSP::adjust_view(QSize size, VideoAspect aspect, double scale) {
-  Q_EMIT cmd_adjust_view(size, aspect, scale);
+  player_->adjust_view(size, aspect, scale);
 }
-void VideoDriverVLCHWSP::set_log_level_vlc(int level) { Q_EMIT cmd_set_log_level_vlc(level); }
+void VideoDriverVLCHWSP::set_log_level_vlc(int level) { player_->set_log_level_vlc(level); }

@@ -8,6 +8,7 @@
 #include "vlc_player/libvlc_api.h"
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
+#include "vlc_player/player_commands.h"
 #include "vlc_player/tracks_manager.h"
 
 #include <QSize>
@@ -62,28 +63,17 @@ class VlcPlayerBase {
   // the media player (a native window, video callbacks) overrides this and calls it first.
   virtual void init_player();
 
-  // Stage 1 of the load; the later stages are scheduled through the loopback operations.
-  virtual void load_video(const MediaInput& input);
+  // The commands (player_commands.h); the later stages of the load are scheduled through the
+  // loopback operations.
+#define TESSAMORPH_DECLARE_COMMAND(name, params, args) virtual void name params;
+  TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_DECLARE_COMMAND)
+#undef TESSAMORPH_DECLARE_COMMAND
   virtual void load_video_st2_set_media();
   virtual void load_video_st3_extract_media_track();
   virtual void load_video_st4_loaded();
 
-  // Commands; each does nothing until init_player made the media player.
-  virtual void snapshot();
+  // Like the commands, nothing until init_player made the media player.
   virtual void stop();
-  virtual void play();
-  virtual void set_pause(bool is_paused);
-  // Ignored for live media and within VIDEO_END_LOOP_MARGIN_MS of the end.
-  virtual void set_time(qint64 seek_ms);
-  virtual void set_playback_rate(double rate);
-  virtual void audio_set_mute(bool is_muted);
-  // A fraction 0..1, truncated to a whole percentage.
-  virtual void audio_set_volume(double volume);
-  // Media track ids (Media.video_tracks / audio_tracks keys), or DISABLED_TRACK.
-  virtual void set_audio_track(int track_id);
-  virtual void set_video_track(int track_id);
-  virtual void set_subtitle_track(int track_id);
-  virtual void set_audio_channel_mode(AudioChannelMode mode);
   // Keeps the view as the latest wish and shows it once the media and its picture exist.
   virtual void adjust_view(QSize size, VideoAspect aspect, double scale);
   // Shows the latest wished view, when a picture exists to show it on.

@@ -32,23 +32,15 @@ VlcPlayerThreaded::~VlcPlayerThreaded() {
 }
 
 void VlcPlayerThreaded::register_commands() {
-  cmd_register(QStringLiteral("load_video"), this, &VlcPlayerBase::load_video);
   cmd_register(QStringLiteral("load_video_st2_set_media"), this, &VlcPlayerBase::load_video_st2_set_media);
   cmd_register(QStringLiteral("load_video_st3_extract_media_track"), this,
                &VlcPlayerBase::load_video_st3_extract_media_track);
   cmd_register(QStringLiteral("load_video_st4_loaded"), this, &VlcPlayerBase::load_video_st4_loaded);
-  cmd_register(QStringLiteral("snapshot"), this, &VlcPlayerBase::snapshot);
+#define TESSAMORPH_REGISTER_COMMAND(name, params, args) \
+  cmd_register(QStringLiteral(#name), this, &VlcPlayerBase::name);
+  TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_REGISTER_COMMAND)
+#undef TESSAMORPH_REGISTER_COMMAND
   cmd_register(QStringLiteral("stop"), this, &VlcPlayerBase::stop);
-  cmd_register(QStringLiteral("play"), this, &VlcPlayerBase::play);
-  cmd_register(QStringLiteral("set_pause"), this, &VlcPlayerBase::set_pause);
-  cmd_register(QStringLiteral("set_time"), this, &VlcPlayerBase::set_time);
-  cmd_register(QStringLiteral("set_playback_rate"), this, &VlcPlayerBase::set_playback_rate);
-  cmd_register(QStringLiteral("audio_set_mute"), this, &VlcPlayerBase::audio_set_mute);
-  cmd_register(QStringLiteral("audio_set_volume"), this, &VlcPlayerBase::audio_set_volume);
-  cmd_register(QStringLiteral("set_audio_track"), this, &VlcPlayerBase::set_audio_track);
-  cmd_register(QStringLiteral("set_video_track"), this, &VlcPlayerBase::set_video_track);
-  cmd_register(QStringLiteral("set_subtitle_track"), this, &VlcPlayerBase::set_subtitle_track);
-  cmd_register(QStringLiteral("set_audio_channel_mode"), this, &VlcPlayerBase::set_audio_channel_mode);
   cmd_register(QStringLiteral("adjust_view"), this, &VlcPlayerBase::adjust_view);
   cmd_register(QStringLiteral("apply_view"), this, &VlcPlayerBase::apply_view);
   cmd_register(QStringLiteral("throttle_loop"), this, &VlcPlayerBase::throttle_loop);

@@ -1,6 +1,7 @@
 #include "widgets/video_block.h"
 
 #include "params/constants.h"
+#include "player/commands.h"
 #include "player/context.h"
 #include "settings/settings.h"
 #include "utils/player_exception.h"
@@ -40,7 +41,7 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
       ctx_(ctx),
       log_(QStringLiteral("VideoBlock")),
       id_(random_block_id()),
-      video_driver_cls_(ctx.get_as<VideoFrameFactory>(QStringLiteral("video_driver"))),
+      video_driver_cls_(ctx.video_driver()),
       make_resolver_(make_resolver ? std::move(make_resolver) : make_plain_resolver) {
   if (!video_driver_cls_) throw std::logic_error("The context holds no video driver factory");
 

@@ -4,7 +4,7 @@
 #include "models/video.h"
 #include "models/video_block_mime.h"
 #include "params/enums.h"
-#include "player/managers/video_driver_manager.h"
+#include "player/context.h"
 #include "utils/logging.h"
 #include "utils/url_resolve/video_url_resolver.h"
 #include "vlc_player/media_input.h"
@@ -22,7 +22,6 @@
 #include <optional>
 
 class CellHealth;
-class Context;
 class OverlayBlock;
 class QStackedLayout;
 class VideoFrameVLC;

@@ -65,7 +65,7 @@ void VideoBlock::wheelEvent(QWheelEvent* event) {
   // The window sees the wheel too, whatever the block does with it.
   event->ignore();
   if (!can_run({Guard::Initialized, Guard::Seekable})) return;
-  if (ctx_.get(QStringLiteral("is_disable_wheel_seek")).toBool()) return;
+  if (ctx_.is_disable_wheel_seek) return;
   const int delta = event->angleDelta().y();
   if (delta == 0) return;
   const int percent = event->modifiers() & Qt::ShiftModifier ? WHEEL_SEEK_PERCENT_SHIFT : WHEEL_SEEK_PERCENT;
@@ -84,6 +84,6 @@ void VideoBlock::mouseReleaseEvent(QMouseEvent* event) {
   // A cell that waits to reconnect tries at once.
   if (event->button() == Qt::LeftButton && health_->try_now()) return;
   if (!can_run({Guard::Initialized})) return;
-  if (ctx_.get(QStringLiteral("is_disable_click_pause")).toBool()) return;
+  if (ctx_.is_disable_click_pause) return;
   if (event->button() == Qt::LeftButton) play_pause();
 }

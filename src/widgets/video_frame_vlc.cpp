@@ -81,10 +81,11 @@ void VideoFrameVLC::set_pause(bool is_paused) {
 
 void VideoFrameVLC::take_snapshot() { video_driver_->snapshot(); }
 void VideoFrameVLC::set_time(qint64 seek_ms) { video_driver_->set_time(seek_ms); }
-void VideoFrameVLC::set_playback_rate(double rate) { video_driver_->set_playback_rate(rate); }
-void VideoFrameVLC::audio_set_mute(bool is_muted) { video_driver_->audio_set_mute(is_muted); }
-void VideoFrameVLC::audio_set_volume(double volume) { video_driver_->audio_set_volume(volume); }
-void VideoFrameVLC::set_audio_channel_mode(AudioChannelMode mode) { video_driver_->set_audio_channel_mode(mode); }
+
+#define TESSAMORPH_PASS_COMMAND(name, params, args) \
+  void VideoFrameVLC::name params { video_driver_->name args; }
+TESSAMORPH_PLAYER_PASS_THROUGH_COMMANDS(TESSAMORPH_PASS_COMMAND)
+#undef TESSAMORPH_PASS_COMMAND
 
 int VideoFrameVLC::get_ms_per_frame() const {
   double fps = DEFAULT_FPS;

@@ -4,6 +4,7 @@
 #include "utils/logging.h"
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
+#include "vlc_player/player_commands.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -54,10 +55,10 @@ class VideoFrameVLC : public QWidget {
   virtual void set_pause(bool is_paused);
   virtual void take_snapshot();
   virtual void set_time(qint64 seek_ms);
-  void set_playback_rate(double rate);
-  void audio_set_mute(bool is_muted);
-  void audio_set_volume(double volume);
-  void set_audio_channel_mode(AudioChannelMode mode);
+  // Passed on to the driver unchanged.
+#define TESSAMORPH_DECLARE_COMMAND(name, params, args) void name params;
+  TESSAMORPH_PLAYER_PASS_THROUGH_COMMANDS(TESSAMORPH_DECLARE_COMMAND)
+#undef TESSAMORPH_DECLARE_COMMAND
   virtual int get_ms_per_frame() const;
   void set_aspect_ratio(VideoAspect aspect);
   void set_scale(double scale);

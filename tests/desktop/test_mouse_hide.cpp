@@ -26,7 +26,7 @@ struct MouseHideTest : NoCursorLeft, ShortTimeout, PlayerFixture {
   // As start-up does: the window sees every event of the application.
   MouseHideTest() { qApp->installEventFilter(player.get()); }
 
-  const QTimer& timer() const { return player->manager_as<MouseHideManager>("mouse_hide")->hide_timer(); }
+  const QTimer& timer() const { return player->manager<MouseHideManager>()->hide_timer(); }
   // True once the timer has run out, whatever it decided.
   bool wait_timeout() const {
     return QTest::qWaitFor([this] { return timer().isActive(); }, 5000) &&

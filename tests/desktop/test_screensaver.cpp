@@ -70,7 +70,7 @@ struct ScreensaverTest : WithFakeService, PlayerFixture {
     return arrived && service.calls == expected;
   }
   const KeepAwake& keep_awake() const {
-    return player->manager_as<ScreensaverManager>(QStringLiteral("screensaver"))->keep_awake();
+    return player->manager<ScreensaverManager>()->keep_awake();
   }
 };
 

@@ -26,7 +26,7 @@ struct DriverManagerFixture {
   }
   // What a video block reads for each new frame (building the frame itself is the back-end's
   // business).
-  VideoFrameFactory factory() { return ctx.get_as<VideoFrameFactory>("video_driver"); }
+  VideoFrameFactory factory() { return ctx.video_driver(); }
 
   Context ctx;
   QObject owner;

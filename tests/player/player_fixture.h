@@ -33,7 +33,7 @@ struct PlayerFixture : ::testing::Test {
     player->show();
   }
   ~PlayerFixture() override {
-    player->manager_as<VideoBlocksManager>("video_blocks")->close_all();
+    player->manager<VideoBlocksManager>()->close_all();
     player.reset();
     for (const QString& key : Settings::keys()) Settings::instance().reset(key);
   }
@@ -49,9 +49,9 @@ struct PlayerFixture : ::testing::Test {
     for (int i = 0; i < count; ++i) list.append(Video::from_uri(file(QString("v%1.mp4").arg(i))));
     return list;
   }
-  VideoBlocksManager* blocks_manager() const { return player->manager_as<VideoBlocksManager>("video_blocks"); }
-  GridManager* grid() const { return player->manager_as<GridManager>("grid"); }
-  PlaylistManager* playlist() const { return player->manager_as<PlaylistManager>("playlist"); }
+  VideoBlocksManager* blocks_manager() const { return player->manager<VideoBlocksManager>(); }
+  GridManager* grid() const { return player->manager<GridManager>(); }
+  PlaylistManager* playlist() const { return player->manager<PlaylistManager>(); }
   const VideoBlocks& blocks() const { return blocks_manager()->blocks(); }
   // Adds dummy blocks and waits until all have loaded and the grid placed them.
   void add_loaded(int count) {

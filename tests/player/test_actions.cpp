@@ -32,9 +32,9 @@ struct ActionsTest : PlayerFixture {
   }
   ~ActionsTest() override { set_log_sink({}); }
 
-  VideoBlock* active() const { return active_block(player->context()); }
-  DynamicActions actions() const { return dynamic_actions(player->context()); }
-  std::unique_ptr<CustomMenu> menu() const { return std::unique_ptr<CustomMenu>(player->manager_as<MenuManager>("menu")->build_menu()); }
+  VideoBlock* active() const { return player->context().active_block(); }
+  DynamicActions actions() const { return player->context().actions; }
+  std::unique_ptr<CustomMenu> menu() const { return std::unique_ptr<CustomMenu>(player->manager<MenuManager>()->build_menu()); }
   void press(const QKeySequence& keys) {
     QTest::keySequence(player.get(), keys);
     QApplication::processEvents();

@@ -23,7 +23,7 @@ struct ActiveBlockTest : PlayerFixture {
   }
   ~ActiveBlockTest() override { set_log_sink({}); }
 
-  VideoBlock* active() const { return active_block(player->context()); }
+  VideoBlock* active() const { return player->context().active_block(); }
 };
 
 TEST_F(ActiveBlockTest, TheBlockUnderThePointerTakesOperationsAndShowsItsOverlay) {

@@ -1,6 +1,7 @@
 #include "common/modal_helper.h"
 #include "dialogs/add_urls_dialog.h"
 #include "player/managers/add_videos_manager.h"
+#include "player/managers/dialogs_manager.h"
 #include "player_fixture.h"
 
 #include <QApplication>
@@ -19,13 +20,13 @@ namespace {
 const QString VALID_URL = QStringLiteral("rtsp://127.0.0.1/live");
 
 struct AddVideosTest : PlayerFixture {
-  AddVideosManager* manager = player->manager_as<AddVideosManager>("add_videos");
+  AddVideosManager* manager = player->manager<AddVideosManager>();
   QSignalSpy added{manager, &AddVideosManager::videos_added};
   QSignalSpy errors{manager, &AddVideosManager::error};
 
   AddVideosTest() {
     // Errors are checked on the signal; one test below answers the real box.
-    QObject::disconnect(manager, &AddVideosManager::error, player->manager("dialogs"), nullptr);
+    QObject::disconnect(manager, &AddVideosManager::error, player->manager<DialogsManager>(), nullptr);
   }
   ~AddVideosTest() override { QApplication::clipboard()->clear(); }
 

@@ -19,7 +19,7 @@ namespace {
 const QString MIME_TYPE = QString::fromLatin1(VideoBlockMime::MIME_TYPE);
 
 struct DragNDropTest : PlayerFixture {
-  DragNDropManager* manager = player->manager_as<DragNDropManager>("drag_n_drop");
+  DragNDropManager* manager = player->manager<DragNDropManager>();
   QSignalSpy playlists{manager, &DragNDropManager::playlist_dropped};
   QSignalSpy dropped{manager, &DragNDropManager::videos_dropped};
   QSignalSpy swapped{manager, &DragNDropManager::videos_swapped};

@@ -1,6 +1,7 @@
 #include "player/commands.h"
 #include "player/context.h"
 #include "player/manager_base.h"
+#include "player/managers/log_manager.h"
 #include "player/managers_manager.h"
 #include "player/player.h"
 
@@ -52,17 +53,15 @@ TEST(CommandSpec, CallsWithFixedArgumentsAndShortCircuits) {
   EXPECT_EQ(calls, QStringList({"f1", "f2", "t1", "f2"}));
 }
 
-TEST(Context, LiveEntriesAreComputedAtEachReadAndUnknownNamesFail) {
-  Context ctx;
+TEST(Context, LiveValuesAreComputedAtEachReadAndOneNobodyProvidedFails) {
+  Live<int> counter;
+  EXPECT_THROW(counter(), ContextError);
   int reads = 0;
-  ctx.set("flag", true);
-  ctx.set_live("counter", [&reads] { return ++reads; });
-  EXPECT_EQ(ctx.get("counter").toInt(), 1);
-  EXPECT_EQ(ctx.get("counter").toInt(), 2);
-  EXPECT_TRUE(ctx.get_as<bool>("flag"));
-  ctx.set("counter", 10);
-  EXPECT_EQ(ctx.get("counter").toInt(), 10);
-  EXPECT_THROW(ctx.get("nothing"), ContextError);
+  counter.provide([&reads] { return ++reads; });
+  EXPECT_EQ(counter(), 1);
+  EXPECT_EQ(counter(), 2);
+  counter.provide([] { return 10; });
+  EXPECT_EQ(counter(), 10);
 }
 
 // Records what the host does to it, in order.
@@ -92,21 +91,14 @@ class ProbeManager : public ManagerBase {
 
 class ProbeHost : public QWidget, public ManagersManager {
  public:
-  ProbeHost(QStringList& journal, std::optional<bool> first_answer) : journal_(journal) {
-    add_manager("one", [&, first_answer](Context& ctx, QObject* p) {
-      return new ProbeManager(ctx, p, journal, "one", first_answer);
-    });
-    add_manager("two", [&](Context& ctx, QObject* p) { return new ProbeManager(ctx, p, journal, "two", true); });
-    set_event_filters({"one", "two"});
-    append_global_event_filter("two");
-    init_managers(this);
+  ProbeHost(QStringList& journal, std::optional<bool> first_answer) : ManagersManager(this) {
+    auto* one = add_manager<ProbeManager>("one", journal, "one", first_answer);
+    auto* two = add_manager<ProbeManager>("two", journal, "two", true);
+    set_event_filters({one, two});
+    append_global_event_filter(two);
+    journal.append("connect");
+    init_managers();
   }
-
- protected:
-  void connect_managers() override { journal_.append("connect"); }
-
- private:
-  QStringList& journal_;
 };
 
 TEST(ManagersManager, CreatesRegistersWiresFiltersAndInitsInOrder) {
@@ -149,7 +141,7 @@ TEST(Player, ProcessArgumentsEmitsTheSameListAndLogLevelChangesApply) {
   ASSERT_EQ(spy.count(), 1);
   EXPECT_EQ(spy.at(0).at(0).toStringList(), QStringList({"rtsp://x/b", "https://x/a", "https://x/y"}));
 
-  QMetaObject::invokeMethod(player.manager("log"), "set_log_level", Q_ARG(int, 10));
+  QMetaObject::invokeMethod(player.manager<LogManager>(), "set_log_level", Q_ARG(int, 10));
   EXPECT_EQ(root_level(), 10);
   set_root_level(30);
 }

@@ -115,7 +115,7 @@ TEST_F(GridTest, OneVideoFillsTheWindowAndGridStateIsLive) {
   blocks_manager()->add_videos(videos(1));
   QTest::qWait(50);
   EXPECT_EQ(blocks().at(0)->geometry(), player->rect());
-  EXPECT_EQ(player->context().get_as<GridState>("grid_state"), grid()->grid_state());
+  EXPECT_EQ(player->context().grid_state(), grid()->grid_state());
   EXPECT_EQ(command("get_grid_size").toString(), "Auto");
 }
 

@@ -1,5 +1,6 @@
 #include "close_guard.h"
 #include "common/modal_helper.h"
+#include "player/managers/dialogs_manager.h"
 #include "player_fixture.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,7 @@ struct PlaylistTest : PlayerFixture {
   PlaylistTest() {
     errors = new QSignalSpy(playlist(), &PlaylistManager::error);
     // Errors are checked on the signal; one test below answers the real box.
-    QObject::disconnect(playlist(), &PlaylistManager::error, player->manager("dialogs"), nullptr);
+    QObject::disconnect(playlist(), &PlaylistManager::error, player->manager<DialogsManager>(), nullptr);
   }
   ~PlaylistTest() override { delete errors; }
 
@@ -226,10 +227,10 @@ TEST_F(PlaylistTest, ALongPlaylistOpensWithAllItsVideosAndSnapshotsWhileItsBlock
     return result;
   };
   EXPECT_EQ(ids(playlist()->current_playlist().videos), ids(p.videos));
-  EXPECT_EQ(player->context().get_as<Snapshots>("snapshots").keys(), QList<int>{3});
+  EXPECT_EQ(player->context().snapshots().keys(), QList<int>{3});
   ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
   EXPECT_EQ(blocks().size(), 30);
-  EXPECT_EQ(player->context().get_as<Snapshots>("snapshots").keys(), QList<int>{3});
+  EXPECT_EQ(player->context().snapshots().keys(), QList<int>{3});
 }
 
 TEST_F(PlaylistTest, ASavedPlaylistReopensAsTheSameGridAndRecords) {

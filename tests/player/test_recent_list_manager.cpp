@@ -1,5 +1,6 @@
 #include "common/qt_printers.h"
 #include "player/action_template.h"
+#include "player/managers/dialogs_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player_fixture.h"
 #include "settings/recent_lists.h"
@@ -9,7 +10,7 @@
 namespace {
 
 struct RecentListTest : PlayerFixture {
-  RecentListManager* recent() const { return player->manager_as<RecentListManager>("recent_list"); }
+  RecentListManager* recent() const { return player->manager<RecentListManager>(); }
   QStringList stored_videos() const { return Settings::instance().value<RecentVideos>("recent_list_videos").uris; }
   QStringList stored_playlists() const {
     return Settings::instance().value<RecentPlaylists>("recent_list_playlists").paths;
@@ -126,7 +127,7 @@ TEST_F(RecentListTest, PlaylistMenuOpensThePlaylistAndALoweredMaximumShortensThe
 
   Settings::instance().set("playlist/track_changes", false);
   QSignalSpy errors(playlist(), &PlaylistManager::error);
-  QObject::disconnect(playlist(), &PlaylistManager::error, player->manager("dialogs"), nullptr);
+  QObject::disconnect(playlist(), &PlaylistManager::error, player->manager<DialogsManager>(), nullptr);
   run(menu.at(1));  // a playlist that is gone reports and changes nothing
   EXPECT_EQ(errors.count(), 1);
   run(menu.at(0));

@@ -48,7 +48,7 @@ class SettingsSession {
 const QString RESTART = "Settings: Restart is required for the new settings to take effect.";
 
 struct SettingsManagerTest : PlayerFixture {
-  SettingsManager* manager() const { return player->manager_as<SettingsManager>("settings"); }
+  SettingsManager* manager() const { return player->manager<SettingsManager>(); }
   // The message boxes that followed the dialog.
   QStringList run(std::function<void(SettingsDialog*)> change) {
     SettingsSession session(std::move(change));
@@ -121,7 +121,7 @@ TEST_F(SettingsManagerTest, ScreensaverAndRecentListSwitchesReachTheirManagers) 
   Settings::instance().set("player/inhibit_screensaver", false);
   add_loaded(3);
   blocks().at(0)->set_pause(true);
-  player->manager_as<RecentListManager>("recent_list")->add_recent_videos(videos(1));
+  player->manager<RecentListManager>()->add_recent_videos(videos(1));
   ASSERT_TRUE(command("is_any_recent_videos").toBool());
   QSignalSpy screensaver(manager(), &SettingsManager::set_screensaver);
   QSignalSpy recent(manager(), &SettingsManager::set_recent_list_enabled);

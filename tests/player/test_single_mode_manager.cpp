@@ -9,7 +9,7 @@
 namespace {
 
 struct SingleModeTest : PlayerFixture {
-  SingleModeManager* manager = player->manager_as<SingleModeManager>("single_mode");
+  SingleModeManager* manager = player->manager<SingleModeManager>();
   QSignalSpy mode_changes{manager, &SingleModeManager::mode_changed};
 
   // Double-clicks the window where the pointer is, as the window sees it.

@@ -1,3 +1,4 @@
+#include "player/managers/dialogs_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player_fixture.h"
 #include "vlc_player/video_driver.h"
@@ -13,12 +14,12 @@ struct SnapshotsTest : PlayerFixture {
     Settings::instance().set("playlist/track_changes", false);
     warnings = new QSignalSpy(snapshots(), &SnapshotsManager::warning);
     // Warnings are checked on the signal, not answered in a box.
-    QObject::disconnect(snapshots(), &SnapshotsManager::warning, player->manager("dialogs"), nullptr);
+    QObject::disconnect(snapshots(), &SnapshotsManager::warning, player->manager<DialogsManager>(), nullptr);
   }
   ~SnapshotsTest() override { delete warnings; }
 
-  SnapshotsManager* snapshots() const { return player->manager_as<SnapshotsManager>("snapshots"); }
-  VideoBlocks& collection() const { return *player->context().get_as<VideoBlocks*>("video_blocks"); }
+  SnapshotsManager* snapshots() const { return player->manager<SnapshotsManager>(); }
+  VideoBlocks& collection() const { return *player->context().video_blocks; }
 
   // Paused clips, so that positions stay where the test puts them.
   void add_paused_videos(int count) {

@@ -164,7 +164,7 @@ TEST_F(BlocksTest, ReloadRecreatesBlocksFromTheirRecordsAndRefusesASecondRequest
 
 TEST_F(BlocksTest, ReorderByVideoIdsChecksTheList) {
   blocks_manager()->add_videos(videos(3));
-  VideoBlocks& collection = *player->context().get_as<VideoBlocks*>("video_blocks");
+  VideoBlocks& collection = *player->context().video_blocks;
   const QList<Video> before = collection.videos();
   collection.reorder_by_video_ids({before[2].id, before[0].id, before[1].id});
   EXPECT_EQ(collection.videos().first().id, before[2].id);

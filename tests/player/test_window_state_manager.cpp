@@ -69,7 +69,7 @@ TEST_F(WindowStateTest, FullScreenAndBackRestoresThePlacement) {
   player->showMaximized();
   command("fullscreen");
   EXPECT_TRUE(player->isFullScreen());
-  EXPECT_TRUE(player->context().get_as<bool>("is_maximized_pre_fullscreen"));
+  EXPECT_TRUE(player->context().is_maximized_pre_fullscreen);
   command("fullscreen");
   EXPECT_TRUE(player->isMaximized());
   EXPECT_FALSE(player->isFullScreen());

@@ -37,16 +37,12 @@ class DropRecorder : public ManagerBase {
 // A main window with one filter manager, holding a block at an offset.
 class MainWindow : public QWidget, public ManagersManager {
  public:
-  MainWindow() {
-    add_manager("drops", [](Context& ctx, QObject* parent) { return new DropRecorder(ctx, parent); });
-    set_event_filters({"drops"});
-    init_managers(this);
+  MainWindow() : ManagersManager(this) {
+    set_event_filters({add_manager<DropRecorder>("drops")});
+    init_managers();
     setAcceptDrops(true);
   }
-  DropRecorder* recorder() const { return manager_as<DropRecorder>("drops"); }
-
- protected:
-  void connect_managers() override {}
+  DropRecorder* recorder() const { return manager<DropRecorder>(); }
 };
 
 class OverlayFloatingTest : public ::testing::Test {

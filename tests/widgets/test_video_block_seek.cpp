@@ -317,7 +317,7 @@ class VideoBlockWheel : public VideoBlockSeek, public ::testing::WithParamInterf
 
 TEST_P(VideoBlockWheel, TurningTowardsTheUserSeeksForwardAndTheWindowStillSeesTheTurn) {
   const WheelCase& c = GetParam();
-  ctx.set("is_disable_wheel_seek", c.is_disabled);
+  ctx.is_disable_wheel_seek = c.is_disabled;
   VideoBlock* block = loaded_block(local_video());
   show_at(host, {640, 360});
   block->seek(50000);
@@ -354,7 +354,7 @@ class VideoBlockClick : public VideoBlockSeek, public ::testing::WithParamInterf
 
 TEST_P(VideoBlockClick, ALeftClickOnTheVideoTogglesPauseUnlessDisabled) {
   const ClickCase& c = GetParam();
-  ctx.set("is_disable_click_pause", c.is_disabled);
+  ctx.is_disable_click_pause = c.is_disabled;
   VideoBlock* block = loaded_block(local_video());
   show_at(host, {640, 360});
   EventCounter counter;

@@ -87,7 +87,7 @@ TEST(VideoDriverManager, DummySettingGivesDummyFramesThroughTheLiveContextEntry)
   QObject owner;
   VideoDriverManager manager(ctx, &owner);
   QWidget parent;
-  VideoFrameVLC* frame = ctx.get_as<VideoFrameFactory>("video_driver")({}, &parent);
+  VideoFrameVLC* frame = ctx.video_driver()({}, &parent);
   EXPECT_NE(qobject_cast<VideoFrameDummy*>(frame), nullptr);
   EXPECT_EQ(frame->parentWidget(), &parent);
   Settings::instance().reset("player/video_driver");

@@ -119,7 +119,7 @@ TEST_P(VideoDriverFactory, BuildsTheFrameOfTheChosenBackEnd) {
   QWidget parent;
   {
     VideoDriverManager manager(ctx, &owner);
-    VideoFrameVLC* frame = ctx.get_as<VideoFrameFactory>("video_driver")(hw_test::DUMMY_OUTPUTS, &parent);
+    VideoFrameVLC* frame = ctx.video_driver()(hw_test::DUMMY_OUTPUTS, &parent);
     EXPECT_STREQ(frame->metaObject()->className(), GetParam().frame_class);
     EXPECT_EQ(frame->parentWidget(), &parent);
     EXPECT_EQ(manager.process_manager() != nullptr, GetParam().makes_process_manager);
@@ -151,8 +151,8 @@ TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
   settings.set("player/video_driver", QVariant::fromValue(VideoDriver::VLC_HW));
   auto player = std::make_unique<Player>();
   player->show();
-  auto* blocks_manager = player->manager_as<VideoBlocksManager>("video_blocks");
-  auto* driver_manager = player->manager_as<VideoDriverManager>("video_driver");
+  auto* blocks_manager = player->manager<VideoBlocksManager>();
+  auto* driver_manager = player->manager<VideoDriverManager>();
   const auto backends = [&] {
     QStringList names;
     for (VideoBlock* block : blocks_manager->blocks())

@@ -121,7 +121,7 @@ TEST_F(HwSpFrame, TheVideoDriverManagerPassesALibVLCLogLevelToEveryBlock) {
   Context ctx;
   QObject owner;
   VideoBlocks blocks;
-  ctx.set("video_blocks", QVariant::fromValue(&blocks));
+  ctx.video_blocks = &blocks;
   VideoDriverManager manager(ctx, &owner);
   for (int i = 0; i < 3; ++i) blocks.append(new VideoBlock(ctx, &window));
   // A closed block is no longer in the grid and is left alone.

@@ -131,14 +131,15 @@ class VideoBlockTest : public LightThemeTest {
             added_streams.append(args.value(0).value<Stream>());
             return QVariant(PROXY_URL);
           }}});
-    ctx.set(QStringLiteral("video_driver"),
-            QVariant::fromValue(VideoFrameFactory([this](const QStringList& options, QWidget* parent) {
-              frame_options.append(options);
-              return static_cast<VideoFrameVLC*>(VideoFrameVLC::create<ScriptedFrame>(options, script, parent));
-            })));
-    ctx.set(QStringLiteral("is_disable_click_pause"), false);
-    ctx.set(QStringLiteral("is_disable_wheel_seek"), false);
-    ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(SeekSyncMode::DISABLED));
+    ctx.video_driver.provide([this] {
+      return VideoFrameFactory([this](const QStringList& options, QWidget* parent) {
+        frame_options.append(options);
+        return static_cast<VideoFrameVLC*>(VideoFrameVLC::create<ScriptedFrame>(options, script, parent));
+      });
+    });
+    ctx.is_disable_click_pause = false;
+    ctx.is_disable_wheel_seek = false;
+    ctx.seek_sync_mode = SeekSyncMode::DISABLED;
     host.resize(640, 360);
   }
 

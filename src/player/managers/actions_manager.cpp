@@ -31,7 +31,7 @@ ActionsManager::ActionsManager(Context& ctx, QObject* parent) : ManagerBase(ctx,
   }
   if (!left_out.isEmpty())
     log().warning(QStringLiteral("Actions without their commands left out: %1").arg(left_out.join(QStringLiteral(", "))));
-  ctx.set(QStringLiteral("actions"), QVariant::fromValue(actions));
+  ctx.actions = actions;
 }
 
 QStringList ActionsManager::duplicate_shortcuts(const QVector<QString>& keys) {
@@ -54,9 +54,4 @@ QStringList ActionsManager::unregistered_commands(const ActionTemplate& action, 
       if (!commands.contains(name) && !missing.contains(name)) missing.append(name);
   }
   return missing;
-}
-
-DynamicActions dynamic_actions(const Context& ctx) {
-  if (!ctx.contains(QStringLiteral("actions"))) return {};
-  return ctx.get_as<DynamicActions>(QStringLiteral("actions"));
 }

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "player/dynamic_action.h"
+#include "player/context.h"
 #include "player/manager_base.h"
 
 #include <QHash>
 #include <QMetaType>
 #include <QString>
 
-using DynamicActions = QHash<QString, QDynamicAction*>;
-Q_DECLARE_METATYPE(DynamicActions)
-
 // The actions of every user command, built once from the actions table, with their shortcuts on
-// the window. What the context entry "actions" holds.
+// the window. What the context's actions hold.
 class ActionsManager : public ManagerBase {
   Q_OBJECT
  public:
@@ -22,6 +20,3 @@ class ActionsManager : public ManagerBase {
   // The commands an action names that nobody registered.
   static QStringList unregistered_commands(const ActionTemplate& action, const Commands& commands);
 };
-
-// The actions of the window; empty before the actions manager exists.
-DynamicActions dynamic_actions(const Context& ctx);

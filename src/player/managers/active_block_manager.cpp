@@ -13,19 +13,16 @@ const QStringList ActiveBlockManager::BEFORE_LOAD_OPERATIONS = {
 
 namespace {
 
-const QString ACTIVE_BLOCK = QStringLiteral("active_block");
 const QString MANUAL_SEEK = QStringLiteral("manual_seek");
 
 }  // namespace
 
-VideoBlock* active_block(const Context& ctx) { return ctx.get(ACTIVE_BLOCK).value<VideoBlock*>(); }
-
 ActiveBlockManager::ActiveBlockManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
   // Read live, so a block that was deleted is never handed out.
-  ctx.set_live(ACTIVE_BLOCK, [this] { return QVariant::fromValue<VideoBlock*>(active_.data()); });
+  ctx.active_block.provide([this] { return active_.data(); });
 }
 
-VideoBlocks& ActiveBlockManager::blocks() const { return *ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks")); }
+VideoBlocks& ActiveBlockManager::blocks() const { return *ctx.video_blocks; }
 
 VideoBlock* ActiveBlockManager::initialized_active() const {
   return active_ && active_->is_video_initialized() ? active_.data() : nullptr;

@@ -9,9 +9,6 @@
 class VideoBlock;
 class VideoBlocks;
 
-// The block under the pointer, or absent; what the context entry "active_block" holds.
-VideoBlock* active_block(const Context& ctx);
-
 // Tracks the block that commands act on (the one under the pointer, or the one stepped to with the
 // keyboard), runs block operations on it and answers the menus' questions about it.
 class ActiveBlockManager : public ManagerBase {

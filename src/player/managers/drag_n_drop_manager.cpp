@@ -4,7 +4,6 @@
 #include "models/validation_error.h"
 #include "models/video_block_mime.h"
 #include "player/context.h"
-#include "player/managers/active_block_manager.h"
 #include "player/video_blocks.h"
 #include "widgets/video_block.h"
 
@@ -21,7 +20,7 @@ const QString MIME_TYPE = QString::fromLatin1(VideoBlockMime::MIME_TYPE);
 
 }  // namespace
 
-VideoBlocks& DragNDropManager::blocks() const { return *ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks")); }
+VideoBlocks& DragNDropManager::blocks() const { return *ctx.video_blocks; }
 
 ManagerBase::EventMap DragNDropManager::event_map() {
   return {
@@ -51,7 +50,7 @@ bool DragNDropManager::on_mouse_press(const QMouseEvent& event) {
 bool DragNDropManager::on_mouse_move(const QMouseEvent& event) {
   if (!(event.buttons() & Qt::LeftButton) || !press_pos_) return false;
   if ((event.globalPos() - *press_pos_).manhattanLength() < QApplication::startDragDistance()) return false;
-  const VideoBlock* block = active_block(ctx);
+  const VideoBlock* block = ctx.active_block();
   if (!block) return false;
   press_pos_.reset();
   start_drag(block->drag_data());
@@ -113,7 +112,7 @@ bool DragNDropManager::drop_block(const VideoBlockMime& payload) {
     Q_EMIT videos_dropped({copy});
     return true;
   }
-  const VideoBlock* target = active_block(ctx);
+  const VideoBlock* target = ctx.active_block();
   if (!target) {
     log().debug(QStringLiteral("No video under cursor, discarding drop"));
     return false;

@@ -40,10 +40,10 @@ GridManager::GridManager(Context& context, QObject* parent)
   hint_label_->setFont(font);
   hint_label_->hide();
 
-  ctx.set_live(QStringLiteral("grid_state"), [this] { return QVariant::fromValue(grid_state()); });
+  ctx.grid_state.provide([this] { return grid_state(); });
 }
 
-const VideoBlocks& GridManager::blocks() const { return *ctx.get_as<VideoBlocks*>("video_blocks"); }
+const VideoBlocks& GridManager::blocks() const { return *ctx.video_blocks; }
 
 GridState GridManager::grid_state() const {
   GridState state;

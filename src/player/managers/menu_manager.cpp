@@ -3,7 +3,6 @@
 #include "player/context.h"
 #include "player/dynamic_action.h"
 #include "player/managers/actions_manager.h"
-#include "player/managers/active_block_manager.h"
 #include "widgets/custom_menu.h"
 
 #include <QContextMenuEvent>
@@ -23,7 +22,7 @@ ManagerBase::EventMap MenuManager::event_map() {
 CustomMenu* MenuManager::build_menu() const {
   QVector<MenuItem> items;
   const QVector<MenuItem> separator{{MenuItem::Kind::Separator, {}, {}}};
-  if (active_block(ctx)) items += video_active_section() + separator;
+  if (ctx.active_block()) items += video_active_section() + separator;
   if (ctx.commands().call(QStringLiteral("is_videos")).toBool()) items += video_all_section() + separator;
   items += program_section();
   auto* menu = new CustomMenu(window());
@@ -32,7 +31,7 @@ CustomMenu* MenuManager::build_menu() const {
 }
 
 void MenuManager::add_items(QMenu* menu, const QVector<MenuItem>& items) const {
-  const DynamicActions actions = dynamic_actions(ctx);
+  const DynamicActions actions = ctx.actions;
   for (int i = 0; i < items.size(); ++i) {
     const MenuItem& item = items.at(i);
     switch (item.kind) {

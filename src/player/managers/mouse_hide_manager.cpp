@@ -50,7 +50,7 @@ ManagerBase::EventMap MouseHideManager::event_map() {
 
 void MouseHideManager::hide_cursor() {
   timer_.stop();
-  if (ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks"))->isEmpty() || is_modal_open()) return;
+  if (ctx.video_blocks->isEmpty() || is_modal_open()) return;
   if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::BlankCursor);
 }
 

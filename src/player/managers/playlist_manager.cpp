@@ -109,7 +109,7 @@ bool PlaylistManager::cmd_close_playlist() {
 
 bool PlaylistManager::check_playlist_save() {
   if (!Settings::instance().value<bool>("playlist/track_changes")) return true;
-  if (ctx.get_as<VideoBlocks*>("video_blocks")->isEmpty()) return true;
+  if (ctx.video_blocks->isEmpty()) return true;
   if (!is_playlist_changed()) return true;
   Q_EMIT alert();
   const auto answer = QCustomMessageBox::cancellable_question(
@@ -126,14 +126,14 @@ bool PlaylistManager::is_playlist_changed() const {
 
 Playlist PlaylistManager::current_playlist() const {
   Playlist playlist;
-  playlist.grid_state = ctx.get_as<GridState>("grid_state");
-  playlist.window_state = ctx.get_as<WindowState>("window_state");
-  playlist.snapshots = ctx.get_as<Snapshots>("snapshots");
-  playlist.seek_sync_mode = ctx.get_as<SeekSyncMode>("seek_sync_mode");
-  playlist.shuffle_on_load = ctx.get_as<bool>("is_shuffle_on_load");
-  playlist.disable_click_pause = ctx.get_as<bool>("is_disable_click_pause");
-  playlist.disable_wheel_seek = ctx.get_as<bool>("is_disable_wheel_seek");
-  playlist.videos = ctx.get_as<VideoBlocks*>("video_blocks")->all_videos();
+  playlist.grid_state = ctx.grid_state();
+  playlist.window_state = ctx.window_state();
+  playlist.snapshots = ctx.snapshots();
+  playlist.seek_sync_mode = ctx.seek_sync_mode;
+  playlist.shuffle_on_load = ctx.is_shuffle_on_load;
+  playlist.disable_click_pause = ctx.is_disable_click_pause;
+  playlist.disable_wheel_seek = ctx.is_disable_wheel_seek;
+  playlist.videos = ctx.video_blocks->all_videos();
   // A shuffled grid is saved in a stable order, so the file does not change with every shuffle.
   if (playlist.shuffle_on_load)
     std::stable_sort(playlist.videos.begin(), playlist.videos.end(),

@@ -44,7 +44,7 @@ void SettingsManager::apply_changes(const SettingsMap& before, const SettingsMap
   if (changed.contains("logging/log_level")) Q_EMIT set_log_level(changed.value("logging/log_level").toInt());
   if (changed.contains("logging/log_level_vlc")) Q_EMIT set_log_level_vlc(changed.value("logging/log_level_vlc").toInt());
   if (changed.contains("player/inhibit_screensaver"))
-    Q_EMIT set_screensaver(ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks"))->unpaused().size());
+    Q_EMIT set_screensaver(ctx.video_blocks->unpaused().size());
   if (changed.contains("player/recent_list_enabled"))
     Q_EMIT set_recent_list_enabled(changed.value("player/recent_list_enabled").toBool());
 

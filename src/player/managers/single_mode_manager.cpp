@@ -1,7 +1,6 @@
 #include "player/managers/single_mode_manager.h"
 
 #include "player/context.h"
-#include "player/managers/active_block_manager.h"
 #include "player/video_blocks.h"
 #include "settings/settings.h"
 #include "widgets/video_block.h"
@@ -10,19 +9,15 @@
 
 namespace {
 
-const QString IS_SINGLE_MODE = QStringLiteral("is_single_mode");
-
 bool is_pause_background_on() { return Settings::instance().value<bool>(QStringLiteral("player/pause_background_videos")); }
 
 }  // namespace
 
-SingleModeManager::SingleModeManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
-  ctx.set(IS_SINGLE_MODE, false);
-}
+SingleModeManager::SingleModeManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {}
 
-VideoBlocks& SingleModeManager::blocks() const { return *ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks")); }
+VideoBlocks& SingleModeManager::blocks() const { return *ctx.video_blocks; }
 
-bool SingleModeManager::is_single_mode() const { return ctx.get_as<bool>(IS_SINGLE_MODE); }
+bool SingleModeManager::is_single_mode() const { return ctx.is_single_mode; }
 
 CommandMap SingleModeManager::commands() {
   const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
@@ -51,9 +46,9 @@ void SingleModeManager::toggle_single_video() {
 }
 
 void SingleModeManager::enter() {
-  ctx.set(IS_SINGLE_MODE, true);
+  ctx.is_single_mode = true;
   const bool is_pause_on = is_pause_background_on();
-  const VideoBlock* active = active_block(ctx);
+  const VideoBlock* active = ctx.active_block();
   for (VideoBlock* block : blocks()) {
     if (block == active) continue;
     pause_hidden(block, is_pause_on);
@@ -63,8 +58,8 @@ void SingleModeManager::enter() {
 }
 
 void SingleModeManager::leave() {
-  ctx.set(IS_SINGLE_MODE, false);
-  const VideoBlock* active = active_block(ctx);
+  ctx.is_single_mode = false;
+  const VideoBlock* active = ctx.active_block();
   for (VideoBlock* block : blocks()) {
     if (block == active) continue;
     restore_shown(block);

@@ -7,7 +7,7 @@
 
 SnapshotsManager::SnapshotsManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
   // Live, so that a playlist saved later holds the snapshots as they are then.
-  ctx.set_live(QStringLiteral("snapshots"), [this] { return QVariant::fromValue(snapshots_); });
+  ctx.snapshots.provide([this] { return snapshots_; });
 }
 
 CommandMap SnapshotsManager::commands() {
@@ -20,12 +20,12 @@ CommandMap SnapshotsManager::commands() {
 }
 
 void SnapshotsManager::cmd_save_snapshot(int id) {
-  const VideoBlocks& blocks = *ctx.get_as<VideoBlocks*>("video_blocks");
+  const VideoBlocks& blocks = *ctx.video_blocks;
   if (!blocks.is_all_initialized()) {
     Q_EMIT warning(translate("Warning", "Cannot save snapshot unless all videos are initialized"));
     return;
   }
-  snapshots_.insert(id, Snapshot{ctx.get_as<GridState>("grid_state"), blocks.videos()});
+  snapshots_.insert(id, Snapshot{ctx.grid_state(), blocks.videos()});
 }
 
 void SnapshotsManager::cmd_delete_snapshot(int id) { snapshots_.remove(id); }
@@ -33,7 +33,7 @@ void SnapshotsManager::cmd_delete_snapshot(int id) { snapshots_.remove(id); }
 void SnapshotsManager::cmd_load_snapshot(int id) {
   const auto it = snapshots_.constFind(id);
   if (it == snapshots_.constEnd()) return;
-  VideoBlocks& blocks = *ctx.get_as<VideoBlocks*>("video_blocks");
+  VideoBlocks& blocks = *ctx.video_blocks;
   if (!blocks.is_all_initialized()) {
     Q_EMIT warning(translate("Warning", "Cannot load snapshot unless all videos are initialized"));
     return;

@@ -28,21 +28,17 @@ constexpr qint64 LATER_TURN_BUDGET_MS = 4;
 
 VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
   Settings& settings = Settings::instance();
-  ctx.set(QStringLiteral("video_blocks"), QVariant::fromValue(&blocks_));
-  ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(settings.value<SeekSyncMode>("playlist/seek_sync_mode")));
-  ctx.set(QStringLiteral("is_shuffle_on_load"), settings.value<bool>("playlist/shuffle_on_load"));
-  ctx.set(QStringLiteral("is_disable_click_pause"), settings.value<bool>("playlist/disable_click_pause"));
-  ctx.set(QStringLiteral("is_disable_wheel_seek"), settings.value<bool>("playlist/disable_wheel_seek"));
+  ctx.video_blocks = &blocks_;
+  ctx.seek_sync_mode = settings.value<SeekSyncMode>("playlist/seek_sync_mode");
+  ctx.is_shuffle_on_load = settings.value<bool>("playlist/shuffle_on_load");
+  ctx.is_disable_click_pause = settings.value<bool>("playlist/disable_click_pause");
+  ctx.is_disable_wheel_seek = settings.value<bool>("playlist/disable_wheel_seek");
   // A closed block never reports a pause change: count again, so the last playing one lets the
   // display sleep when it goes.
   connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
   queue_timer_.setInterval(0);
   connect(&queue_timer_, &QTimer::timeout, this, [this] { create_queued_blocks(true); });
 }
-
-bool VideoBlocksManager::flag(const char* name) const { return ctx.get_as<bool>(QLatin1String(name)); }
-
-void VideoBlocksManager::set_flag(const char* name, bool on) { ctx.set(QLatin1String(name), on); }
 
 CommandMap VideoBlocksManager::commands() {
   const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
@@ -66,7 +62,7 @@ CommandMap VideoBlocksManager::commands() {
        test([this] { return any_initialized([](VideoBlock* b) { return !b->video_tracks().is_empty(); }); })},
       {"is_seek_sync_mode_set_to",
        [this](const QVariantList& a) -> QVariant {
-         return ctx.get_as<SeekSyncMode>("seek_sync_mode") == a.value(0).value<SeekSyncMode>();
+         return ctx.seek_sync_mode == a.value(0).value<SeekSyncMode>();
        }},
       {"set_seek_sync_mode",
        [this](const QVariantList& a) { set_seek_sync_mode(a.value(0).value<SeekSyncMode>()); return QVariant(); }},
@@ -75,17 +71,17 @@ CommandMap VideoBlocksManager::commands() {
          blocks_.shuffle();
          Q_EMIT video_order_changed();
        })},
-      {"is_shuffle_on_load", test([this] { return flag("is_shuffle_on_load"); })},
+      {"is_shuffle_on_load", test([this] { return ctx.is_shuffle_on_load; })},
       {"set_shuffle_on_load", [this](const QVariantList& a) { set_shuffle_on_load(a.value(0).toBool()); return QVariant(); }},
-      {"toggle_shuffle_on_load", call([this] { set_shuffle_on_load(!flag("is_shuffle_on_load")); })},
-      {"is_disable_click_pause", test([this] { return flag("is_disable_click_pause"); })},
+      {"toggle_shuffle_on_load", call([this] { set_shuffle_on_load(!ctx.is_shuffle_on_load); })},
+      {"is_disable_click_pause", test([this] { return ctx.is_disable_click_pause; })},
       {"set_disable_click_pause",
        [this](const QVariantList& a) { set_disable_click_pause(a.value(0).toBool()); return QVariant(); }},
-      {"toggle_disable_click_pause", call([this] { set_disable_click_pause(!flag("is_disable_click_pause")); })},
-      {"is_disable_wheel_seek", test([this] { return flag("is_disable_wheel_seek"); })},
+      {"toggle_disable_click_pause", call([this] { set_disable_click_pause(!ctx.is_disable_click_pause); })},
+      {"is_disable_wheel_seek", test([this] { return ctx.is_disable_wheel_seek; })},
       {"set_disable_wheel_seek",
        [this](const QVariantList& a) { set_disable_wheel_seek(a.value(0).toBool()); return QVariant(); }},
-      {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!flag("is_disable_wheel_seek")); })},
+      {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!ctx.is_disable_wheel_seek); })},
   };
 }
 
@@ -121,15 +117,15 @@ bool VideoBlocksManager::any_initialized(const std::function<bool(VideoBlock*)>&
 }
 
 void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode) {
-  ctx.set(QStringLiteral("seek_sync_mode"), QVariant::fromValue(mode));
+  ctx.seek_sync_mode = mode;
 }
-void VideoBlocksManager::set_shuffle_on_load(bool on) { set_flag("is_shuffle_on_load", on); }
-void VideoBlocksManager::set_disable_click_pause(bool on) { set_flag("is_disable_click_pause", on); }
-void VideoBlocksManager::set_disable_wheel_seek(bool on) { set_flag("is_disable_wheel_seek", on); }
+void VideoBlocksManager::set_shuffle_on_load(bool on) { ctx.is_shuffle_on_load = on; }
+void VideoBlocksManager::set_disable_click_pause(bool on) { ctx.is_disable_click_pause = on; }
+void VideoBlocksManager::set_disable_wheel_seek(bool on) { ctx.is_disable_wheel_seek = on; }
 
 void VideoBlocksManager::add_videos(const QList<Video>& videos) {
   QList<Video> ordered = videos;
-  if (flag("is_shuffle_on_load")) std::shuffle(ordered.begin(), ordered.end(), *QRandomGenerator::global());
+  if (ctx.is_shuffle_on_load) std::shuffle(ordered.begin(), ordered.end(), *QRandomGenerator::global());
   const bool is_queue_idle = !blocks_.has_queued();
   const int capacity = Settings::instance().value<int>(QStringLiteral("player/max_open_videos"));
   if (const int left_out = blocks_.enqueue(ordered, capacity); left_out > 0) {
@@ -254,9 +250,9 @@ void VideoBlocksManager::finish_reload() {
 void VideoBlocksManager::playing_count_change() { Q_EMIT playings_videos_count_changed(blocks_.unpaused().size()); }
 
 void VideoBlocksManager::seek_sync_percent(double fraction) {
-  if (ctx.get_as<SeekSyncMode>("seek_sync_mode") == SeekSyncMode::PERCENT) Q_EMIT all_seek_percent(fraction);
+  if (ctx.seek_sync_mode == SeekSyncMode::PERCENT) Q_EMIT all_seek_percent(fraction);
 }
 
 void VideoBlocksManager::seek_sync_timecode(qint64 time_ms) {
-  if (ctx.get_as<SeekSyncMode>("seek_sync_mode") == SeekSyncMode::TIMECODE) Q_EMIT all_seek(time_ms);
+  if (ctx.seek_sync_mode == SeekSyncMode::TIMECODE) Q_EMIT all_seek(time_ms);
 }

@@ -91,8 +91,6 @@ class VideoBlocksManager : public ManagerBase {
   void block_destroyed();
   void finish_reload();
   bool any_initialized(const std::function<bool(VideoBlock*)>& test) const;
-  bool flag(const char* name) const;
-  void set_flag(const char* name, bool on);
 
   VideoBlocks blocks_;
   QTimer queue_timer_;

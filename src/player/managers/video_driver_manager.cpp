@@ -27,7 +27,7 @@ bool is_multi_process(VideoDriver driver) { return driver == VideoDriver::VLC_SW
 }  // namespace
 
 VideoDriverManager::VideoDriverManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
-  ctx.set_live(QStringLiteral("video_driver"), [this] { return QVariant::fromValue(video_driver()); });
+  ctx.video_driver.provide([this] { return video_driver(); });
 }
 
 VideoDriverManager::~VideoDriverManager() = default;
@@ -117,7 +117,7 @@ void VideoDriverManager::set_log_level_vlc(int level) {
   }
   if (Settings::instance().value<VideoDriver>("player/video_driver") != VideoDriver::VLC_HW_SP) return;
   // Each single-process player has a libVLC instance of its own.
-  const auto* blocks = ctx.get_as<VideoBlocks*>(QStringLiteral("video_blocks"));
+  const auto* blocks = ctx.video_blocks;
   if (!blocks) return;
   for (VideoBlock* block : *blocks)
     if (auto* frame = qobject_cast<VideoFrameVLCHWSP*>(block->video_driver())) frame->set_log_level_vlc(level);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/context.h"
 #include "player/manager_base.h"
 #include "player/native_window_budget.h"
 
@@ -12,10 +13,6 @@
 class ProcessManagerVLC;
 class QWidget;
 class VideoFrameVLC;
-
-// Builds the frame widget of the back-end that the settings select.
-using VideoFrameFactory = std::function<VideoFrameVLC*(const QStringList& vlc_options, QWidget* parent)>;
-Q_DECLARE_METATYPE(VideoFrameFactory)
 
 // Decides which frame widget renders each new video block; the one place where the
 // "player/video_driver" setting takes effect and where a player crash becomes fatal. Owns the

@@ -12,13 +12,12 @@
 #include <QWindowStateChangeEvent>
 
 WindowStateManager::WindowStateManager(Context& context, QObject* parent) : ManagerBase(context, parent) {
-  ctx.set(QStringLiteral("is_maximized_pre_fullscreen"), false);
-  ctx.set_live(QStringLiteral("window_state"), [this] { return QVariant::fromValue(window_state()); });
+  ctx.window_state.provide([this] { return window_state(); });
 }
 
 WindowState WindowStateManager::window_state() const {
   WindowState state;
-  state.is_maximized = window()->isMaximized() || ctx.get_as<bool>("is_maximized_pre_fullscreen");
+  state.is_maximized = window()->isMaximized() || ctx.is_maximized_pre_fullscreen;
   state.is_fullscreen = window()->isFullScreen();
   state.geometry = QString::fromLatin1(window()->saveGeometry().toBase64());
   return state;
@@ -46,13 +45,13 @@ void WindowStateManager::init() {
 void WindowStateManager::fullscreen() {
   QWidget* w = window();
   if (w->isFullScreen()) {
-    if (ctx.get_as<bool>("is_maximized_pre_fullscreen"))
+    if (ctx.is_maximized_pre_fullscreen)
       w->showMaximized();
     else
       w->showNormal();
-    ctx.set(QStringLiteral("is_maximized_pre_fullscreen"), false);
+    ctx.is_maximized_pre_fullscreen = false;
   } else {
-    ctx.set(QStringLiteral("is_maximized_pre_fullscreen"), w->windowState() == Qt::WindowMaximized);
+    ctx.is_maximized_pre_fullscreen = w->windowState() == Qt::WindowMaximized;
     w->showFullScreen();
   }
 }
@@ -73,7 +72,7 @@ void WindowStateManager::restore_window_state(const WindowState& state) {
   QWidget* w = window();
   w->restoreGeometry(QByteArray::fromBase64(state.geometry.toLatin1()));
   if (state.is_fullscreen && state.is_maximized) {
-    ctx.set(QStringLiteral("is_maximized_pre_fullscreen"), true);
+    ctx.is_maximized_pre_fullscreen = true;
     w->showFullScreen();
   } else if (state.is_maximized) {
     w->showMaximized();
@@ -88,7 +87,7 @@ bool WindowStateManager::on_window_state_change(QEvent* event) {
     // the blocks to resume are those remembered on the way down.
     if (was_minimized) return false;
     paused_on_minimize_.clear();
-    for (VideoBlock* block : ctx.get_as<VideoBlocks*>("video_blocks")->unpaused()) paused_on_minimize_.append(block);
+    for (VideoBlock* block : ctx.video_blocks->unpaused()) paused_on_minimize_.append(block);
     Q_EMIT pause_on_minimize();
   } else if (was_minimized) {
     for (const QPointer<VideoBlock>& block : paused_on_minimize_)
