@@ -28,10 +28,12 @@ class CellWatch : public QObject {
   void remove(CellHealth* cell);
   // Runs the probe on the pool; the answer reaches the cell on this thread, unless it is gone.
   void probe(CellHealth* cell, const QString& url, const HeaderMap& session_headers);
+  // One look at every cell; the timer calls it every TICK_MS.
+  void tick();
+  int cell_count() const { return cells_.size(); }
 
  private:
   explicit CellWatch(QObject* parent);
-  void tick();
 
   QTimer timer_;
   QThreadPool probes_;

@@ -201,11 +201,16 @@ TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) 
   QThread::msleep(5000);
   server = std::make_unique<LocalHttpServer>(port);
   server->serve_file_paced("/long.mp4", file, "video/mp4", PACE);
-  const auto back = shots_until([&](const auto& pair) { return cell_moves(pair, 2, 0); }, 60000);
+  // Its first picture may be the file's first, before the seek to where it was: red for a moment,
+  // but not for the five seconds of a start from the beginning.
+  int red_shots = 0;
+  const auto back = shots_until([&](const auto& pair) {
+    if (colour_in(pair.second, cell_inside(pair.second, 2, 0)) == "red") ++red_shots;
+    return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red";
+  }, 60000);
   keep_shot("heal-vod-after.png");
   ASSERT_TRUE(cell_moves(back, 2, 0)) << run.log_text().toStdString();
-  EXPECT_NE(colour_in(back.first, cell_inside(back.first, 2, 0)), "red") << "it started again from the beginning";
-  EXPECT_NE(colour_in(back.second, cell_inside(back.second, 2, 0)), "red") << "it started again from the beginning";
+  EXPECT_LE(red_shots, 1) << "it started again from the beginning";
   // It asked the returned server for a part well into the file.
   bool is_resumed = false;
   for (const LocalHttpServer::Request& request : server->requests_to("/long.mp4")) {
