@@ -101,22 +101,23 @@ QString LocalHttpServer::url(const QString& path) const {
 
 void LocalHttpServer::serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                                  bool send_length) {
+  add_route(path, file_route(local_file, content_type, send_length, 0));
+}
+
+void LocalHttpServer::serve_file_paced(const QString& path, const QString& local_file, const QByteArray& content_type,
+                                       qint64 bytes_per_second) {
+  add_route(path, file_route(local_file, content_type, true, bytes_per_second));
+}
+
+LocalHttpServer::Route LocalHttpServer::file_route(const QString& local_file, const QByteArray& content_type,
+                                                   bool send_length, qint64 bytes_per_second) {
   Route route;
   route.kind = Route::Kind::File;
   route.local_file = local_file;
   route.content_type = content_type;
   route.send_length = send_length;
-  add_route(path, route);
-}
-
-void LocalHttpServer::serve_file_paced(const QString& path, const QString& local_file, const QByteArray& content_type,
-                                       qint64 bytes_per_second) {
-  Route route;
-  route.kind = Route::Kind::File;
-  route.local_file = local_file;
-  route.content_type = content_type;
   route.bytes_per_second = bytes_per_second;
-  add_route(path, route);
+  return route;
 }
 
 void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,

@@ -130,6 +130,8 @@ class LocalHttpServer {
   };
   std::vector<PathRequirement> path_requirements_;
 
+  static Route file_route(const QString& local_file, const QByteArray& content_type, bool send_length,
+                          qint64 bytes_per_second);
   // The route a request gets, under the lock.
   Route route_for(const Request& request) const;
   void add_route(const QString& path, const Route& route);
