@@ -4,8 +4,9 @@
 # after the cells started (BENCH_WARMUP, 60 s, during which the server stays up). From the
 # program's log (each cell's "unhealthy" and "playing again") and the server's own record of its
 # drops it prints, per cell, the share of the time it moved, counting every drop it noticed as
-# lost from the server's drop until the cell played again; the recovery times after the server's
-# return (median, worst); and the CPU of the interface process, where the watch of every cell runs
+# lost from the server's drop (or from its last recovery, when later) until the cell played again,
+# so that pictures a player still showed from its buffer after a drop count as lost; the recovery
+# times from the server's return to the cell's first new picture (median, worst); and the CPU of the interface process, where the watch of every cell runs
 # (the in-process benchmark BM_CellWatchTick gives the watch's own cost per tick).
 # Overrides: BENCH_DRIVER (vlc_sw), BENCH_KEEP=1 keeps the work folder with the program's log.
 # Usage: bench/bench_healing.sh BUILD_DIR
@@ -71,16 +72,16 @@ for text in open(log, errors="replace"):
     if match: events.setdefault(match.group(2), []).append((ms(match.group(1)), match.group(3)))
 shares, recoveries = [], []
 for cell in list(events) + [None] * (cells - len(events)):
-    lost, since = 0, None
+    lost, since, last_back = 0, None, 0
     for at, what in events.get(cell, []):
         if what == "unhealthy" and since is None:
-            # Lost from the drop that caused it.
-            since = max([d for d in downs if d <= at] or [at])
+            # Lost from the drop that caused it, or from when it last played again after that drop.
+            since = max([d for d in downs if d <= at] + [last_back] or [at])
         elif what == "playing again" and since is not None:
             lost += max(0, min(at, ended) - max(since, started))
             back = [u for u in ups if u <= at and u >= since]
             if back and at >= started: recoveries.append((at - back[-1]) / 1000)
-            since = None
+            since, last_back = None, at
     if since is not None: lost += max(0, ended - max(since, started))
     shares.append(100 * (1 - lost / (ended - started)))
 drops = len([d for d in downs if started <= d <= ended])
