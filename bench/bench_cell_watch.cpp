@@ -34,8 +34,8 @@ static void BM_CellWatchTick(benchmark::State& state) {
   if (CellWatch::instance().cell_count() < count) return state.SkipWithError("the blocks did not all load");
   for (auto _ : state) CellWatch::instance().tick();
   state.counters["cells"] = CellWatch::instance().cell_count();
-  state.counters["ns_per_cell"] =
-      benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_cell"] = benchmark::Counter(double(count) * double(state.iterations()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   manager->close_all();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

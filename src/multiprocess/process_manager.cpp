@@ -37,7 +37,8 @@ ProcessManager::ProcessManager(QString worker_class, QString executable, QObject
           1, Settings::instance().value<int>(QStringLiteral("player/video_driver_players")), MAX_PLAYERS_PER_INSTANCE)),
       log_listener_(ChannelPair::create()),
       watcher_([this](const QString& worker_id) { report_ended(worker_id); }),
-      heartbeat_(std::chrono::seconds(std::max(1, Settings::instance().value<int>(QStringLiteral("player/stall_timeout")))),
+      heartbeat_(std::chrono::seconds(
+                     std::max(1, Settings::instance().value<int>(QStringLiteral("player/stall_timeout")))),
                  [this] { return active_instances(); }) {
   // Blocks and locks that workers of an interface that died could not remove.
   if (const int removed = shared_names::remove_orphans())

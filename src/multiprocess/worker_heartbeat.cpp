@@ -44,7 +44,8 @@ void WorkerHeartbeat::run() {
   }
 }
 
-void WorkerHeartbeat::beat(const std::shared_ptr<InstanceProcess>& instance, std::chrono::steady_clock::time_point now) {
+void WorkerHeartbeat::beat(const std::shared_ptr<InstanceProcess>& instance,
+                           std::chrono::steady_clock::time_point now) {
   WorkerProcess* process = instance->process();
   if (!process || instance->is_dead()) return;
   bool is_asking = false;

@@ -35,7 +35,8 @@ bool CellHealth::is_network() const {
 void CellHealth::loading() {
   if (std::exchange(is_own_try_, false) || state_ == State::Closed) return;
   // The user's reload: a fresh start, tried now.
-  if (state_ == State::Waiting || state_ == State::GivenUp) log_.info(block_.id() + QStringLiteral(": reloaded by the user"));
+  if (state_ == State::Waiting || state_ == State::GivenUp)
+    log_.info(block_.id() + QStringLiteral(": reloaded by the user"));
   plan_.recovered();
   state_ = State::Loading;
 }
@@ -174,12 +175,13 @@ void CellHealth::probe_answered(const SourceProbe& probe) {
   is_probing_ = false;
   if (state_ != State::Waiting) return;
   // A page that refuses is down; only a media link expires.
-  if (probe.answer == SourceProbe::Answer::Down || (probe.answer == SourceProbe::Answer::LinkExpired && !is_probing_link_)) {
+  const bool is_expired = probe.answer == SourceProbe::Answer::LinkExpired && is_probing_link_;
+  if (!is_expired && probe.answer != SourceProbe::Answer::Back) {
     log_.debug(block_.id() + QStringLiteral(": source down: ") + probe.reason);
     was_source_down_ = true;
     return;
   }
-  if (probe.answer == SourceProbe::Answer::LinkExpired) {
+  if (is_expired) {
     log_.info(block_.id() + QStringLiteral(": media link answers HTTP %1, resolving again").arg(probe.status));
     plan_.link_expired();
     start_try("its link expired");

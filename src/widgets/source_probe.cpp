@@ -19,7 +19,8 @@ SourceProbe SourceProbe::run(const QString& url, const HeaderMap& session_header
   HttpSession session(nullptr, timeouts);
   session.add_headers(session_headers);
   // A playlist is small and says the source is back; of anything else one byte is enough.
-  const HeaderMap range = is_playlist(url) ? HeaderMap() : HeaderMap{{QStringLiteral("Range"), QStringLiteral("bytes=0-0")}};
+  const HeaderMap range =
+      is_playlist(url) ? HeaderMap() : HeaderMap{{QStringLiteral("Range"), QStringLiteral("bytes=0-0")}};
   SourceProbe probe;
   try {
     const HttpHead head = session.get_head(url, range);

@@ -189,7 +189,9 @@ TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) 
   ASSERT_NO_FATAL_FAILURE(start({server->url("/long.mp4"), clip(0), clip(1), clip(2)}, 4));
   // Past the red beginning.
   const auto playing = shots_until(
-      [&](const auto& pair) { return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red"; },
+      [&](const auto& pair) {
+        return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red";
+      },
       40000);
   ASSERT_TRUE(cell_moves(playing, 2, 0));
   QThread::msleep(5000);
@@ -248,7 +250,8 @@ TEST_F(ProgramHealing, APageWhoseMediaLinkExpiresIsResolvedAgainAndPlays) {
   server->serve_text("/media/first.mp4", "expired", "text/plain", 403);
   server->serve_file_paced("/media/second.mp4", file, "video/mp4", PACE);
   server->serve_text("/page.html", page(server->url("/media/second.mp4")), "text/html; charset=utf-8");
-  ASSERT_TRUE(run.wait_for_log(": media link answers HTTP 403, resolving again", 90000)) << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log(": media link answers HTTP 403, resolving again", 90000))
+      << run.log_text().toStdString();
   const auto pair = shots_until([&](const auto& shots) {
     return cell_moves(shots, 2, 0) && !server->requests_to("/media/second.mp4").empty();
   }, 60000);
