@@ -187,8 +187,10 @@ void CellHealth::probe_answered(const SourceProbe& probe) {
     start_try("its link expired");
     return;
   }
-  // Up all along: the player failed for another reason, and the wait stands.
+  // Up all along, or its return used already: the player fails for another reason (a resolver, a
+  // decoder), and the wait stands.
   if (!was_source_down_) return;
+  was_source_down_ = false;
   log_.info(block_.id() + QStringLiteral(": source answers again"));
   start_try("its source answers");
 }

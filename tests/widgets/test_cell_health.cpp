@@ -193,9 +193,16 @@ TEST_F(CellHealthTest, ASourceThatAnswersAgainIsTriedAtOnceAndAnExpiredLinkIsRes
   EXPECT_EQ(probes.back().headers.value("referer"), "http://page.example/");
   EXPECT_EQ(probes.back().headers.value("range"), "bytes=0-0");
 
+  // That try fails while the source answers: its return is used up, and the next try keeps its
+  // wait (30 s) however often the probe finds the source up.
+  fail(block);
+  const size_t asked = server.requests_to("/media.ts").size();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests_to("/media.ts").size() >= asked + 2; }, 8000));
+  EXPECT_EQ(block->health()->tries(), 5) << "a source that stays up cut the wait short";
+  EXPECT_TRUE(block->health()->is_waiting());
+
   // The link expires: the next try resolves the page again, odd as it is.
   server.serve_text("/media.ts", "", "text/plain", 403);
-  fail(block);
   ASSERT_TRUE(QTest::qWaitFor([&] { return block->health()->tries() == 6; }, 8000)) << "the 403 was never noticed";
   EXPECT_TRUE(log.text().contains(block->id() + ": media link answers HTTP 403, resolving again"));
   EXPECT_EQ(resolvers.last()->requests, QStringList{server.url("/page")});
