@@ -166,11 +166,12 @@ TEST_F(CellHealthTest, AStreamWithoutNewPicturesIsTriedAgainWithTheReasonShown) 
   EXPECT_TRUE(text.startsWith("Reconnecting in 1 s")) << text.toStdString();
   EXPECT_TRUE(text.endsWith(QChar(QChar::LineSeparator) + QString("No new picture"))) << text.toStdString();
   EXPECT_TRUE(log.text().contains(block->id() + ": no new picture for 1 s"));
-  // The first try plays the stream it had, without asking the extractors.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return block->health()->tries() == 1; }, 10000));
+  // A click tries at once; the first try plays the stream it had, without asking the extractors.
+  QTest::mouseClick(block, Qt::LeftButton);
+  EXPECT_EQ(block->health()->tries(), 1);
   EXPECT_TRUE(resolvers.last()->requests.isEmpty());
   EXPECT_EQ(frame(block)->inputs.last().uri, server.url("/live.m3u8"));
-  EXPECT_TRUE(log.text().contains(block->id() + ": trying again, try 1 (its wait ended)"));
+  EXPECT_TRUE(log.text().contains(block->id() + ": trying again, try 1 (asked by the user)"));
   // A picture after the try: it plays again, and the next trouble starts from the first wait.
   frame(block)->finish_load();
   EXPECT_EQ(block->health()->tries(), 0);
