@@ -38,18 +38,6 @@ log="$data/tessamorph.log"
 ${BENCH_WRAPPER:-} "$bench_build/tessamorph" >"$work/program.out" 2>&1 &
 subject_pid=$!
 
-log_count() { if [ -e "$log" ]; then grep -c -F -- "$1" "$log" || :; else echo 0; fi; }
-# Waits until the log holds COUNT lines with TEXT.
-wait_log() {
-  local text=$1 count=$2
-  for _ in $(seq 2400); do
-    [ "$(log_count "$text")" -ge "$count" ] && return
-    kill -0 "$subject_pid" 2>/dev/null || bench_fail "the program ended: $(tail -3 "$work/program.out")"
-    sleep 0.05
-  done
-  bench_fail "waited in vain for $count lines of \"$text\"; $(tail -3 "$log")"
-}
-keys() { xdotool windowfocus --sync "$window_id" key --clearmodifiers "$@"; }
 
 wait_log "Instance socket listening at" 1
 window_id=$(screen_filling_window) || bench_fail "the window never appeared; $(tail -3 "$work/program.out")"

@@ -11,7 +11,8 @@ PACKAGES=(
   libswscale-dev
   libcurl4-openssl-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-hack
+  fonts-hack fonts-wqy-microhei
+  lintian
   ffmpeg xvfb xauth x11-utils xdotool imagemagick libx11-dev libxfixes-dev libxdamage-dev dbus desktop-file-utils xclip
   yt-dlp python3-streamlink
 )

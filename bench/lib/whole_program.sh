@@ -275,6 +275,21 @@ screen_filling_window() {
   echo "$window_id"
 }
 
+# The program's log ($log) and the program ($subject_pid, its output in $work/program.out), for
+# the benchmarks that drive it: the lines holding TEXT; waiting until COUNT lines hold TEXT; keys
+# typed into its window ($window_id).
+log_count() { if [ -e "$log" ]; then grep -c -F -- "$1" "$log" || :; else echo 0; fi; }
+wait_log() {
+  local text=$1 count=$2
+  for _ in $(seq 2400); do
+    [ "$(log_count "$text")" -ge "$count" ] && return
+    kill -0 "$subject_pid" 2>/dev/null || bench_fail "the program ended: $(tail -3 "$work/program.out")"
+    sleep 0.05
+  done
+  bench_fail "waited in vain for $count lines of \"$text\"; $(tail -3 "$log")"
+}
+keys() { xdotool windowfocus --sync "$window_id" key --clearmodifiers "$@"; }
+
 # DRIVER COUNT
 run_program() {
   local driver=$1 count=$2 clips

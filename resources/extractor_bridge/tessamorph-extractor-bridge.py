@@ -1,25 +1,33 @@
 #!/usr/bin/python3 -I
-"""Asks the live-stream and web-video extractor libraries about one URL.
+"""Asks the live-stream and web-video extractor libraries about URLs.
 
-Usage: tessamorph-extractor-bridge.py URL EXTRACTOR [EXTRACTOR...]
-with the extractors "live_extractor" and "site_extractor", asked in the given order until one
-resolves the URL or reports it offline. Prints {"answers": [...]}, one answer per extractor asked,
-as one JSON document on stdout.
+Usage: tessamorph-extractor-bridge.py --serve OWNER_PID THREADS
+serves resolutions until its standard input ends or the process OWNER_PID is no longer its parent,
+THREADS of them at once, each with fresh extractor objects and sessions. Every line of input is
+one JSON request, {"id": N, "url": URL, "extractors": [...]} or {"id": N, "cancel": true}; every
+line of output is one JSON frame for request N: {"id": N, "level": LEVEL, "text": TEXT} for a
+message, then exactly one of {"id": N, "answers": [...]} or {"id": N, "failure": TEXT}; the
+answers are those of the extractors asked in the given order ("live_extractor", "site_extractor")
+until one resolves the URL or reports it offline. Messages that belong to no request carry the id 0;
+whatever a library prints goes to stderr.
 
 Usage: tessamorph-extractor-bridge.py --schemes
 prints {"schemes": [...]}: the URL schemes the live-stream extractor's plug-ins advertise in their
-URL patterns (such as "hls://"), sorted; empty when the library cannot be loaded. Messages for people go to stderr, one per line, each starting
-with "debug: ", "info: ", "warning: " or "error: ".
+URL patterns (such as "hls://"), sorted; empty when the library cannot be loaded. Messages for
+people go to stderr, one per line, each starting with "debug: ", "info: ", "warning: " or "error: ".
 
 The URL is only ever data: nothing taken from it becomes a library option.
 """
 
 import json
 import logging
+import os
 import re
 import sys
+import threading
 import traceback
 import warnings
+from concurrent.futures import ThreadPoolExecutor
 
 with warnings.catch_warnings():
     # The regular-expression parser keeps its old public name through the versions Debian ships.
@@ -37,10 +45,14 @@ FORMAT_FIELDS = ("url", "protocol", "vcodec", "acodec", "http_headers", "format_
 FINAL_OUTCOMES = ("resolved", "offline")
 
 
-def say(level, message):
+def say_on_stderr(level, message):
     for line in str(message).splitlines() or [""]:
         sys.stderr.write(f"{level}: {line}\n")
     sys.stderr.flush()
+
+
+# Where messages go: the standard error stream for one run, the request's frames when serving.
+say = say_on_stderr
 
 
 def level_name(levelno):
@@ -53,7 +65,7 @@ def level_name(levelno):
     return "error"
 
 
-class StderrHandler(logging.Handler):
+class MessageHandler(logging.Handler):
     def emit(self, record):
         try:
             say(level_name(record.levelno), f"{record.name}: {record.getMessage()}")
@@ -112,6 +124,66 @@ def stream_answer(name, stream, hls_stream, muxed_hls_stream):
     }
 
 
+class LoadedOnce:
+    """What the extractor libraries load the same way for every session and extractor object: their
+    tables of plug-in and site extractor classes, which are code and hold no state of a
+    resolution. Loaded on first use, under a lock; every resolution still gets a fresh session
+    and fresh extractor objects."""
+
+    def __init__(self, load):
+        self._load = load
+        self._lock = threading.Lock()
+        self._value = None
+
+    def get(self):
+        with self._lock:
+            if self._value is None:
+                self._value = self._load()
+            return self._value
+
+
+def load_live_session_class():
+    import streamlink
+    base = streamlink.Streamlink
+    if not hasattr(base, "load_builtin_plugins"):
+        return base
+    plugin_classes = dict(base().plugins)
+
+    class Session(base):
+        def load_builtin_plugins(self):
+            self.plugins.update(plugin_classes)
+
+    return Session
+
+
+LIVE_SESSION_CLASS = LoadedOnce(load_live_session_class)
+
+
+def load_site_extractor_classes():
+    """The site extractor classes a YoutubeDL object loads by default, in its order (one per name,
+    the enabled ones); empty where this version of the library offers no such list."""
+    try:
+        from yt_dlp.extractor import gen_extractor_classes
+    except ImportError:
+        return []
+    by_name = {ie.IE_NAME.lower(): ie for ie in gen_extractor_classes()}
+    return [ie for ie in by_name.values() if ie._ENABLED]
+
+
+SITE_EXTRACTOR_CLASSES = LoadedOnce(load_site_extractor_classes)
+
+
+def new_site_extractor(YoutubeDL, options):
+    classes = SITE_EXTRACTOR_CLASSES.get()
+    if not classes:
+        return YoutubeDL(options)
+    # As its default set-up does, without ordering its list of some 1800 names anew each time.
+    site_extractor = YoutubeDL(options, auto_init=False)
+    for ie in classes:
+        site_extractor.add_info_extractor(ie)
+    return site_extractor
+
+
 def ask_live_extractor(url):
     extractor = "live_extractor"
     try:
@@ -123,7 +195,7 @@ def ask_live_extractor(url):
     # Plug-ins log through the library's logger, which is quiet below warnings unless told.
     logging.getLogger("streamlink").setLevel(logging.DEBUG)
 
-    session = streamlink.Streamlink()
+    session = LIVE_SESSION_CLASS.get()()
     session.set_option("http-timeout", NETWORK_TIMEOUT)
     session.set_option("stream-timeout", NETWORK_TIMEOUT)
     try:
@@ -177,7 +249,7 @@ def ask_site_extractor(url):
         "extract_flat": "in_playlist",
     }
     try:
-        with YoutubeDL(options) as site_extractor:
+        with new_site_extractor(YoutubeDL, options) as site_extractor:
             info = site_extractor.extract_info(url, download=False)
     except DownloadError as error:
         cause = error.exc_info[1] if error.exc_info else None
@@ -269,31 +341,146 @@ def write_document(stream, document):
     stream.flush()
 
 
-def main(arguments):
-    if arguments == ["--schemes"]:
-        answer_stream, sys.stdout = sys.stdout, sys.stderr
-        write_document(answer_stream, {"schemes": live_extractor_schemes()})
-        return 0
-    if len(arguments) < 2 or any(name not in EXTRACTORS for name in arguments[1:]):
-        say("error", "usage: URL EXTRACTOR [EXTRACTOR...] with the extractors " + ", ".join(EXTRACTORS))
-        return 2
-    url, extractors = arguments[0], arguments[1:]
-
-    handler = StderrHandler()
-    logging.getLogger().addHandler(handler)
-    logging.captureWarnings(True)
-    # Only our JSON may reach stdout; whatever a library prints goes with the messages.
-    answer_stream, sys.stdout = sys.stdout, sys.stderr
-
+def ask_extractors(url, extractors, is_cancelled):
     answers = []
     for extractor in extractors:
+        if is_cancelled():
+            break
         say("debug", f"Asking {extractor}")
         answer = EXTRACTORS[extractor](url)
         answers.append(answer)
         if answer["outcome"] in FINAL_OUTCOMES:
             break
-    write_document(answer_stream, {"answers": answers})
-    return 0
+    return answers
+
+
+# Serving: bounds on what one request line (the program keeps to the same), one message and the
+# waiting requests may hold.
+MAX_REQUEST_BYTES = 256 * 1024
+MAX_TEXT_CHARS = 16 * 1024
+MAX_WAITING_FACTOR = 4
+OWNER_CHECK_SECONDS = 0.5
+
+
+class Server:
+    """Requests run on a pool of threads; each thread knows the id of the request it serves, so that
+    every message, whichever library logs it, lands in that request's frames."""
+
+    def __init__(self, output, threads):
+        self.output = output
+        self.output_lock = threading.Lock()
+        self.current = threading.local()
+        self.pool = ThreadPoolExecutor(max_workers=threads)
+        self.max_waiting = threads * MAX_WAITING_FACTOR
+        # Ids of the requests not answered yet, and those among them that were cancelled.
+        self.state_lock = threading.Lock()
+        self.waiting = set()
+        self.cancelled = set()
+
+    def send(self, frame):
+        line = json.dumps(frame) + "\n"
+        with self.output_lock:
+            self.output.write(line)
+            self.output.flush()
+
+    def say(self, level, message):
+        text = str(message)
+        if len(text) > MAX_TEXT_CHARS:
+            text = text[:MAX_TEXT_CHARS] + " [...]"
+        self.send({"id": getattr(self.current, "id", 0), "level": level, "text": text})
+
+    def is_cancelled(self, request_id):
+        with self.state_lock:
+            return request_id in self.cancelled
+
+    def run(self, request_id, url, extractors):
+        self.current.id = request_id
+        try:
+            if self.is_cancelled(request_id):
+                frame = {"id": request_id, "failure": "cancelled"}
+            else:
+                frame = {"id": request_id,
+                         "answers": ask_extractors(url, extractors, lambda: self.is_cancelled(request_id))}
+        except Exception as error:
+            self.say("debug", traceback.format_exc())
+            frame = {"id": request_id, "failure": f"Extractor bridge failed: {error!r}"}
+        finally:
+            self.current.id = 0
+        with self.state_lock:
+            self.waiting.discard(request_id)
+            self.cancelled.discard(request_id)
+        try:
+            self.send(frame)
+        except (TypeError, ValueError) as error:
+            # Every request gets its answer, even one the JSON writer cannot write.
+            self.send({"id": request_id, "failure": f"Extractor bridge cannot write its answer: {error!r}"})
+
+    def handle(self, request):
+        request_id = request.get("id")
+        if not isinstance(request_id, int) or request_id <= 0:
+            self.say("error", "Extractor bridge request without an id")
+            return
+        if request.get("cancel") is True:
+            with self.state_lock:
+                if request_id in self.waiting:
+                    self.cancelled.add(request_id)
+            return
+        url, extractors = request.get("url"), request.get("extractors")
+        if (not isinstance(url, str) or not isinstance(extractors, list) or not extractors
+                or any(name not in EXTRACTORS for name in extractors)):
+            self.send({"id": request_id, "failure": "Extractor bridge request without a URL and known extractors"})
+            return
+        with self.state_lock:
+            is_full = len(self.waiting) >= self.max_waiting
+            if not is_full:
+                self.waiting.add(request_id)
+        if is_full:
+            self.send({"id": request_id, "failure": "Extractor bridge is busy"})
+            return
+        self.pool.submit(self.run, request_id, url, extractors)
+
+
+def watch_owner(owner):
+    while True:
+        if os.getppid() != owner:
+            os._exit(0)
+        threading.Event().wait(OWNER_CHECK_SECONDS)
+
+
+def serve(owner, threads):
+    global say
+    server = Server(sys.stdout, threads)
+    say = server.say
+    # Only our frames may reach stdout; whatever a library prints goes to stderr.
+    sys.stdout = sys.stderr
+    threading.Thread(target=watch_owner, args=(owner,), daemon=True).start()
+    requests = sys.stdin.buffer
+    while True:
+        line = requests.readline(MAX_REQUEST_BYTES + 1)
+        if not line or not line.endswith(b"\n"):
+            # The program went away, or spoke out of bounds: whatever still runs is nobody's.
+            os._exit(0 if not line else 2)
+        try:
+            request = json.loads(line)
+        except ValueError:
+            server.say("error", "Extractor bridge request is no JSON")
+            continue
+        if isinstance(request, dict):
+            server.handle(request)
+
+
+def main(arguments):
+    if len(arguments) == 3 and arguments[0] == "--serve" and all(part.isdigit() for part in arguments[1:]):
+        logging.getLogger().addHandler(MessageHandler())
+        logging.captureWarnings(True)
+        serve(int(arguments[1]), max(1, int(arguments[2])))
+        return 0
+    if arguments == ["--schemes"]:
+        answer_stream, sys.stdout = sys.stdout, sys.stderr
+        write_document(answer_stream, {"schemes": live_extractor_schemes()})
+        return 0
+    say("error", "usage: --serve OWNER_PID THREADS, or --schemes")
+    return 2
 
 
 if __name__ == "__main__":

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>تعطيل الترجمة</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>تشغيل متزامن</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>الإزاحة +1 إطار</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>الإزاحة -1 إطار</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>الإزاحة +100 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>الإزاحة -100 مللي ثانية</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>تعيين الإزاحة</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>المحاذاة هنا</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>كل الخلايا</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>الخلية تحت المؤشر</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>خلية الوضع الفردي أو الخلية المختارة</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>الصوت من هنا</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>الصوت يتبع</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>أدخل الرمز الزمني</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>الموضع (سس:دد:ثث):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>ضبط حجم الشبكة</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>الإزاحة عن الساعة المشتركة (مللي ثانية)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>اسحب ملفات الوسائط أو عناوين URL وأفلتها هنا</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>الإزاحة: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>الإزاحة: {OFFSET}، الخطأ: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(مقاطع فيديو)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>تشغيل متزامن</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>كل الخلايا</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>الخلية تحت المؤشر</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>خلية الوضع الفردي أو الخلية المختارة</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>معطّل</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>تم حفظ اللقطة {ID}</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>لم يُضمَّن في اللقطة {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>تشفير البث غير مدعوم</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>لا يمكن حفظ لقطة الحالة ما لم تتم تهيئة جميع مقاطع الفيديو</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>لا يمكن تحميل لقطة الحالة ما لم تتم تهيئة جميع مقاطع الفيديو</translation>

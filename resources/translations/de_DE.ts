@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Untertitel deaktivieren</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Im Gleichschritt abspielen</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Versatz +1 Bild</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Versatz -1 Bild</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Versatz +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Versatz -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Versatz festlegen</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Hier ausrichten</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Alle Zellen</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Zelle unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Einzelmodus- oder gewählte Zelle</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Ton von hier</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Ton folgt</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Zeitcode eingeben</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Position (hh:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rastergröße festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Versatz zur gemeinsamen Uhr (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Mediendateien oder URLs hierher ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Versatz: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Versatz: {OFFSET}, Abweichung: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(Videos)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Im Gleichschritt abspielen</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Alle Zellen</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Zelle unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Einzelmodus- oder gewählte Zelle</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Schnappschuss {ID} gespeichert</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Nicht in Schnappschuss {ID} enthalten</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Nicht unterstützte Stream-Verschlüsselung</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Der Schnappschuss kann erst gespeichert werden, wenn alle Videos initialisiert sind</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Der Schnappschuss kann erst geladen werden, wenn alle Videos initialisiert sind</translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Desactivar subtítulos</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Reproducir sincronizado</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Desfase +1 fotograma</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Desfase -1 fotograma</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Desfase +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Desfase -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Establecer desfase</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Alinear aquí</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Todas las celdas</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Celda bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Celda del modo único o elegida</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Sonido desde aquí</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>El sonido sigue a</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Introducir código de tiempo</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Posición (hh:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Establecer tamaño de la cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Desfase respecto al reloj común (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Arrastre y suelte aquí archivos multimedia o URL</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Desfase: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Desfase: {OFFSET}, error: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(vídeos)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Reproducir sincronizado</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Todas las celdas</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Celda bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Celda del modo único o elegida</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Instantánea {ID} guardada</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>No incluido en la instantánea {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Cifrado de la transmisión no compatible</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>No se puede guardar la instantánea hasta que todos los vídeos estén inicializados</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>No se puede cargar la instantánea hasta que todos los vídeos estén inicializados</translation>

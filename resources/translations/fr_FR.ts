@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Désactiver les sous-titres</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Lecture synchronisée</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Décalage +1 image</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Décalage -1 image</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Décalage +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Décalage -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Définir le décalage</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Aligner ici</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Toutes les cellules</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cellule sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cellule du mode unique ou choisie</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Son d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Le son suit</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Saisir le code temporel</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Position (hh:mm:ss) :</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Définir la taille de la grille</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Décalage par rapport à l&apos;horloge commune (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Glissez-déposez ici des fichiers multimédias ou des URL</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Décalage : {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Décalage : {OFFSET}, écart : {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(vidéos)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Lecture synchronisée</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Toutes les cellules</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cellule sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cellule du mode unique ou choisie</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Instantané {ID} enregistré</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Non inclus dans l’instantané {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Chiffrement du flux non pris en charge</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR} : {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Impossible d&apos;enregistrer l&apos;instantané tant que toutes les vidéos ne sont pas initialisées</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Impossible de charger l&apos;instantané tant que toutes les vidéos ne sont pas initialisées</translation>

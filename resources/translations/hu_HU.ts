@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Feliratok letiltása</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Szinkron lejátszás</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Eltolás +1 képkocka</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Eltolás -1 képkocka</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Eltolás +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Eltolás -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Eltolás megadása</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Igazítás ide</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Minden cella</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>A mutató alatti cella</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Egyedi módú vagy kiválasztott cella</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Hang innen</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>A hang követi</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Időkód megadása</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Pozíció (óó:pp:mm):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rácsméret beállítása</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Eltolás a közös órához képest (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Húzza ide a médiafájlokat vagy URL-eket</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Eltolás: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Eltolás: {OFFSET}, hiba: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(videó)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Szinkron lejátszás</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Minden cella</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>A mutató alatti cella</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Egyedi módú vagy kiválasztott cella</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation type="unfinished">Letiltva</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>A(z) {ID}. pillanatkép mentve</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Kimaradt a(z) {ID}. pillanatképből</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Nem támogatott adatfolyam-titkosítás</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation type="unfinished"></translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Disattiva sottotitoli</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Riproduzione sincronizzata</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Scostamento +1 fotogramma</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Scostamento -1 fotogramma</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Scostamento +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Scostamento -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Imposta scostamento</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Allinea qui</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Tutte le celle</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cella sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cella in modalità singola o scelta</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Audio da qui</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>L&apos;audio segue</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Inserisci codice temporale</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Posizione (hh:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Imposta dimensione griglia</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Scostamento dall&apos;orologio comune (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Trascina qui file multimediali o URL</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Scostamento: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Scostamento: {OFFSET}, errore: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(video)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Riproduzione sincronizzata</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Tutte le celle</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cella sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cella in modalità singola o scelta</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Disattivato</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Istantanea {ID} salvata</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Escluso dall’istantanea {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Crittografia del flusso non supportata</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Impossibile salvare l&apos;istantanea finché tutti i video non sono inizializzati</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Impossibile caricare l&apos;istantanea finché tutti i video non sono inizializzati</translation>

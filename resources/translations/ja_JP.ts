@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>字幕を無効にする</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>同期再生</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>オフセット +1 フレーム</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>オフセット -1 フレーム</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>オフセット +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>オフセット -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>オフセットを設定</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>ここで揃える</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>すべてのセル</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>ポインターの下のセル</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>シングルモードまたは選択したセル</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>ここの音声を使う</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>音声の追従先</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>タイムコードを入力</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>位置 (時:分:秒):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>グリッドサイズの設定</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>共有クロックからのオフセット (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>ここにメディアファイルまたは URL をドラッグ＆ドロップしてください</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>オフセット: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>オフセット: {OFFSET}、誤差: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(本)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>同期再生</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>すべてのセル</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>ポインターの下のセル</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>シングルモードまたは選択したセル</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>無効</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>スナップショット {ID} を保存しました</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>スナップショット {ID} に含まれていません</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>サポートされていないストリーム暗号化</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>すべての動画の初期化が完了するまでスナップショットを保存できません</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>すべての動画の初期化が完了するまでスナップショットを読み込めません</translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>자막 끄기</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>동기 재생</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>오프셋 +1 프레임</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>오프셋 -1 프레임</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>오프셋 +100ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>오프셋 -100ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>오프셋 설정</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>여기에 맞추기</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>모든 셀</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>포인터 아래의 셀</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>단일 모드 또는 선택한 셀</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>여기의 소리</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>소리 따라가기</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>타임코드 입력</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>위치 (시:분:초):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>그리드 크기 설정</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>공유 시계와의 오프셋(ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>미디어 파일이나 URL을 여기로 끌어다 놓으십시오</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>오프셋: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>오프셋: {OFFSET}, 오차: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(개)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>동기 재생</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>모든 셀</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>포인터 아래의 셀</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>단일 모드 또는 선택한 셀</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>사용 안 함</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>스냅샷 {ID} 저장됨</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>스냅샷 {ID}에서 제외됨</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>지원되지 않는 스트림 암호화</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>모든 동영상이 초기화되어야 스냅샷을 저장할 수 있습니다</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>모든 동영상이 초기화되어야 스냅샷을 불러올 수 있습니다</translation>

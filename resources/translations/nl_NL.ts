@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Ondertiteling uitschakelen</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Synchroon afspelen</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Verschuiving +1 beeld</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Verschuiving -1 beeld</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Verschuiving +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Verschuiving -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Verschuiving instellen</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Hier uitlijnen</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Alle cellen</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cel onder de aanwijzer</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cel in enkelvoudige modus of gekozen cel</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Geluid van hier</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Geluid volgt</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Tijdcode invoeren</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Positie (uu:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rastergrootte instellen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Verschuiving ten opzichte van de gedeelde klok (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Sleep mediabestanden of URL&apos;s hierheen</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Verschuiving: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Verschuiving: {OFFSET}, afwijking: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(video&apos;s)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Synchroon afspelen</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Alle cellen</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Cel onder de aanwijzer</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Cel in enkelvoudige modus of gekozen cel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Uitgeschakeld</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Momentopname {ID} opgeslagen</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Niet opgenomen in momentopname {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Niet-ondersteunde streamversleuteling</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Kan momentopname pas opslaan als alle video&apos;s zijn geïnitialiseerd</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Kan momentopname pas laden als alle video&apos;s zijn geïnitialiseerd</translation>

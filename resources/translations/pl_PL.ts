@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Wyłącz napisy</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Odtwarzanie synchroniczne</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Przesunięcie +1 klatka</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Przesunięcie -1 klatka</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Przesunięcie +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Przesunięcie -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Ustaw przesunięcie</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Wyrównaj tutaj</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Wszystkie komórki</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Komórka pod wskaźnikiem</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Komórka trybu pojedynczego lub wybrana</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Dźwięk stąd</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Dźwięk podąża za</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Wprowadź kod czasowy</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Pozycja (gg:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Ustaw rozmiar siatki</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Przesunięcie względem wspólnego zegara (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Przeciągnij i upuść tutaj pliki multimedialne lub adresy URL</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Przesunięcie: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Przesunięcie: {OFFSET}, błąd: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(filmów)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Odtwarzanie synchroniczne</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Wszystkie komórki</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Komórka pod wskaźnikiem</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Komórka trybu pojedynczego lub wybrana</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Zapisano migawkę {ID}</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Pominięto w migawce {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Nieobsługiwane szyfrowanie strumienia</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Nie można zapisać migawki, dopóki wszystkie wideo nie zostaną zainicjowane</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Nie można wczytać migawki, dopóki wszystkie wideo nie zostaną zainicjowane</translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Desativar legendas</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Reproduzir em sincronia</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Deslocamento +1 quadro</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Deslocamento -1 quadro</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Deslocamento +100 ms</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Deslocamento -100 ms</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Definir deslocamento</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Alinhar aqui</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Todas as células</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Célula sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Célula do modo único ou escolhida</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Som daqui</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>O som segue</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Inserir código de tempo</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Posição (hh:mm:ss):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Definir tamanho da grade</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Deslocamento em relação ao relógio comum (ms)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Arraste e solte arquivos de mídia ou URLs aqui</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Deslocamento: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Deslocamento: {OFFSET}, erro: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(vídeos)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Reproduzir em sincronia</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Todas as células</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Célula sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Célula do modo único ou escolhida</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Desativado</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Instantâneo {ID} salvo</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Deixado de fora do instantâneo {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Criptografia de transmissão não suportada</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Não é possível salvar o instantâneo até que todos os vídeos estejam inicializados</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Não é possível carregar o instantâneo até que todos os vídeos estejam inicializados</translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>Отключить субтитры</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Синхронное воспроизведение</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>Смещение +1 кадр</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>Смещение -1 кадр</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>Смещение +100 мс</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>Смещение -100 мс</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>Задать смещение</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>Выровнять здесь</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Все ячейки</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Ячейка под указателем</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Ячейка одиночного режима или выбранная</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>Звук отсюда</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Звук следует за</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>Ввод таймкода</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>Позиция (чч:мм:сс):</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Размер сетки</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>Смещение относительно общих часов (мс)</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>Перетащите сюда медиафайлы или URL</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>Смещение: {OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>Смещение: {OFFSET}, ошибка: {ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(видео)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>Синхронное воспроизведение</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>Все ячейки</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>Ячейка под указателем</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>Ячейка одиночного режима или выбранная</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>Отключено</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>Снимок {ID} сохранён</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>Не вошло в снимок {ID}</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>Неподдерживаемое шифрование потока</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}: {NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>Невозможно сохранить снимок состояния, пока не инициализированы все видео</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>Невозможно загрузить снимок состояния, пока не инициализированы все видео</translation>

@@ -454,6 +454,54 @@
         <source>Disable Subtitles</source>
         <translation>禁用字幕</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>同步播放</translation>
+    </message>
+    <message>
+        <source>Offset +1 Frame</source>
+        <translation>偏移 +1 帧</translation>
+    </message>
+    <message>
+        <source>Offset -1 Frame</source>
+        <translation>偏移 -1 帧</translation>
+    </message>
+    <message>
+        <source>Offset +100 ms</source>
+        <translation>偏移 +100 毫秒</translation>
+    </message>
+    <message>
+        <source>Offset -100 ms</source>
+        <translation>偏移 -100 毫秒</translation>
+    </message>
+    <message>
+        <source>Set Offset</source>
+        <translation>设置偏移</translation>
+    </message>
+    <message>
+        <source>Align here</source>
+        <translation>在此对齐</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>所有单元格</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>指针下的单元格</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>单一模式或所选单元格</translation>
+    </message>
+    <message>
+        <source>Sound From Here</source>
+        <translation>使用此处的声音</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>声音跟随</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -589,6 +637,10 @@
         <comment>Header</comment>
         <translation>输入时间码</translation>
     </message>
+    <message>
+        <source>Position (hh:mm:ss):</source>
+        <translation>位置（时:分:秒）：</translation>
+    </message>
 </context>
 <context>
     <name>Dialog - Open Playlist</name>
@@ -669,6 +721,13 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>设置网格大小</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Offset to the shared clock (ms)</source>
+        <translation>相对共享时钟的偏移（毫秒）</translation>
     </message>
 </context>
 <context>
@@ -820,6 +879,17 @@
     <message>
         <source>Drag and drop media files or URLs here</source>
         <translation>将媒体文件或 URL 拖放到此处</translation>
+    </message>
+</context>
+<context>
+    <name>Play In Step</name>
+    <message>
+        <source>Offset: {OFFSET}</source>
+        <translation>偏移：{OFFSET}</translation>
+    </message>
+    <message>
+        <source>Offset: {OFFSET}, error: {ERROR}</source>
+        <translation>偏移：{OFFSET}，误差：{ERROR}</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1325,22 @@
         <source>(videos)</source>
         <translation>(个)</translation>
     </message>
+    <message>
+        <source>Play In Step</source>
+        <translation>同步播放</translation>
+    </message>
+    <message>
+        <source>All Cells</source>
+        <translation>所有单元格</translation>
+    </message>
+    <message>
+        <source>Cell Under Pointer</source>
+        <translation>指针下的单元格</translation>
+    </message>
+    <message>
+        <source>Single Or Chosen Cell</source>
+        <translation>单一模式或所选单元格</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1273,6 +1359,17 @@
     <message>
         <source>Disabled</source>
         <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <source>Snapshot {ID} saved</source>
+        <translation>快照 {ID} 已保存</translation>
+    </message>
+    <message>
+        <source>Left out of snapshot {ID}</source>
+        <translation>未包含在快照 {ID} 中</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1446,10 @@
         <source>Unsupported stream encryption</source>
         <translation>不支持的流加密</translation>
     </message>
+    <message>
+        <source>{ERROR}: {NAME}</source>
+        <translation>{ERROR}：{NAME}</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1383,10 +1484,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation>所有视频初始化完成前无法保存快照</translation>
-    </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
         <translation>所有视频初始化完成前无法加载快照</translation>

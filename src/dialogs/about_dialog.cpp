@@ -1,10 +1,15 @@
 #include "dialogs/about_dialog.h"
 
+#include "dialogs/dialog_buttons.h"
+
 #include "params/env.h"
 #include "params/identity.h"
 #include "params/languages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QSvgWidget>
@@ -64,6 +69,7 @@ QString AboutDialog::credits_html() {
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+  set_dialog_window_buttons(this);
   setWindowTitle(tr("About"));
 
   auto* logo = new QSvgWidget(QStringLiteral(":/icons/main_ico_big.svg"));
@@ -113,5 +119,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(info_label);
   layout->addWidget(caption);
   layout->addWidget(credits);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  for (QAbstractButton* button : buttons->buttons()) button->setIcon(QIcon());
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

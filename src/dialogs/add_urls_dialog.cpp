@@ -35,6 +35,7 @@ QAddURLsDialog::QAddURLsDialog(QWidget* parent, const QString& title, const QStr
       info_label_(new QLabel(info_text(schemes, sites), this)),
       switch_button_(new QPushButton(translate("Dialog - Add URLs", "+"), this)),
       paste_button_(new QPushButton(translate("Dialog - Add URLs", "Paste"), this)) {
+  set_dialog_window_buttons(this);
   setWindowTitle(title);
   line_edit_->setMinimumWidth(DIALOG_WIDTH);
   text_edit_->setMinimumSize(DIALOG_WIDTH, MULTILINE_HEIGHT);

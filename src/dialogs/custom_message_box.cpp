@@ -1,5 +1,7 @@
 #include "dialogs/custom_message_box.h"
 
+#include "dialogs/dialog_buttons.h"
+
 #include <QAbstractButton>
 #include <QIcon>
 
@@ -16,6 +18,7 @@ QMessageBox::StandardButton show_box(QMessageBox::Icon kind, QWidget* parent, co
 QCustomMessageBox::QCustomMessageBox(Icon kind, const QString& title, const QString& text, StandardButtons buttons,
                                      QWidget* parent)
     : QMessageBox(kind, title, text, buttons, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  set_dialog_window_buttons(this);
   setTextInteractionFlags(Qt::TextBrowserInteraction);
   for (QAbstractButton* button : this->buttons()) button->setIcon(QIcon());
   setIconPixmap(QIcon::fromTheme(theme_icon_name(kind)).pixmap(64, 64));

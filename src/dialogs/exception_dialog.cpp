@@ -1,5 +1,6 @@
 #include "dialogs/exception_dialog.h"
 
+#include "dialogs/dialog_buttons.h"
 #include "params/identity.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 ExceptionDialog::ExceptionDialog(const QString& report, QWidget* parent) : QDialog(parent), report_(report) {
+  set_dialog_window_buttons(this);
   setWindowTitle(tr("Unhandled Exception"));
 
   auto* icon = new QLabel;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 QCustomSpinboxInput::QCustomSpinboxInput(QWidget* parent) : QDialog(parent), spin_box_(new QSpinBox(this)) {
+  set_dialog_window_buttons(this);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
   layout->addWidget(spin_box_);
@@ -17,6 +18,7 @@ int QCustomSpinboxInput::get_int(QWidget* parent, const QString& title, const st
                                  int initial, int minimum, int maximum, int step, bool* accepted) {
   QCustomSpinboxInput dialog(parent);
   dialog.setWindowTitle(title);
+  fit_title(&dialog);
   QSpinBox* spin_box = dialog.spin_box();
   spin_box->setRange(minimum, maximum);
   spin_box->setValue(initial);

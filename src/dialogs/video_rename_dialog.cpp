@@ -19,6 +19,7 @@ QVideoRenameDialog::QVideoRenameDialog(QWidget* parent, const QString& window_ti
       title_edit_(new QLineEdit(current_title, this)),
       reset_button_(new QPushButton(translate("Dialog - Rename video", "Reset"), this)),
       palette_(new QColorPalette(this)) {
+  set_dialog_window_buttons(this);
   setWindowTitle(window_title);
   // Enter in the title accepts the dialog instead of resetting it.
   reset_button_->setAutoDefault(false);

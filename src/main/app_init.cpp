@@ -1,5 +1,7 @@
 #include "main/app_init.h"
 
+#include "params/constants.h"
+
 #include "params/env.h"
 #include "params/identity.h"
 #include "settings/settings.h"
@@ -7,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -36,6 +39,9 @@ void init_app_env() {
   init_app_env_id();
   QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
   QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+  // The hardware back-ends' frames are native windows; their siblings (the status display with its
+  // animated bars) stay ordinary widgets, painted whole through the window's backing store.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
@@ -48,6 +54,20 @@ void init_icon(QApplication& app) {
   const bool plain_density = screen && screen->devicePixelRatio() == 1.0;
   app.setWindowIcon(QIcon(plain_density ? QStringLiteral(":/icons/main_ico_48.png")
                                         : QStringLiteral(":/icons/main_ico_svg.svg")));
+}
+
+QFont program_font() {
+  // Hack has no CJK glyphs: Qt looks for a missing glyph in these families, in order, before the
+  // system's own fallbacks; the packaged program depends on one of them. Absent ones are skipped.
+  static const QStringList families = {QStringLiteral("Hack"),
+                                       QStringLiteral("Noto Sans CJK JP"),
+                                       QStringLiteral("Noto Sans CJK SC"),
+                                       QStringLiteral("Noto Sans CJK KR"),
+                                       QStringLiteral("WenQuanYi Micro Hei"),
+                                       QStringLiteral("Droid Sans Fallback")};
+  QFont font(families.first(), constants::FONT_SIZE_MAIN);
+  font.setFamilies(families);
+  return font;
 }
 
 void init_resources() {

@@ -4,7 +4,6 @@
 #include "main/app_init.h"
 #include "main/application.h"
 #include "main/crash_hook.h"
-#include "params/constants.h"
 #include "params/env.h"
 #include "params/identity.h"
 #include "models/playlist.h"
@@ -47,7 +46,7 @@ QApplication* init_app(int& argc, char** argv) {
   QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
   switch_icon_theme();
   init_icon(*app);
-  QApplication::setFont(QFont(QStringLiteral("Hack"), constants::FONT_SIZE_MAIN));
+  QApplication::setFont(program_font());
   init_translator(*app);
   return app;
 }

@@ -41,7 +41,7 @@ bool Video::operator==(const Video& other) const {
          volume == other.volume && transform == other.transform && stream_quality == other.stream_quality &&
          auto_reload_timer_min == other.auto_reload_timer_min && audio_track_id == other.audio_track_id &&
          video_track_id == other.video_track_id && audio_channel_mode == other.audio_channel_mode &&
-         subtitle_track_id == other.subtitle_track_id;
+         subtitle_track_id == other.subtitle_track_id && sync_offset_ms == other.sync_offset_ms;
 }
 
 QList<Video> filter_video_uris(const QStringList& uris) { return take_in_videos(uris).videos; }

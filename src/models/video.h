@@ -22,6 +22,8 @@ inline constexpr double MIN_SCALE = 1.0;
 inline constexpr double MAX_SCALE = 3.0;
 inline constexpr double MIN_RATE = 0.2;
 inline constexpr double MAX_RATE = 12;
+// Playing in step: a cell's offset to the shared clock stays within a day either way.
+inline constexpr qint64 MAX_SYNC_OFFSET_MS = 24LL * 60 * 60 * 1000;
 
 // How a Video is written as JSON: playlists drop absent fields and some names, drag data keeps
 // absent fields as null.
@@ -58,6 +60,9 @@ struct Video {
   AudioChannelMode audio_channel_mode = default_field<AudioChannelMode>("video_defaults/audio_mode");
   // Chosen subtitle track; absent or -1 (disabled) shows none.
   std::optional<int> subtitle_track_id;
+  // Playing in step: this video's time minus the shared clock's, in milliseconds. Written only
+  // when not 0, so that the files and drag data of videos without one stay as they were.
+  qint64 sync_offset_ms = 0;
 
   // An empty record without URI, for containers and queued signals only.
   Video() = default;

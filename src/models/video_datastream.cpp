@@ -48,6 +48,7 @@ QDataStream& operator<<(QDataStream& out, const Video& video) {
   write_optional(out, video.video_track_id);
   write_enum(out, video.audio_channel_mode);
   write_optional(out, video.subtitle_track_id);
+  out << video.sync_offset_ms;
   return out;
 }
 
@@ -67,5 +68,6 @@ QDataStream& operator>>(QDataStream& in, Video& video) {
   read_optional(in, video.video_track_id);
   read_enum(in, video.audio_channel_mode);
   read_optional(in, video.subtitle_track_id);
+  in >> video.sync_offset_ms;
   return in;
 }

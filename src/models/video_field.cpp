@@ -40,6 +40,7 @@ QVariant Video::field(const QString& name) const {
       {QStringLiteral("audio_channel_mode"), [](const Video& v) { return QVariant::fromValue(v.audio_channel_mode); }},
       // No subtitle shows until one is chosen: absent reads as disabled (-1).
       {QStringLiteral("subtitle_track_id"), [](const Video& v) { return QVariant(v.subtitle_track_id.value_or(-1)); }},
+      {QStringLiteral("sync_offset_ms"), [](const Video& v) { return QVariant(v.sync_offset_ms); }},
   };
   const auto found = fields.constFind(name);
   if (found == fields.constEnd()) throw std::invalid_argument("No video field " + name.toStdString());

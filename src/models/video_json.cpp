@@ -79,6 +79,7 @@ void Video::write_json(JsonWriter& out, const VideoJsonOptions& options) const {
   w.optional("video_track_id", video_track_id, as_integer);
   w.field("audio_channel_mode", audio_channel_mode, as_stored);
   w.optional("subtitle_track_id", subtitle_track_id, as_integer);
+  if (sync_offset_ms != 0) w.field("sync_offset_ms", sync_offset_ms, as_integer);
   out.end_object();
 }
 
@@ -138,6 +139,8 @@ Video Video::from_json(const QJsonObject& object) {
   r.read("video_track_id", video.video_track_id);
   r.read("audio_channel_mode", video.audio_channel_mode);
   r.read("subtitle_track_id", video.subtitle_track_id);
+  r.read("sync_offset_ms", video.sync_offset_ms);
+  r.check_range("sync_offset_ms", static_cast<double>(video.sync_offset_ms), -MAX_SYNC_OFFSET_MS, MAX_SYNC_OFFSET_MS);
 
   if (!issues.isEmpty()) throw ValidationError(QStringLiteral("Video"), issues);
   return video;

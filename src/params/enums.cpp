@@ -54,11 +54,12 @@ ENTRIES(VideoDriver, 4) {
   return table;
 }
 
-ENTRIES(SeekSyncMode, 3) {
-  static const std::array<EnumEntry<SeekSyncMode>, 3> table{{
+ENTRIES(SeekSyncMode, 4) {
+  static const std::array<EnumEntry<SeekSyncMode>, 4> table{{
       {SeekSyncMode::DISABLED, "disabled", QT_TRANSLATE_NOOP("SettingsDialog", "Disabled")},
       {SeekSyncMode::PERCENT, "percent", QT_TRANSLATE_NOOP("SettingsDialog", "Percent")},
       {SeekSyncMode::TIMECODE, "timecode", QT_TRANSLATE_NOOP("SettingsDialog", "Timecode")},
+      {SeekSyncMode::PLAY_IN_STEP, "play_in_step", QT_TRANSLATE_NOOP("SettingsDialog", "Play In Step")},
   }};
   return table;
 }
@@ -82,6 +83,15 @@ ENTRIES(AudioChannelMode, 8) {
       {AudioChannelMode::DOLBYS, "dolbys", QT_TRANSLATE_NOOP("Audio Mode", "Dolby Surround")},
       {AudioChannelMode::HEADPHONES, "headphones", QT_TRANSLATE_NOOP("Audio Mode", "Headphones")},
       {AudioChannelMode::MONO, "mono", QT_TRANSLATE_NOOP("Audio Mode", "Mono")},
+  }};
+  return table;
+}
+
+ENTRIES(AudioFocusMode, 3) {
+  static const std::array<EnumEntry<AudioFocusMode>, 3> table{{
+      {AudioFocusMode::ALL, "all", QT_TRANSLATE_NOOP("SettingsDialog", "All Cells")},
+      {AudioFocusMode::POINTER, "pointer", QT_TRANSLATE_NOOP("SettingsDialog", "Cell Under Pointer")},
+      {AudioFocusMode::CHOSEN, "chosen", QT_TRANSLATE_NOOP("SettingsDialog", "Single Or Chosen Cell")},
   }};
   return table;
 }

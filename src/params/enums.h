@@ -14,9 +14,11 @@ enum class VideoAspect { FIT, STRETCH, NONE };
 enum class VideoTransform { ROTATE_90, ROTATE_180, ROTATE_270, HFLIP, VFLIP, TRANSPOSE, ANTITRANSPOSE, NONE };
 enum class VideoRepeat { SINGLE_FILE, DIR, DIR_SHUFFLE };
 enum class VideoDriver { VLC_SW, VLC_HW, VLC_HW_SP, DUMMY };
-enum class SeekSyncMode { DISABLED, PERCENT, TIMECODE };
+enum class SeekSyncMode { DISABLED, PERCENT, TIMECODE, PLAY_IN_STEP };
 enum class URLResolver { LIVE_EXTRACTOR, SITE_EXTRACTOR, DIRECT };
 enum class AudioChannelMode { UNSET, STEREO, RSTEREO, LEFT, RIGHT, DOLBYS, HEADPHONES, MONO };
+// Which cells are heard: all, the one under the pointer, or the single-mode or chosen one.
+enum class AudioFocusMode { ALL, POINTER, CHOSEN };
 
 template <class E>
 struct EnumEntry {
@@ -41,9 +43,10 @@ TESSAMORPH_ENUM_INFO(VideoAspect, 3)
 TESSAMORPH_ENUM_INFO(VideoTransform, 8)
 TESSAMORPH_ENUM_INFO(VideoRepeat, 3)
 TESSAMORPH_ENUM_INFO(VideoDriver, 4)
-TESSAMORPH_ENUM_INFO(SeekSyncMode, 3)
+TESSAMORPH_ENUM_INFO(SeekSyncMode, 4)
 TESSAMORPH_ENUM_INFO(URLResolver, 3)
 TESSAMORPH_ENUM_INFO(AudioChannelMode, 8)
+TESSAMORPH_ENUM_INFO(AudioFocusMode, 3)
 #undef TESSAMORPH_ENUM_INFO
 
 template <class E>
@@ -76,3 +79,4 @@ Q_DECLARE_METATYPE(VideoDriver)
 Q_DECLARE_METATYPE(SeekSyncMode)
 Q_DECLARE_METATYPE(URLResolver)
 Q_DECLARE_METATYPE(AudioChannelMode)
+Q_DECLARE_METATYPE(AudioFocusMode)

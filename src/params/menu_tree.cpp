@@ -79,6 +79,8 @@ SubmenuLook submenu_look(const QString& key) {
       {"Grid", {QT_TRANSLATE_NOOP("Actions", "Grid"), "grid"}},
       {"Seek Sync", {QT_TRANSLATE_NOOP("Actions", "Seek Sync"), "seek-sync"}},
       {"Seek Others", {QT_TRANSLATE_NOOP("Actions", "Sync Others"), "seek-sync"}},
+      {"Play In Step", {QT_TRANSLATE_NOOP("Actions", "Play In Step"), "seek-sync"}},
+      {"Audio follows", {QT_TRANSLATE_NOOP("Actions", "Audio follows"), "audio"}},
       {"Percent", {QT_TRANSLATE_NOOP("Actions", "Percent"), "seek-sync-percent"}},
       {"Playlist Settings", {QT_TRANSLATE_NOOP("Actions", "Playlist Settings"), "playlist-settings"}},
       {"Snapshots", {QT_TRANSLATE_NOOP("Actions", "Snapshots"), "snapshots"}},
@@ -105,6 +107,8 @@ QVector<MenuItem> video_active_section() {
                               video_submenus()) +
          sub("Playback", actions({"Play Previous File", "Play Next File", "---"}) +
                              Items{jump_to(), sub("Seek Others", actions({"Seek Others (Percent)", "Seek Others (Timecode)"})),
+                                   sub("Play In Step", actions({"Offset +1 Frame", "Offset -1 Frame", "Offset +100 ms",
+                                                                "Offset -100 ms", "Set Offset", "---", "Sound From Here"})),
                                    loop(), speed()}) +
          actions({"Stream Quality", "Rename", "Reload", "Auto Reload: %v", "Close"});
 }
@@ -119,7 +123,9 @@ QVector<MenuItem> video_all_section() {
       sub("Playback", actions({"Play Previous File", "Play Next File", "---"}) + Items{jump_to(), loop(), speed()}) +
       actions({"---", "Reload", "Auto Reload"}));
   return Items{sub("[ALL]", all),
-               sub("Seek Sync", actions({"Seek Sync (Disabled)", "Seek Sync (Percent)", "Seek Sync (Timecode)"})),
+               sub("Seek Sync", actions({"Seek Sync (Disabled)", "Seek Sync (Percent)", "Seek Sync (Timecode)",
+                                         "Seek Sync (Play In Step)", "---", "Align here"})),
+               sub("Audio follows", actions({"Audio Follows (All)", "Audio Follows (Pointer)", "Audio Follows (Chosen)"})),
                sub("Grid", actions({"Shuffle Grid", "Shuffle Grid On Load", "---", "Rows First", "Columns First", "---",
                                     "Fit Cells", "Size: %v"})),
                sub("Snapshots", Items{sub("Save Snapshot", numbered("Save Snapshot")),

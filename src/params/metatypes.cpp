@@ -32,6 +32,7 @@ void register_metatypes() {
   register_value_type<SeekSyncMode>();
   register_value_type<URLResolver>();
   register_value_type<AudioChannelMode>();
+  register_value_type<AudioFocusMode>();
   register_value_type<ResolverPatternType>();
   register_value_type<ResolverPatterns>();
   register_value_type<RecentVideos>();

@@ -1,5 +1,6 @@
 #include "player/dynamic_action.h"
 
+#include "main/crash_hook.h"
 #include "widgets/custom_menu.h"
 
 #include <QIcon>
@@ -12,7 +13,11 @@ QDynamicAction::QDynamicAction(const ActionTemplate& action, const Commands& com
     menu_generator_ = resolve(action.menu_generator);
   } else {
     if (!action.key.isEmpty()) setShortcut(QKeySequence(action.key, QKeySequence::PortableText));
-    if (action.func) connect(this, &QAction::triggered, this, [this] { (*template_.func)(commands_); });
+    // A command that fails here is a programming error: it ends in the crash hook before Qt's dispatch.
+    if (action.func) {
+      connect(this, &QAction::triggered, this,
+              [this] { crash_on_exception([this] { (*template_.func)(commands_); }); });
+    }
   }
   check_if_ = resolve(action.check_if);
   enable_if_ = resolve(action.enable_if);

@@ -77,6 +77,9 @@ Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
   connect(drag_n_drop, &DragNDropManager::playlist_dropped, playlist, &PlaylistManager::load_playlist_file);
 
   connect(single_mode, &SingleModeManager::mode_changed, grid, &GridManager::adapt_grid);
+  connect(single_mode, &SingleModeManager::mode_changed, video_blocks, &VideoBlocksManager::single_mode_changed);
+  connect(active_block, &ActiveBlockManager::active_block_changed, video_blocks,
+          &VideoBlocksManager::active_block_changed);
   connect(video_blocks, &VideoBlocksManager::video_count_changed, single_mode, &SingleModeManager::set_video_count);
 
   connect(video_blocks, &VideoBlocksManager::reload_all_closed, video_driver, &VideoDriverManager::cleanup);

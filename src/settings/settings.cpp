@@ -38,6 +38,7 @@ const QHash<int, EnumCodec>& enum_codecs() {
   static const QHash<int, EnumCodec> codecs{
       codec<GridMode>(),     codec<VideoAspect>(),  codec<VideoTransform>(), codec<VideoRepeat>(),
       codec<VideoDriver>(),  codec<SeekSyncMode>(), codec<URLResolver>(),    codec<AudioChannelMode>(),
+      codec<AudioFocusMode>(),
   };
   return codecs;
 }

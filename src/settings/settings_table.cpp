@@ -47,6 +47,9 @@ const QVector<SettingDef>& settings_table() {
       {"playlist/save_state", v(false)},
       {"playlist/save_window", v(false)},
       {"playlist/seek_sync_mode", v(SeekSyncMode::DISABLED)},
+      // Playing in step: a loading or buffering cell holds the others, or catches up alone.
+      {"playlist/play_in_step_hold", v(true)},
+      {"playlist/audio_follows", v(AudioFocusMode::ALL)},
       {"playlist/track_changes", v(true)},
       {"playlist/shuffle_on_load", v(false)},
       {"playlist/disable_click_pause", v(false)},

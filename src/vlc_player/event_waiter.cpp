@@ -56,7 +56,7 @@ double EventWaiter::prepare(const QString& event, double timeout) {
   for (auto& [name, flag] : flags_)
     if (!ONE_SHOT_EVENTS.contains(name)) flag = false;
   current_event_ = event;
-  return timeout > 0 ? timeout : DEFAULT_TIMEOUT;
+  return timeout > 0 ? timeout : DEFAULT_TIMEOUT_S;
 }
 
 bool EventWaiter::sleep_on(const QString& event, double timeout) {

@@ -31,7 +31,7 @@ class UnsupportedEventError : public std::invalid_argument {
 // counts only at 100 %, "time_changed" only above 0.
 class EventWaiter {
  public:
-  static constexpr double DEFAULT_TIMEOUT = 5.0;
+  static constexpr double DEFAULT_TIMEOUT_S = 5.0;
 
   // A prepared wait: the flags were cleared when it was made; wait() sleeps until the event
   // happened since then, the time-out ran out (WaitTimeoutError) or the waiter was aborted
@@ -65,7 +65,7 @@ class EventWaiter {
   // Scoped use: prepare the wait, cause the event, then wait():
   //   EventWaiter::PreparedWait stopped = waiter.waiting_for("stopped", timeout);
   //   stop(); stopped.wait();
-  // A timeout of 0 means DEFAULT_TIMEOUT. Throws UnsupportedEventError
+  // A timeout of 0 means DEFAULT_TIMEOUT_S. Throws UnsupportedEventError
   // "Event type not supported: <name>".
   [[nodiscard]] PreparedWait waiting_for(const QString& event, double timeout = 0);
   // Prepares and waits on the calling thread.

@@ -26,9 +26,9 @@ void PlayerProcessSingleVLCHW::init_player() {
   VlcPlayerThreaded::init_player();
 }
 
-void PlayerProcessSingleVLCHW::notify_load_video_done(const Media& media) {
+void PlayerProcessSingleVLCHW::notify_load_finished(const Media& media) {
   release_semaphore();
-  VlcPlayerThreaded::notify_load_video_done(media);
+  VlcPlayerThreaded::notify_load_finished(media);
 }
 
 void PlayerProcessSingleVLCHW::cleanup() {

@@ -31,7 +31,7 @@ class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded, public ProcessP
   void cleanup_final() override;
 
  protected:
-  void notify_load_video_done(const Media& media) override;
+  void notify_load_finished(const Media& media) override;
 
  private:
   // Gives the semaphore back when this player still holds it: exactly once per player.

@@ -12,13 +12,10 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
       log_level_vlc_(Settings::instance().value<int>(QStringLiteral("logging/log_level_vlc"))) {
   setObjectName(QStringLiteral("PlayerProcessSingleVLCHWSP"));
   // Scheduled on the interface thread, a stage runs at once; from another thread, queued.
-  connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st2_set_media, this,
-          [this] { load_video_st2_set_media(); });
-  connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st3_extract_media_track, this,
-          [this] { load_video_st3_extract_media_track(); });
-  connect(this, &PlayerProcessSingleVLCHWSP::loop_load_video_st4_loaded, this, [this] { load_video_st4_loaded(); });
-  connect(this, &PlayerProcessSingleVLCHWSP::loop_apply_view, this, [this] { apply_view(); });
-  connect(this, &PlayerProcessSingleVLCHWSP::loop_throttle_loop, this, [this] { throttle_loop(); });
+#define TESSAMORPH_CONNECT_STAGE(stage) \
+  connect(this, &PlayerProcessSingleVLCHWSP::loop_##stage, this, [this] { stage(); });
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_CONNECT_STAGE)
+#undef TESSAMORPH_CONNECT_STAGE
   paused_seek_poll_.setInterval(20);
   connect(&paused_seek_poll_, &QTimer::timeout, this, [this] {
     if (poll_paused_seek(paused_seek_started_.elapsed())) paused_seek_poll_.stop();
@@ -126,36 +123,6 @@ void PlayerProcessSingleVLCHWSP::wait_for_init() {
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return is_instance_ready_; });
 }
-
-void PlayerProcessSingleVLCHWSP::notify_update_status(const QString& status, int percent) {
-  Q_EMIT update_status_signal(status, percent);
-}
-
-void PlayerProcessSingleVLCHWSP::notify_error(const QString& error) { Q_EMIT error_signal(error); }
-
-void PlayerProcessSingleVLCHWSP::notify_time_changed(qint64 new_time) { Q_EMIT time_changed(new_time); }
-
-void PlayerProcessSingleVLCHWSP::notify_playback_status_changed(bool is_paused) {
-  Q_EMIT playback_status_changed(is_paused);
-}
-
-void PlayerProcessSingleVLCHWSP::notify_load_video_done(const Media& media) { Q_EMIT load_video_done(media); }
-
-void PlayerProcessSingleVLCHWSP::notify_snapshot_taken(const QString& snapshot_path) {
-  Q_EMIT snapshot_taken(snapshot_path);
-}
-
-void PlayerProcessSingleVLCHWSP::loopback_load_video_st2_set_media() { Q_EMIT loop_load_video_st2_set_media(); }
-
-void PlayerProcessSingleVLCHWSP::loopback_load_video_st3_extract_media_track() {
-  Q_EMIT loop_load_video_st3_extract_media_track();
-}
-
-void PlayerProcessSingleVLCHWSP::loopback_load_video_st4_loaded() { Q_EMIT loop_load_video_st4_loaded(); }
-
-void PlayerProcessSingleVLCHWSP::loopback_apply_view() { Q_EMIT loop_apply_view(); }
-
-void PlayerProcessSingleVLCHWSP::loopback_throttle_loop() { Q_EMIT loop_throttle_loop(); }
 
 void PlayerProcessSingleVLCHWSP::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

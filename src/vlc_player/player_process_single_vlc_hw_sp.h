@@ -35,34 +35,30 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   void wait_for_init();
 
  Q_SIGNALS:
-  void playback_status_changed(bool is_paused);
-  void time_changed(qint64 time_ms);
-  void error_signal(const QString& error);
-  void update_status_signal(const QString& status, int percent);
-  void snapshot_taken(const QString& snapshot_path);
-  void load_video_done(const Media& media);
+  // Each report (player_notifications.h) as the signal named like the worker player's message,
+  // emitted on the thread the player reports from; the driver connects it to its method of
+  // that name.
+#define TESSAMORPH_DECLARE_NOTIFICATION_SIGNAL(signal, message, params, args) void message params;
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_DECLARE_NOTIFICATION_SIGNAL)
+#undef TESSAMORPH_DECLARE_NOTIFICATION_SIGNAL
   // A failure on one of the player's threads, as "Exception in thread\n<name>\n<trace>".
   void crash_signal(const QString& report);
-  void loop_load_video_st2_set_media();
-  void loop_load_video_st3_extract_media_track();
-  void loop_load_video_st4_loaded();
-  void loop_apply_view();
-  void loop_throttle_loop();
+  // Each stage's scheduling, connected to the stage (queued from other threads).
+#define TESSAMORPH_DECLARE_LOOP_SIGNAL(stage) void loop_##stage();
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_DECLARE_LOOP_SIGNAL)
+#undef TESSAMORPH_DECLARE_LOOP_SIGNAL
 
  protected:
   void run() override;
 
-  void notify_update_status(const QString& status, int percent = 0) override;
-  void notify_error(const QString& error) override;
-  void notify_time_changed(qint64 new_time) override;
-  void notify_playback_status_changed(bool is_paused) override;
-  void notify_load_video_done(const Media& media) override;
-  void notify_snapshot_taken(const QString& snapshot_path) override;
-  void loopback_load_video_st2_set_media() override;
-  void loopback_load_video_st3_extract_media_track() override;
-  void loopback_load_video_st4_loaded() override;
-  void loopback_apply_view() override;
-  void loopback_throttle_loop() override;
+#define TESSAMORPH_EMIT_NOTIFICATION(signal, message, params, args) \
+  void notify_##signal params override { Q_EMIT message args; }
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_EMIT_NOTIFICATION)
+#undef TESSAMORPH_EMIT_NOTIFICATION
+#define TESSAMORPH_EMIT_LOOPBACK(stage) \
+  void loopback_##stage() override { Q_EMIT loop_##stage(); }
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_EMIT_LOOPBACK)
+#undef TESSAMORPH_EMIT_LOOPBACK
   void on_thread_failure(const QString& report) override;
   // Without waiting: the interface thread polls the time until the picture has moved there.
   void seek_paused(qint64 seek_ms) override;

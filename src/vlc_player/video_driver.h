@@ -5,6 +5,7 @@
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
 #include "vlc_player/player_commands.h"
+#include "vlc_player/player_notifications.h"
 
 #include <QObject>
 #include <QString>
@@ -22,26 +23,19 @@ class VLCVideoDriver : public QObject {
   TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_DECLARE_COMMAND)
 #undef TESSAMORPH_DECLARE_COMMAND
 
-  // The emitters' names are also the names of the messages a player sends back.
-  void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(new_time); }
-  void playback_status_changed_emit(int status) { Q_EMIT playback_status_changed(status); }
-  void load_video_done(const Media& media) { Q_EMIT load_finished(media); }
-  void snapshot_taken_emit(const QString& path) { Q_EMIT snapshot_taken(path); }
-  void error_state(const QString& error_text) { Q_EMIT error(error_text); }
-  void update_status_emit(const QString& status, int percent) { Q_EMIT update_status(status, percent); }
+  // The player's reports (player_notifications.h): each arrives as the call of the method named
+  // like its message, which emits the signal of the report, on the thread the method runs on (the
+  // worker driver's loop thread, or the interface thread for the single-process back-end).
+#define TESSAMORPH_DECLARE_EMITTER(signal, message, params, args) \
+  void message params { Q_EMIT signal args; }
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_DECLARE_EMITTER)
+#undef TESSAMORPH_DECLARE_EMITTER
 
  Q_SIGNALS:
-  void time_changed(qint64 time_ms);
-  // 1 when paused or stopped, 0 while playing.
-  void playback_status_changed(int status);
-  void load_finished(const Media& media);
-  // Empty when no snapshot could be taken.
-  void snapshot_taken(const QString& path);
-  // Untranslated source text of the "Video Error" context.
-  void error(const QString& error_text);
+#define TESSAMORPH_DECLARE_SIGNAL(signal, message, params, args) void signal params;
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_DECLARE_SIGNAL)
+#undef TESSAMORPH_DECLARE_SIGNAL
   void crash(const QString& report);
-  // Untranslated source text of the "Video Status" context, and a percentage (0 when none applies).
-  void update_status(const QString& status, int percent);
 
  protected:
   const Logger& log() const;

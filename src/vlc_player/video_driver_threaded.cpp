@@ -9,12 +9,10 @@ VLCVideoDriverThreaded::VLCVideoDriverThreaded(QObject* parent)
 VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString& class_name, QObject* parent)
     : VLCVideoDriver(parent),
       CommandLoopThreaded(class_name, [this](const QString& report) { crash_thread(report); }) {
-  cmd_register(QStringLiteral("time_changed_emit"), this, &VLCVideoDriver::time_changed_emit);
-  cmd_register(QStringLiteral("playback_status_changed_emit"), this, &VLCVideoDriver::playback_status_changed_emit);
-  cmd_register(QStringLiteral("load_video_done"), this, &VLCVideoDriver::load_video_done);
-  cmd_register(QStringLiteral("snapshot_taken_emit"), this, &VLCVideoDriver::snapshot_taken_emit);
-  cmd_register(QStringLiteral("error_state"), this, &VLCVideoDriver::error_state);
-  cmd_register(QStringLiteral("update_status_emit"), this, &VLCVideoDriver::update_status_emit);
+#define TESSAMORPH_REGISTER_NOTIFICATION(signal, message, params, args) \
+  cmd_register(QStringLiteral(#message), this, &VLCVideoDriver::message);
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_REGISTER_NOTIFICATION)
+#undef TESSAMORPH_REGISTER_NOTIFICATION
   cmd_register(QString::fromLatin1(InstanceProcess::PROCESS_ENDED_MESSAGE), this,
                &VLCVideoDriverThreaded::player_process_ended);
   // An operation that arrives as a message goes straight back to the player.

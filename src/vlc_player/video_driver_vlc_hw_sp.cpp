@@ -16,12 +16,12 @@ VideoDriverVLCHWSP::~VideoDriverVLCHWSP() {
 void VideoDriverVLCHWSP::connect_player() {
   PlayerProcessSingleVLCHWSP* player = player_.get();
   using Player = PlayerProcessSingleVLCHWSP;
-  connect(player, &Player::load_video_done, this, &VLCVideoDriver::load_video_done);
-  connect(player, &Player::snapshot_taken, this, &VLCVideoDriver::snapshot_taken_emit);
-  connect(player, &Player::playback_status_changed, this, &VLCVideoDriver::playback_status_changed_emit);
-  connect(player, &Player::time_changed, this, &VLCVideoDriver::time_changed);
-  connect(player, &Player::error_signal, this, &VLCVideoDriver::error);
-  connect(player, &Player::update_status_signal, this, &VLCVideoDriver::update_status);
+  // Both live on the interface thread: a report made there arrives at once, one made on another
+  // thread arrives queued.
+#define TESSAMORPH_CONNECT_NOTIFICATION(signal, message, params, args) \
+  connect(player, &Player::message, this, &VLCVideoDriver::message);
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_CONNECT_NOTIFICATION)
+#undef TESSAMORPH_CONNECT_NOTIFICATION
   connect(player, &Player::crash_signal, this, &VLCVideoDriver::crash);
 }
 

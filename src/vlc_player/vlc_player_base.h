@@ -9,6 +9,7 @@
 #include "vlc_player/media.h"
 #include "vlc_player/media_input.h"
 #include "vlc_player/player_commands.h"
+#include "vlc_player/player_notifications.h"
 #include "vlc_player/tracks_manager.h"
 
 #include <QSize>
@@ -30,15 +31,15 @@
 // and change the paused flag, the input's initial time and the media record.
 class VlcPlayerBase {
  public:
-  static constexpr double SNAPSHOT_TIMEOUT = 15;
-  static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
+  static constexpr double SNAPSHOT_TIMEOUT_S = 15;
+  static constexpr double MEDIA_EXTRACT_RETRY_TIME_S = 0.1;
   // The duration is asked for once plus this many retries before the media counts as live.
   static constexpr int MAX_TIME_RETRIES = 10;
   // A media that ends sooner than this after it started is restarted no sooner than this after
   // its previous start.
   static constexpr qint64 MIN_LOOP_PERIOD_MS = 1000;
   // Seconds a seek of a paused player waits for each of libVLC's steps to show the picture.
-  static constexpr double PAUSED_SEEK_TIMEOUT = 2.0;
+  static constexpr double PAUSED_SEEK_TIMEOUT_S = 2.0;
   // Such a media, ending at once, holds its picture instead of restarting: it shows a picture or
   // two.
   static constexpr qint64 STILL_MEDIA_MAX_MS = 100;
@@ -105,18 +106,14 @@ class VlcPlayerBase {
   void end_paused_seek();
   // Gives up a polled paused seek before a pause or play request; nothing for a waiting one.
   virtual void end_pending_paused_seek() {}
-  virtual void notify_update_status(const QString& status, int percent = 0) = 0;
-  virtual void notify_error(const QString& error) = 0;
-  virtual void notify_time_changed(qint64 new_time) = 0;
-  virtual void notify_playback_status_changed(bool is_paused) = 0;
-  virtual void notify_load_video_done(const Media& media) = 0;
-  virtual void notify_snapshot_taken(const QString& snapshot_path) = 0;
-  // Make the stage run on the thread that owns the player, after what is queued there.
-  virtual void loopback_load_video_st2_set_media() = 0;
-  virtual void loopback_load_video_st3_extract_media_track() = 0;
-  virtual void loopback_load_video_st4_loaded() = 0;
-  virtual void loopback_apply_view() = 0;
-  virtual void loopback_throttle_loop() = 0;
+  // The reports (player_notifications.h), and the scheduling of the stages on the thread that owns
+  // the player, after what is queued there.
+#define TESSAMORPH_DECLARE_NOTIFICATION(signal, message, params, args) virtual void notify_##signal params = 0;
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_DECLARE_NOTIFICATION)
+#undef TESSAMORPH_DECLARE_NOTIFICATION
+#define TESSAMORPH_DECLARE_LOOPBACK(stage) virtual void loopback_##stage() = 0;
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_DECLARE_LOOPBACK)
+#undef TESSAMORPH_DECLARE_LOOPBACK
   // An exception escaped a callback on one of libVLC's, a wait's or a timer's threads; the
   // report reads "Exception in thread\n<name>\n<trace>". Logged at critical level here.
   virtual void on_thread_failure(const QString& report);

@@ -111,7 +111,7 @@ void VlcPlayerBase::load_video_st3_extract_media_track() {
       return;
     }
     log_.debug(QStringLiteral("No media track yet, waiting..."));
-    auto retry = std::make_shared<AsyncTimer>(MEDIA_EXTRACT_RETRY_TIME,
+    auto retry = std::make_shared<AsyncTimer>(MEDIA_EXTRACT_RETRY_TIME_S,
                                               guarded([this] { loopback_load_video_st3_extract_media_track(); }));
     std::shared_ptr<AsyncTimer> previous;
     {
@@ -225,7 +225,7 @@ void VlcPlayerBase::load_video_st4_loaded() {
     paused = paused_;
     position = media_input_->initial_time();
   }
-  notify_load_video_done(loaded);
+  notify_load_finished(loaded);
   notify_playback_status_changed(paused);
   notify_time_changed(position);
 }

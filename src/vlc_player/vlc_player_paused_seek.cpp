@@ -5,14 +5,14 @@
 #include "vlc_player/vlc_player_base.h"
 
 void VlcPlayerBase::seek_paused(qint64 seek_ms) {
-  EventWaiter::PreparedWait moved = event_waiter_.waiting_for(QStringLiteral("time_changed"), PAUSED_SEEK_TIMEOUT);
+  EventWaiter::PreparedWait moved = event_waiter_.waiting_for(QStringLiteral("time_changed"), PAUSED_SEEK_TIMEOUT_S);
   begin_paused_seek(seek_ms);
   try {
     moved.wait();
   } catch (const WaitTimeoutError&) {
     log_.warning(QStringLiteral("No picture at %1 ms: the player did not move there").arg(seek_ms));
   }
-  EventWaiter::PreparedWait paused = event_waiter_.waiting_for(QStringLiteral("paused"), PAUSED_SEEK_TIMEOUT);
+  EventWaiter::PreparedWait paused = event_waiter_.waiting_for(QStringLiteral("paused"), PAUSED_SEEK_TIMEOUT_S);
   vlc().libvlc_media_player_set_pause(media_player_, 1);
   try {
     paused.wait();
@@ -34,7 +34,7 @@ void VlcPlayerBase::begin_paused_seek(qint64 seek_ms) {
 bool VlcPlayerBase::poll_paused_seek(qint64 waited_ms) {
   if (!media_player_) return true;
   const bool moved = has_peek_moved_;
-  if (!moved && waited_ms < qint64(PAUSED_SEEK_TIMEOUT * 1000)) return false;
+  if (!moved && waited_ms < qint64(PAUSED_SEEK_TIMEOUT_S * 1000)) return false;
   if (!moved) log_.warning(QStringLiteral("No picture: the player did not move to the new position"));
   vlc().libvlc_media_player_set_pause(media_player_, 1);
   end_paused_seek();

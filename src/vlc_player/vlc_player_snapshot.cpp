@@ -30,7 +30,7 @@ void VlcPlayerBase::snapshot() {
   const QString path = QDir(dir).filePath(QStringLiteral("snapshot.png"));
   log_.debug(QStringLiteral("Taking snapshot to ") + path);
 
-  EventWaiter::PreparedWait taken = event_waiter_.waiting_for(QStringLiteral("snapshot_taken"), SNAPSHOT_TIMEOUT);
+  EventWaiter::PreparedWait taken = event_waiter_.waiting_for(QStringLiteral("snapshot_taken"), SNAPSHOT_TIMEOUT_S);
   int result = vlc().libvlc_video_take_snapshot(media_player_, 0, QFile::encodeName(path).constData(), 0, 0);
   // A refusal (no video output) is final at once; only an accepted request is waited for.
   if (result == 0) {

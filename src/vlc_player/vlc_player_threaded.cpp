@@ -32,18 +32,15 @@ VlcPlayerThreaded::~VlcPlayerThreaded() {
 }
 
 void VlcPlayerThreaded::register_commands() {
-  cmd_register(QStringLiteral("load_video_st2_set_media"), this, &VlcPlayerBase::load_video_st2_set_media);
-  cmd_register(QStringLiteral("load_video_st3_extract_media_track"), this,
-               &VlcPlayerBase::load_video_st3_extract_media_track);
-  cmd_register(QStringLiteral("load_video_st4_loaded"), this, &VlcPlayerBase::load_video_st4_loaded);
+#define TESSAMORPH_REGISTER_STAGE(stage) cmd_register(QStringLiteral(#stage), this, &VlcPlayerBase::stage);
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_REGISTER_STAGE)
+#undef TESSAMORPH_REGISTER_STAGE
 #define TESSAMORPH_REGISTER_COMMAND(name, params, args) \
   cmd_register(QStringLiteral(#name), this, &VlcPlayerBase::name);
   TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_REGISTER_COMMAND)
 #undef TESSAMORPH_REGISTER_COMMAND
   cmd_register(QStringLiteral("stop"), this, &VlcPlayerBase::stop);
   cmd_register(QStringLiteral("adjust_view"), this, &VlcPlayerBase::adjust_view);
-  cmd_register(QStringLiteral("apply_view"), this, &VlcPlayerBase::apply_view);
-  cmd_register(QStringLiteral("throttle_loop"), this, &VlcPlayerBase::throttle_loop);
   cmd_register(QStringLiteral("cleanup"), this, &VlcPlayerBase::cleanup);
 }
 
@@ -69,37 +66,16 @@ void VlcPlayerThreaded::cleanup() {
 
 void VlcPlayerThreaded::cleanup_final() { cmd_loop_terminate(); }
 
-void VlcPlayerThreaded::notify_update_status(const QString& status, int percent) {
-  cmd_send(QStringLiteral("update_status_emit"), status, percent);
-}
+// Any thread: the channel takes writes from every thread.
+#define TESSAMORPH_SEND_NOTIFICATION(signal, message, params, args) \
+  void VlcPlayerThreaded::notify_##signal params { cmd_send(QStringLiteral(#message), message_args::to_list args); }
+TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_SEND_NOTIFICATION)
+#undef TESSAMORPH_SEND_NOTIFICATION
 
-void VlcPlayerThreaded::notify_error(const QString& error) { cmd_send(QStringLiteral("error_state"), error); }
-
-void VlcPlayerThreaded::notify_time_changed(qint64 new_time) {
-  cmd_send(QStringLiteral("time_changed_emit"), new_time);
-}
-
-void VlcPlayerThreaded::notify_playback_status_changed(bool is_paused) {
-  cmd_send(QStringLiteral("playback_status_changed_emit"), is_paused);
-}
-
-void VlcPlayerThreaded::notify_load_video_done(const Media& media) { cmd_send(QStringLiteral("load_video_done"), media); }
-
-void VlcPlayerThreaded::notify_snapshot_taken(const QString& snapshot_path) {
-  cmd_send(QStringLiteral("snapshot_taken_emit"), snapshot_path);
-}
-
-void VlcPlayerThreaded::loopback_load_video_st2_set_media() { cmd_send_self(QStringLiteral("load_video_st2_set_media")); }
-
-void VlcPlayerThreaded::loopback_load_video_st3_extract_media_track() {
-  cmd_send_self(QStringLiteral("load_video_st3_extract_media_track"));
-}
-
-void VlcPlayerThreaded::loopback_load_video_st4_loaded() { cmd_send_self(QStringLiteral("load_video_st4_loaded")); }
-
-void VlcPlayerThreaded::loopback_apply_view() { cmd_send_self(QStringLiteral("apply_view")); }
-
-void VlcPlayerThreaded::loopback_throttle_loop() { cmd_send_self(QStringLiteral("throttle_loop")); }
+#define TESSAMORPH_SEND_LOOPBACK(stage) \
+  void VlcPlayerThreaded::loopback_##stage() { cmd_send_self(QStringLiteral(#stage)); }
+TESSAMORPH_PLAYER_STAGES(TESSAMORPH_SEND_LOOPBACK)
+#undef TESSAMORPH_SEND_LOOPBACK
 
 void VlcPlayerThreaded::on_thread_failure(const QString& report) {
   VlcPlayerBase::on_thread_failure(report);

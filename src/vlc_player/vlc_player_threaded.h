@@ -55,17 +55,13 @@ class VlcPlayerThreaded : public CommandLoopThreaded, public VlcPlayerBase {
   // (an X11 window id on Linux, a window handle on Windows, a view on macOS).
   virtual void apply_native_window();
 
-  void notify_update_status(const QString& status, int percent = 0) override;
-  void notify_error(const QString& error) override;
-  void notify_time_changed(qint64 new_time) override;
-  void notify_playback_status_changed(bool is_paused) override;
-  void notify_load_video_done(const Media& media) override;
-  void notify_snapshot_taken(const QString& snapshot_path) override;
-  void loopback_load_video_st2_set_media() override;
-  void loopback_load_video_st3_extract_media_track() override;
-  void loopback_load_video_st4_loaded() override;
-  void loopback_apply_view() override;
-  void loopback_throttle_loop() override;
+  // Each report is sent to the driver as its message; each stage as a message to the player itself.
+#define TESSAMORPH_DECLARE_NOTIFICATION(signal, message, params, args) void notify_##signal params override;
+  TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_DECLARE_NOTIFICATION)
+#undef TESSAMORPH_DECLARE_NOTIFICATION
+#define TESSAMORPH_DECLARE_LOOPBACK(stage) void loopback_##stage() override;
+  TESSAMORPH_PLAYER_STAGES(TESSAMORPH_DECLARE_LOOPBACK)
+#undef TESSAMORPH_DECLARE_LOOPBACK
   // Reported like a failure of the loop thread: to the crash function.
   void on_thread_failure(const QString& report) override;
 

@@ -43,6 +43,9 @@ JumpingBar::JumpingBar(int start_percent, QWidget* parent)
   animation_->addAnimation(stage(this, HIGHEST_PERCENT, LOWEST_PERCENT, WANE_MS));
   animation_->setLoopCount(-1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // Every paint covers the whole rectangle: beside the hardware back-ends' native windows the
+  // bar is a native window too, and what it does not paint keeps the earlier frames.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void JumpingBar::set_percent(qreal percent) {
@@ -55,13 +58,14 @@ int JumpingBar::animation_time() const {
 }
 
 void JumpingBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().brush(QPalette::Window));
   const int bar_height = static_cast<int>((height() - HEIGHT_RESERVE) * percent_ / 100);
   if (bar_height <= 0 || width() <= 0) return;
   const QColor color = is_dark_mode() ? Qt::white : Qt::black;
   const qreal radius = std::min(width() / 3.0, MAX_RADIUS);
   // Inset by half the pen so the outline is not cut at the widget's edges.
   const QRectF bar = QRectF(0, (height() - bar_height) / 2.0, width(), bar_height).adjusted(0.5, 0.5, -0.5, -0.5);
-  QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(color);
   painter.setBrush(color);

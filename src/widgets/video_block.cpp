@@ -1,5 +1,6 @@
 #include "widgets/video_block.h"
 
+#include "main/crash_hook.h"
 #include "params/constants.h"
 #include "player/commands.h"
 #include "player/context.h"
@@ -43,7 +44,8 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
       id_(random_block_id()),
       video_driver_cls_(ctx.video_driver()),
       make_resolver_(make_resolver ? std::move(make_resolver) : make_plain_resolver) {
-  if (!video_driver_cls_) throw std::logic_error("The context holds no video driver factory");
+  // Blocks are made in slots: a missing factory ends the program here rather than unwinding through Qt.
+  if (!video_driver_cls_) crash_with(std::logic_error("The context holds no video driver factory"));
 
   overlay_hide_timer_.setSingleShot(true);
   connect(&overlay_hide_timer_, &QTimer::timeout, this, &VideoBlock::hide_overlay);
@@ -61,6 +63,7 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
   make_overlay(is_opengl);
   make_layout(is_opengl);
   video_status_->show();
+  overlay_->set_status_mode(true);
   overlay_->hide();
 }
 
@@ -109,6 +112,7 @@ void VideoBlock::make_overlay(bool is_opengl) {
   connect(overlay_, &OverlayBlock::exit_clicked, this, [this] { close(); });
   connect(overlay_, &OverlayBlock::play_pause_clicked, this, &VideoBlock::play_pause);
   connect(overlay_, &OverlayBlock::mute_unmute_clicked, this, &VideoBlock::mute_unmute);
+  connect(overlay_, &OverlayBlock::reload_clicked, this, &VideoBlock::reload);
   connect(this, &VideoBlock::time_change, overlay_, &OverlayBlock::set_position);
   connect(this, &VideoBlock::volume_change, overlay_, &OverlayBlock::set_volume_position);
   connect(this, &VideoBlock::label_change, overlay_, &OverlayBlock::set_label);
@@ -151,6 +155,9 @@ bool VideoBlock::can_run(std::initializer_list<Guard> guards) const {
         break;
       case Guard::WithVideoTracks:
         if (video_tracks().is_empty()) return false;
+        break;
+      case Guard::WithAudioTracks:
+        if (audio_tracks().is_empty()) return false;
         break;
       case Guard::Live:
         if (!is_live_) return false;
@@ -249,6 +256,7 @@ void VideoBlock::load_video_finish() {
 
   video_status_->hide();
   video_driver_->show();
+  overlay_->set_status_mode(false);
   show_overlay();
   if (video_params_->is_paused) seek(video_params_->current_position);
   video_driver_->adjust_view();
@@ -297,18 +305,35 @@ void VideoBlock::reload() {
 }
 
 void VideoBlock::set_status(const QString& icon) {
-  overlay_->hide();
+  is_failed_ = false;
   video_driver_->hide();
   video_status_->set_icon(icon);
   video_status_->show();
   video_status_->repaint();
+  // The title bar stays, so that the pointer finds the block's own close and reload buttons.
+  overlay_->set_status_mode(true);
+  if (video_params_) {
+    Q_EMIT label_change(title_.value_or(video_params_->title.value_or(name_for_user())));
+    Q_EMIT color_change(color_.value_or(video_params_->color.name()));
+  }
+  show_status_overlay();
+}
+
+QString VideoBlock::name_for_user() const {
+  return video_params_ ? redact_url_userinfo(video_params_->uri_name()) : QString();
 }
 
 void VideoBlock::show_status_text(const QString& text, int percent) {
+  status_text_ = text;
+  // A failure names what failed.
+  const QString shown = is_failed_ && video_params_ ? translate("Video Error", "{ERROR}: {NAME}")
+                                                          .replace(QStringLiteral("{ERROR}"), text)
+                                                          .replace(QStringLiteral("{NAME}"), name_for_user())
+                                                    : text;
   // Once per text: progress updates repeat it.
-  if (text != shown_status_text_) log_.debug(id_ + QStringLiteral(": status ") + text);
-  shown_status_text_ = text;
-  video_status_->set_status_text(text);
+  if (shown != shown_status_text_) log_.debug(id_ + QStringLiteral(": status ") + shown);
+  shown_status_text_ = shown;
+  video_status_->set_status_text(shown);
   video_status_->set_percent(percent);
 }
 
@@ -325,19 +350,19 @@ void VideoBlock::video_driver_error(const QString& error_text) {
     error();
 }
 
-void VideoBlock::error() {
-  set_status(QStringLiteral("error"));
+void VideoBlock::error() { show_failure(QStringLiteral("error")); }
+
+void VideoBlock::network_error() { show_failure(QStringLiteral("network-error")); }
+
+void VideoBlock::show_failure(const QString& icon) {
   cleanup();
-  health_->failed(shown_status_text_);
+  set_status(icon);
+  is_failed_ = true;
+  show_status_text(status_text_);
+  health_->failed(status_text_);
 }
 
-void VideoBlock::network_error() {
-  set_status(QStringLiteral("network-error"));
-  cleanup();
-  health_->failed(shown_status_text_);
-}
-
-void VideoBlock::crash(const QString& traceback) { throw PlayerException(traceback.toStdString()); }
+void VideoBlock::crash(const QString& traceback) { crash_with(PlayerException(traceback.toStdString())); }
 
 void VideoBlock::cleanup() {
   overlay_hide_timer_.stop();

@@ -3,6 +3,7 @@
 #include "models/streams.h"
 #include "models/video.h"
 #include "models/video_block_mime.h"
+#include "params/block_guard.h"
 #include "params/enums.h"
 #include "player/context.h"
 #include "utils/logging.h"
@@ -89,6 +90,8 @@ class VideoBlock : public QWidget {
   TrackMap<AudioTrack> audio_tracks() const;
   TrackMap<SubtitleTrack> subtitle_tracks() const;
   VideoBlockMime drag_data() const;
+  // The file name or the URL, without user information; empty before the first record.
+  QString name_for_user() const;
   bool is_under_cursor() const;
   // Whether the cell plays as it should, and its recovery.
   CellHealth* health() const { return health_; }
@@ -97,6 +100,8 @@ class VideoBlock : public QWidget {
   // A recovery's try: reloads the record, resolving a web page again only when asked (or when no
   // stream is known); otherwise plays the stream it had again (video_block_restart.cpp).
   void try_again(bool resolve_again);
+  // Whether every guard holds; every operation also needs a record.
+  bool can_run(std::initializer_list<BlockGuard> guards) const;
 
  Q_SIGNALS:
   void load_video(const MediaInput& input);
@@ -106,6 +111,8 @@ class VideoBlock : public QWidget {
   void sync_percent(double fraction);
   void sync_time(qint64 time_ms);
   void sync_paused(bool is_paused);
+  // A frame step by the user that moved this paused block (a first step only pauses).
+  void sync_frame_step(int frames);
   void time_change(qint64 time_ms, qint64 length_ms);
   void volume_change(double volume);
   void label_change(const QString& title);
@@ -130,7 +137,7 @@ class VideoBlock : public QWidget {
   void network_error();
   // An untranslated player error text.
   void video_driver_error(const QString& error_text);
-  // A player crash ends the program: raises PlayerException.
+  // A player crash ends the program through the crash hook, reported as a PlayerException.
   void crash(const QString& traceback);
   void set_status(const QString& icon);
   // An untranslated status text.
@@ -141,6 +148,8 @@ class VideoBlock : public QWidget {
 
   // Overlay and activity (video_block_input.cpp).
   void show_overlay();
+  // A short note on the block's information line, with the overlay shown to carry it.
+  void show_info(const QString& text);
   void hide_overlay();
   void set_is_active(bool is_active);
 
@@ -209,6 +218,8 @@ class VideoBlock : public QWidget {
   // Title, colour and snapshot entries (video_block_record.cpp).
   void rename();
   void apply_snapshot(const Video& entry);
+  // Playing in step: the record's offset to the shared clock, bounded.
+  void set_sync_offset(qint64 offset_ms);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -220,9 +231,7 @@ class VideoBlock : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  enum class Guard { Initialized, Seekable, WithVideoTracks, Live, LocalFile, Streamable };
-  // Every command also needs a record.
-  bool can_run(std::initializer_list<Guard> guards) const;
+  using Guard = BlockGuard;
 
   VideoFrameVLC* make_driver();
   VideoURLResolver* make_resolver();
@@ -240,8 +249,12 @@ class VideoBlock : public QWidget {
   void run_seek_command(const QString& command, const QVariantList& args);
   void set_shown_title(const QString& title);
   void set_shown_color(const QString& color);
-  // A text that is translated already.
+  // A text that is translated already; after a failure it is shown with the video's name.
   void show_status_text(const QString& text, int percent = 0);
+  // The status display with an error icon, naming the video.
+  void show_failure(const QString& icon);
+  // The title bar over the status display: shown under the pointer, or always when overlays stay.
+  void show_status_overlay();
   void warning(const QString& message);
 
   Context& ctx_;
@@ -261,6 +274,10 @@ class VideoBlock : public QWidget {
   std::optional<QString> default_title_;
   // The last text the status display was given, so that the log names each once.
   QString shown_status_text_;
+  // The last status text before the video's name was added to it.
+  QString status_text_;
+  // The block shows an error, not a loading state.
+  bool is_failed_ = false;
   std::optional<QString> color_;
   bool is_active_ = false;
   bool is_state_change_in_progress_ = false;

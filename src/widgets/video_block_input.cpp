@@ -22,12 +22,25 @@ bool is_overlay_hide_on() { return Settings::instance().value<bool>(QStringLiter
 }  // namespace
 
 void VideoBlock::show_overlay() {
-  if (!can_run({Guard::Initialized})) return;
+  // A block that is loading or has failed shows its title bar (status mode).
+  if (!can_run({})) return;
   overlay_->show();
   if (is_overlay_hide_on()) {
     const int timeout_s = Settings::instance().value<int>(QStringLiteral("misc/overlay_timeout"));
     overlay_hide_timer_.start(std::max(0, timeout_s) * 1000);
   }
+}
+
+void VideoBlock::show_info(const QString& text) {
+  show_overlay();
+  Q_EMIT info_change(text);
+}
+
+void VideoBlock::show_status_overlay() {
+  if (video_params_ && (!is_overlay_hide_on() || is_under_cursor()))
+    show_overlay();
+  else
+    overlay_->hide();
 }
 
 void VideoBlock::hide_overlay() {

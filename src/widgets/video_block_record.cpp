@@ -3,6 +3,8 @@
 #include "dialogs/video_rename_dialog.h"
 #include "utils/qt_helpers.h"
 
+#include <algorithm>
+
 void VideoBlock::rename() {
   if (!can_run({})) return;
   const auto edits =
@@ -48,4 +50,9 @@ void VideoBlock::apply_snapshot(const Video& entry) {
   video_params_ = entry;
   // The marks were checked against the old range one at a time; show the range that now holds.
   if (can_run({Guard::Initialized, Guard::Seekable})) emit_loop_marks();
+}
+
+void VideoBlock::set_sync_offset(qint64 offset_ms) {
+  if (!can_run({})) return;
+  video_params_->sync_offset_ms = std::clamp(offset_ms, -MAX_SYNC_OFFSET_MS, MAX_SYNC_OFFSET_MS);
 }

@@ -143,9 +143,12 @@ void VideoBlock::run_seek_command(const QString& command, const QVariantList& ar
 
 void VideoBlock::manual_seek(const QString& command, const QVariantList& args) {
   if (!can_run({Guard::Initialized, Guard::Seekable})) return;
+  const bool was_paused = video_params_->is_paused;
   run_seek_command(command, args);
   // A frame step pauses every block, whatever the seek-sync mode.
-  if ((command == NEXT_FRAME || command == PREVIOUS_FRAME) && !video_tracks().is_empty()) Q_EMIT sync_paused(true);
+  const bool is_frame_step = (command == NEXT_FRAME || command == PREVIOUS_FRAME) && !video_tracks().is_empty();
+  if (is_frame_step) Q_EMIT sync_paused(true);
+  if (is_frame_step && was_paused) Q_EMIT sync_frame_step(command == NEXT_FRAME ? 1 : -1);
   Q_EMIT sync_percent(position());
   Q_EMIT sync_time(static_cast<qint64>(media_length() * position()));
 }

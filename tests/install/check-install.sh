@@ -33,7 +33,7 @@ if [ "$mode" = install ]; then
   grep -q '^MimeType=.*application/x-tessamorph-playlist;' "$desktop" || fail "playlist type missing"
   grep -q '<glob pattern="\*\.tesl"/>' "$work/usr/share/mime/packages/tessamorph.xml" || fail ".tesl glob missing"
 else
-  need cpack dpkg-deb
+  need cpack dpkg-deb lintian file man
   (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work" > cpack.log) || {
     cat "$work/cpack.log"; fail "cpack failed"; }
   deb=$(ls "$work"/*.deb)
@@ -41,15 +41,33 @@ else
   recommends=$(dpkg-deb -f "$deb" Recommends)
   echo "Depends: $depends"
   echo "Recommends: $recommends"
-  for dep in libvlc5 vlc-plugin-base vlc-plugin-video-output libqt5widgets5 libqt5svg5 libqt5dbus5 python3; do
+  # Named by hand (loaded or run at run time) and computed from the binary (linked).
+  for dep in libvlc5 vlc-plugin-base vlc-plugin-video-output libqt5widgets5 libqt5svg5 libqt5dbus5 python3 \
+      libc6 libswscale6 libcurl4; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "Depends lacks $dep"
   done
+  [[ ", $depends," == *", fonts-wqy-microhei | fonts-noto-cjk,"* ]] || fail "Depends lacks a CJK font"
   for dep in yt-dlp python3-streamlink; do
     [[ ", $recommends," == *", $dep"[\ ,]* ]] || fail "Recommends lacks $dep"
   done
   contents=$(dpkg-deb -c "$deb")
-  for file in usr/bin/tessamorph usr/bin/tessamorph-extractor-bridge.py usr/share/applications/tessamorph.desktop; do
+  for file in usr/bin/tessamorph usr/bin/tessamorph-extractor-bridge.py usr/share/applications/tessamorph.desktop \
+      usr/share/doc/tessamorph/copyright usr/share/doc/tessamorph/changelog.gz usr/share/man/man1/tessamorph.1.gz; do
     grep -q "\./$file\$" <<< "$contents" || fail "the package lacks $file"
   done
+  [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "the description has no extended text"
+  dpkg-deb -x "$deb" "$work/root"
+  file "$work/root/usr/bin/tessamorph" | grep -q ", stripped" || fail "the binary is not stripped"
+  # Compressed as Debian wants: no name or time stamp in the gzip header, so it is reproducible.
+  for gz in usr/share/doc/tessamorph/changelog.gz usr/share/man/man1/tessamorph.1.gz; do
+    gzip -lv "$work/root/$gz" > /dev/null || fail "$gz is not gzip"
+    [ "$(od -An -tu4 -j4 -N4 "$work/root/$gz" | tr -d ' ')" = 0 ] || fail "$gz carries a time stamp"
+  done
+  man -l "$work/root/usr/share/man/man1/tessamorph.1.gz" 2> "$work/man.err" | grep -q -- "--help" ||
+    fail "the manual page does not read"
+  [ -s "$work/man.err" ] && { cat "$work/man.err"; fail "the manual page has troff errors"; }
+  lintian --tag-display-limit 0 "$deb" > "$work/lintian.log" 2>&1 || true
+  cat "$work/lintian.log"
+  grep -q '^E: ' "$work/lintian.log" && fail "lintian reports errors"
 fi
 echo OK

@@ -80,6 +80,8 @@ class ProgramSoftware : public ::testing::Test {
     EXPECT_EQ(run.process().exitCode(), 0);
     QThread::msleep(500);
     EXPECT_EQ(shell("pgrep -f -- '[-]-interface-pid=" + pid + " '"), QString()) << "a worker survived";
+    EXPECT_EQ(shell("pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '"), QString())
+        << "a bridge process survived";
     EXPECT_EQ(shell("ls /dev/shm | grep -- 'tessamorph-" + pid + "-'"), QString()) << "shared memory left behind";
   }
 

@@ -2,6 +2,7 @@
 // extractors, with everything served by the test on 127.0.0.1; and what it says and keeps to
 // itself when a server refuses or a URL carries a password.
 #include "common/local_http_server.h"
+#include "common/web_pages.h"
 #include "software_program.h"
 
 #include <QDir>
@@ -14,15 +15,6 @@
 namespace {
 
 const QDir MEDIA(TESSAMORPH_MEDIA_DIR);
-
-// A page that names its video only in Open Graph tags.
-QByteArray og_video_page(const QString& video) {
-  return "<html><head><title>OG page</title>\n"
-         "<meta property=\"og:title\" content=\"Open Graph clip\">\n"
-         "<meta property=\"og:video\" content=\"" + video.toUtf8() + "\">\n"
-         "<meta property=\"og:video:type\" content=\"video/mp4\">\n"
-         "</head><body><p>A page with a video.</p></body></html>\n";
-}
 
 // A page that names its video only in a JSON-LD VideoObject.
 QByteArray json_ld_page(const QString& video) {
@@ -75,6 +67,36 @@ TEST_F(ProgramSoftware, PagesAndTheLiveExtractorsOwnFormsPlay) {
   EXPECT_TRUE(log.contains(QRegularExpression("Streamlink found \\d+ streams")));
   EXPECT_GT(server.requests_to("/dash/manifest.mpd").size(), 0u);
   EXPECT_FALSE(log.contains("Stream is hls, using HLSProxyLive")) << "a recording was read as live";
+  close_and_check_nothing_remains();
+}
+
+// Sixteen pages at once: every cell plays its page's clip, all of them resolved by one bridge
+// process, which stays for later pages and goes with the program.
+TEST_F(ProgramSoftware, SixteenPagesAtOncePlayFromOneBridgeProcess) {
+  REQUIRE_TOOLS({"xdotool", "import"});
+  LocalHttpServer server;
+  server.serve_file("/media/clip.mp4", MEDIA.filePath("clip.mp4"), "video/mp4");
+  QStringList pages;
+  for (int i = 0; i < 16; ++i) {
+    const QString path = QStringLiteral("/page-%1.html").arg(i);
+    server.serve_text(path, og_video_page(server.url("/media/clip.mp4")), "text/html; charset=utf-8");
+    pages << server.url(path);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(start(pages, 16));
+
+  const auto all_move = [](const std::pair<QImage, QImage>& shots) {
+    for (int i = 0; i < 16; ++i) {
+      const CellPixels cell = compare(shots.first, shots.second, cell_inside(shots.first, 4, i));
+      if (cell.lit <= 0.5 || cell.changed <= 0.05) return false;
+    }
+    return true;
+  };
+  expect_cells_move(shots_until(all_move), 4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+  const QString log = run.log_text();
+  EXPECT_EQ(log.count("| Started the extractor bridge, process "), 1) << log.toStdString();
+  const QString bridges = shell("pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '");
+  EXPECT_EQ(bridges.split('\n', Qt::SkipEmptyParts).size(), 1) << bridges.toStdString();
   close_and_check_nothing_remains();
 }
 

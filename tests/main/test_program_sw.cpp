@@ -12,6 +12,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(ProgramSoftware, AServerThatNeverAnswersFailsItsCellAfterTheTimeOutsWhile
 }
 
 // Closing the program while a resolution waits on a silent server ends it at once: the
-// resolution is cancelled and its bridge process goes with it.
+// resolution is cancelled and the bridge process goes with the program.
 TEST_F(ProgramSoftware, ClosingWhileAResolutionWaitsLeavesNoBridgeBehind) {
   LocalHttpServer server;
   server.serve_silent("/silent.mp4");
@@ -232,8 +233,22 @@ TEST_F(ProgramSoftware, ClosingWhileAResolutionWaitsLeavesNoBridgeBehind) {
   QDeadlineTimer asked(30000);
   while (server.requests().empty() && !asked.hasExpired()) QThread::msleep(50);
   ASSERT_FALSE(asked.hasExpired()) << "nothing asked the server";
+  const QString bridges = shell("pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '");
+  EXPECT_EQ(bridges.split('\n', Qt::SkipEmptyParts).size(), 1) << bridges.toStdString();
   close_and_check_nothing_remains();
-  EXPECT_EQ(shell("pgrep -f -- '[t]essamorph-extractor-bridge'"), QString()) << "a bridge process survived";
+}
+
+// The program killed outright, with no exit path run at all, while a resolution waits in the
+// bridge: the bridge ends by itself.
+TEST_F(ProgramSoftware, KillingTheProgramLeavesNoBridgeBehind) {
+  LocalHttpServer server;
+  server.serve_silent("/silent.mp4");
+  ASSERT_NO_FATAL_FAILURE(start({server.url("/silent.mp4"), clip(0)}, 1));
+  const QString bridges = "pgrep -f -- '[t]essamorph-extractor-bridge.py --serve " + pid + " '";
+  ASSERT_FALSE(poll(bridges, is_not_empty, 30000).isEmpty()) << "no bridge started";
+  ASSERT_EQ(::kill(pid.toInt(), SIGKILL), 0);
+  ASSERT_TRUE(run.process().waitForFinished(15000));
+  EXPECT_EQ(poll(bridges, is_empty, 15000), QString()) << "a bridge process survived";
 }
 
 }  // namespace

@@ -287,6 +287,31 @@ TEST_F(PlaylistTest, AWrongMarkerIsTheFixedFormatError) {
   }
 }
 
+TEST_F(PlaylistTest, PlayingInStepAndOffsetsAreKeptAndOlderFilesLoadWithout) {
+  // A line written before offsets existed, one with an offset, and the mode of playing in step.
+  const QString text =
+      "#TESSAMORPH\n"
+      "#P:{\"seek_sync_mode\": \"play_in_step\"}\n"
+      "#V0:{\"audio_channel_mode\": \"unset\", \"subtitle_track_id\": 4}\n"
+      "#V1:{\"audio_channel_mode\": \"unset\", \"sync_offset_ms\": -200}\n"
+      "https://example.com/a\n"
+      "https://example.com/b\n";
+  const Playlist playlist = Playlist::parse(text);
+  EXPECT_EQ(playlist.seek_sync_mode, SeekSyncMode::PLAY_IN_STEP);
+  ASSERT_EQ(playlist.videos.size(), 2);
+  EXPECT_EQ(playlist.videos[0].sync_offset_ms, 0);
+  EXPECT_EQ(playlist.videos[0].subtitle_track_id, 4);
+  EXPECT_EQ(playlist.videos[1].sync_offset_ms, -200);
+
+  const QStringList lines = lines_of(playlist.dumps());
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_TRUE(lines[1].contains(R"("seek_sync_mode": "play_in_step")")) << lines[1].toStdString();
+  // Every older field stays; the offset is written only where there is one.
+  EXPECT_TRUE(lines[2].endsWith(R"("audio_channel_mode": "unset", "subtitle_track_id": 4})")) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(R"("audio_channel_mode": "unset", "sync_offset_ms": -200})")) << lines[3].toStdString();
+  EXPECT_EQ(Playlist::parse(playlist.dumps()).videos, playlist.videos);
+}
+
 TEST_F(PlaylistTest, TheSubtitleTrackIsKeptOnlyWhenChosenAndOlderFilesLoadWithout) {
   // A line written before subtitle tracks existed, and one with a chosen track.
   const QString text =

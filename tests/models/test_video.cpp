@@ -120,6 +120,7 @@ TEST(VideoTest, WrittenAndReadBackComparesEqual) {
   video.video_track_id = -1;
   video.audio_channel_mode = AudioChannelMode::DOLBYS;
   video.subtitle_track_id = 3;
+  video.sync_offset_ms = -1500;
   for (const VideoJsonOptions& options : {VideoJsonOptions{}, VideoJsonOptions{true, {}}}) {
     const Video back = Video::from_json(video.to_json(options).toUtf8());
     EXPECT_EQ(back, video);
@@ -178,6 +179,8 @@ TEST(VideoTest, EachBadValueIsReportedAtItsField) {
       {R"({"id": "not-a-uuid"})", "id", "uuid"},
       {R"({"id": "6ba7b810-9dad-11d1-80b4-00c04fd430c8"})", "id", "uuid"},
       {R"({"id": null})", "id", "uuid"},
+      {R"({"sync_offset_ms": 86400001})", "sync_offset_ms", "range"},
+      {R"({"sync_offset_ms": "1s"})", "sync_offset_ms", "type"},
   };
   for (const auto& c : cases) {
     QJsonObject object = object_of(c.json);

@@ -1,17 +1,14 @@
 // The video driver manager owns the process manager of the multi-process back-ends and makes a
 // crash in a worker the program's fatal error.
-#include "dialogs/exception_dialog.h"
+#include "common/crash_death_test.h"
 #include "player/context.h"
 #include "player/managers/video_driver_manager.h"
 #include "settings/settings.h"
 #include "vlc_player/process_manager_vlc.h"
 
-#include "../utils/log_capture.h"
-
-#include <QApplication>
-#include <QTextBrowser>
-#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -69,35 +66,14 @@ TEST(VideoDriverManagerProcesses, SingleProcessDriversNeverMakeAProcessManager) 
 }
 
 TEST(VideoDriverManagerDeathTest, AWorkerCrashEndsTheProgramThroughTheExceptionDialog) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  // The death test runs this body again in a fresh process, which must find the parent's log.
-  QTemporaryDir dir;
-  if (!qEnvironmentVariableIsSet("TESSAMORPH_CRASH_TEST_LOG"))
-    qputenv("TESSAMORPH_CRASH_TEST_LOG", QDir(dir.path()).filePath("crash.log").toUtf8());
-  const QString log_path = qEnvironmentVariable("TESSAMORPH_CRASH_TEST_LOG");
   const QString report = QStringLiteral("Exception in thread\nTestPlayer-1\nstd::runtime_error: the decoder went wrong");
-  EXPECT_EXIT(
-      {
-        config_log(log_path, 10);
-        DriverManagerFixture fixture(VideoDriver::VLC_SW);
-        fixture.factory();
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [] {
-          if (auto* dialog = qobject_cast<ExceptionDialog*>(QApplication::activeModalWidget())) {
-            Logger(QStringLiteral("Test")).info(QStringLiteral("Dialog shows: ") + dialog->report_view()->toPlainText());
-            dialog->close();
-          }
-        });
-        watch.start(20);
-        // What a worker's crash writes into the manager's inbox.
-        fixture.manager->process_manager()->cmd_send_self(QStringLiteral("crash_all"), report);
-        QApplication::exec();
-      },
-      ::testing::ExitedWithCode(0), "");
-  qunsetenv("TESSAMORPH_CRASH_TEST_LOG");
-  QFile file(log_path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
+  std::unique_ptr<DriverManagerFixture> fixture;
+  const QString text = crash_log_of([&] {
+    fixture = std::make_unique<DriverManagerFixture>(VideoDriver::VLC_SW);
+    fixture->factory();
+    // What a worker's crash writes into the manager's inbox.
+    fixture->manager->process_manager()->cmd_send_self(QStringLiteral("crash_all"), report);
+  });
   EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
   EXPECT_TRUE(text.contains("PlayerException: " + report));
   EXPECT_TRUE(text.contains("| Test | INFO | Dialog shows: ")) << text.toStdString();

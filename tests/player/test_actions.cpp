@@ -1,3 +1,5 @@
+#include "common/crash_death_test.h"
+#include "common/error_log.h"
 #include "common/qt_printers.h"
 #include "params/actions_table.h"
 #include "params/menu_tree.h"
@@ -16,21 +18,19 @@
 #include <QSet>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 struct ActionsTest : PlayerFixture {
-  QStringList errors;
+  ErrorLog error_log;
+  QStringList& errors = error_log.messages;
 
   ActionsTest() {
-    set_log_sink([this](const LogRecord& record) {
-      if (record.level >= log_level::ERROR) errors.append(record.message);
-    });
     QApplication::setActiveWindow(player.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(player.get()));
   }
-  ~ActionsTest() override { set_log_sink({}); }
 
   VideoBlock* active() const { return player->context().active_block(); }
   DynamicActions actions() const { return player->context().actions; }
@@ -235,6 +235,27 @@ TEST_F(ActionsTest, APairOfTitlesOrIconsNeedsAToggle) {
     }
     EXPECT_EQ(thrown, message);
   }
+}
+
+// A command that fails out of a triggered action ends the program through the crash hook there,
+// never as an exception through Qt's dispatch.
+TEST(ActionsDeathTest, ACommandThatFailsOutOfATriggeredActionEndsInTheCrashHook) {
+  Commands commands;
+  const QString text = crash_log_of([&commands] {
+    ActionTemplate broken;
+    broken.title = QStringLiteral("Broken");
+    broken.func = CommandSpec("no_such_command");
+    auto* action = new QDynamicAction(broken, commands, nullptr);  // the process ends with it
+    QTimer::singleShot(0, action, [action] {
+      try {
+        action->trigger();
+      } catch (...) {
+        std::_Exit(3);  // the failure came back through Qt
+      }
+    });
+  });
+  EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
+  EXPECT_TRUE(text.contains("CommandError: Unknown command: no_such_command")) << text.toStdString();
 }
 
 TEST_F(ActionsTest, ABlockStillLoadingOffersReloadAndClose) {

@@ -1,3 +1,4 @@
+#include "common/error_log.h"
 #include "common/modal_helper.h"
 #include "common/qt_printers.h"
 #include "player/action_template.h"
@@ -14,14 +15,8 @@
 namespace {
 
 struct ActiveBlockTest : PlayerFixture {
-  QStringList errors;
-
-  ActiveBlockTest() {
-    set_log_sink([this](const LogRecord& record) {
-      if (record.level >= log_level::ERROR) errors.append(record.message);
-    });
-  }
-  ~ActiveBlockTest() override { set_log_sink({}); }
+  ErrorLog error_log;
+  QStringList& errors = error_log.messages;
 
   VideoBlock* active() const { return player->context().active_block(); }
 };

@@ -138,7 +138,9 @@ TEST_F(SnapshotsTest, ASnapshotForOtherVideosWarnsAndChangesNothing) {
   EXPECT_TRUE(grid_loads.isEmpty());
 }
 
-TEST_F(SnapshotsTest, SavingAndLoadingWaitForEveryBlockAndUnknownIdsDoNothing) {
+// A failed block does not block the save: the others' state is saved and every block says what
+// became of it; loading still waits for every block, and unknown ids do nothing.
+TEST_F(SnapshotsTest, SavingSkipsAFailedBlockLoadingWaitsForEveryBlockAndUnknownIdsDoNothing) {
   command("save_snapshot", {0});
   EXPECT_TRUE(command("is_snapshot_exists", {0}).toBool());  // no blocks: an empty snapshot
   command("load_snapshot", {9});
@@ -147,18 +149,31 @@ TEST_F(SnapshotsTest, SavingAndLoadingWaitForEveryBlockAndUnknownIdsDoNothing) {
   EXPECT_FALSE(command("is_snapshot_exists", {0}).toBool());
 
   add_paused_videos(2);
+  QSignalSpy first_info(blocks().at(0), &VideoBlock::info_change);
+  QSignalSpy second_info(blocks().at(1), &VideoBlock::info_change);
   command("save_snapshot", {1});
   const Snapshot saved = snapshots()->snapshots().value(1);
+  ASSERT_EQ(first_info.count(), 1);
+  EXPECT_EQ(first_info.at(0).at(0).toString(), "Snapshot 1 saved");
+  EXPECT_EQ(second_info.at(0).at(0).toString(), "Snapshot 1 saved");
+
   blocks().at(0)->seek(40000);
   blocks().at(1)->video_driver()->video_driver()->error_state("Player error");
   ASSERT_FALSE(blocks().is_all_initialized());
   const QList<Video> before = blocks().videos();
 
-  command("save_snapshot", {1});
+  command("save_snapshot", {2});
+  EXPECT_TRUE(warnings->isEmpty());
+  ASSERT_TRUE(command("is_snapshot_exists", {2}).toBool());
+  const Snapshot with_failed = snapshots()->snapshots().value(2);
+  EXPECT_EQ(with_failed.videos, before);
+  EXPECT_EQ(with_failed.videos.at(0).current_position, 40000);
+  EXPECT_EQ(first_info.last().at(0).toString(), "Snapshot 2 saved");
+  EXPECT_EQ(second_info.last().at(0).toString(), "Left out of snapshot 2");
+
   command("load_snapshot", {1});
-  ASSERT_EQ(warnings->count(), 2);
-  EXPECT_EQ(warnings->at(0).at(0).toString(), "Cannot save snapshot unless all videos are initialized");
-  EXPECT_EQ(warnings->at(1).at(0).toString(), "Cannot load snapshot unless all videos are initialized");
+  ASSERT_EQ(warnings->count(), 1);
+  EXPECT_EQ(warnings->at(0).at(0).toString(), "Cannot load snapshot unless all videos are initialized");
   EXPECT_EQ(snapshots()->snapshots().value(1), saved);
   EXPECT_EQ(blocks().videos(), before);
 }

@@ -1,6 +1,9 @@
 #include "player_fixture.h"
 #include "../utils/log_capture.h"
+#include "common/error_log.h"
 #include "models/playlist.h"
+#include "player/dynamic_action.h"
+#include "widgets/video_frame_dummy.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -90,54 +93,62 @@ TEST_F(BlocksTest, PlayPauseAllPausesWhenAnyPlaysElsePlays) {
   for (int i = 1; i < 6; ++i) list[i].is_paused = true;
   list[0].is_paused = false;
   blocks_manager()->add_videos(list);
-  QSignalSpy pauses(blocks_manager(), &VideoBlocksManager::set_pause);
   command("all_play_pause");
-  ASSERT_EQ(pauses.count(), 1);
-  EXPECT_TRUE(pauses.at(0).at(0).toBool());
   EXPECT_TRUE(blocks().unpaused().isEmpty());
   command("all_play_pause");
-  EXPECT_FALSE(pauses.at(1).at(0).toBool());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return blocks().unpaused().size() == 6; }, 10000));
 }
 
-TEST_F(BlocksTest, SeekSynchronisationFollowsTheMode) {
-  blocks_manager()->add_videos(videos(3));
-  QSignalSpy percent(blocks_manager(), &VideoBlocksManager::all_seek_percent);
-  QSignalSpy times(blocks_manager(), &VideoBlocksManager::all_seek);
+// Blocks that hold still: paused, loaded, at the start.
+struct StillBlocksTest : PlayerFixture {
+  void add_still(int count) {
+    QList<Video> list = videos(count);
+    for (Video& video : list) video.is_paused = true;
+    blocks_manager()->add_videos(list);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return blocks().is_all_initialized(); }, 10000));
+  }
+  QList<qint64> times() const {
+    QList<qint64> result;
+    for (VideoBlock* block : blocks()) result.append(block->time());
+    return result;
+  }
+};
+
+TEST_F(StillBlocksTest, SeekSynchronisationFollowsTheMode) {
+  ASSERT_NO_FATAL_FAILURE(add_still(3));
+  const QList<qint64> start = times();
   VideoBlock* block = blocks().at(1);
   Q_EMIT block->sync_percent(0.4);
   Q_EMIT block->sync_time(4000);
-  EXPECT_EQ(percent.count() + times.count(), 0);
+  EXPECT_EQ(times(), start);
   command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PERCENT)});
-  Q_EMIT block->sync_percent(0.4);
   Q_EMIT block->sync_time(4000);
-  ASSERT_EQ(percent.count(), 1);
-  EXPECT_DOUBLE_EQ(percent.at(0).at(0).toDouble(), 0.4);
-  EXPECT_EQ(times.count(), 0);
+  EXPECT_EQ(times(), start);
+  Q_EMIT block->sync_percent(0.4);
+  const qint64 at_40 = 0.4 * VideoFrameDummy::FAKE_VIDEO_LENGTH;
+  EXPECT_EQ(times(), (QList<qint64>{at_40, at_40, at_40}));
   command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::TIMECODE)});
-  Q_EMIT block->sync_percent(0.4);
+  Q_EMIT block->sync_percent(0.2);
+  EXPECT_EQ(times(), (QList<qint64>{at_40, at_40, at_40}));
   Q_EMIT block->sync_time(4000);
-  EXPECT_EQ(percent.count(), 1);
-  ASSERT_EQ(times.count(), 1);
-  EXPECT_EQ(times.at(0).at(0).toLongLong(), 4000);
+  EXPECT_EQ(times(), (QList<qint64>{4000, 4000, 4000}));
   // A block asking the others to follow it is heard whatever the mode.
   command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
   Q_EMIT block->sync_time_single(1234);
-  EXPECT_EQ(times.count(), 2);
+  EXPECT_EQ(times(), (QList<qint64>{1234, 1234, 1234}));
 }
 
-TEST_F(BlocksTest, AllCommandEmitsTheNamedBroadcastWithConvertedArguments) {
-  QSignalSpy aspect(blocks_manager(), &VideoBlocksManager::all_set_aspect);
-  QSignalSpy shift(blocks_manager(), &VideoBlocksManager::all_seek_shift_ms);
-  QSignalSpy next(blocks_manager(), &VideoBlocksManager::all_next_video);
+TEST_F(StillBlocksTest, AllCommandRunsTheNamedOperationOnEveryBlockWithConvertedArguments) {
+  ASSERT_NO_FATAL_FAILURE(add_still(3));
   command("all", {"set_aspect", QVariant::fromValue(VideoAspect::STRETCH)});
-  command("all", {"seek_shift_ms", -5000});
-  command("all", {"next_video"});
-  ASSERT_EQ(aspect.count(), 1);
-  EXPECT_EQ(aspect.at(0).at(0).value<VideoAspect>(), VideoAspect::STRETCH);
-  ASSERT_EQ(shift.count(), 1);
-  EXPECT_EQ(shift.at(0).at(0).toLongLong(), -5000);
-  EXPECT_EQ(next.count(), 1);
-  EXPECT_THROW(command("all", {"no_such_thing"}), CommandError);
+  command("all", {"seek", 30000});
+  command("all", {"seek_shift_ms", "-5000"});
+  command("all", {"rate_increase"});
+  for (VideoBlock* block : blocks()) {
+    EXPECT_EQ(block->video_params()->aspect_mode, VideoAspect::STRETCH);
+    EXPECT_EQ(block->time(), 25000);
+    EXPECT_DOUBLE_EQ(block->video_params()->rate, 1.0 + VideoBlock::RATE_STEP);
+  }
 }
 
 TEST_F(BlocksTest, ReloadRecreatesBlocksFromTheirRecordsAndRefusesASecondRequest) {
@@ -274,6 +285,39 @@ TEST_F(BlocksTest, AListLongerThanTheGridTakesLeavesTheRestOutButKeepsThemForThe
   EXPECT_EQ(ids(blocks().all_videos()), ids(first + more)) << "a reload lost the videos left out";
   blocks_manager()->close_all();
   EXPECT_TRUE(blocks().all_videos().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+struct RefusalTest : PlayerFixture {
+  ErrorLog error_log;
+  QStringList& errors = error_log.messages;
+};
+
+// The active block and all blocks run operations through one lookup: a name that fits no
+// operation is refused and logged alike on both, out of a triggered action, and the window goes on.
+TEST_F(RefusalTest, AnOperationThatFitsNoBlockIsRefusedAlikeOnTheActiveBlockAndOnAll) {
+  add_loaded(2);
+  point_at(blocks().at(0));
+  for (const char* path : {"active", "all"}) {
+    for (const QVariantList& args : {QVariantList{"fly_away", 1}, QVariantList{"set_rate", "fast"}}) {
+      errors.clear();
+      ActionTemplate refused;
+      refused.title = QStringLiteral("Refused");
+      refused.func = CommandSpec(path, args);
+      QDynamicAction action(refused, player->context().commands(), player.get());
+      EXPECT_NO_THROW(action.trigger()) << path;
+      const QString why = args.at(0) == "fly_away"
+                              ? QStringLiteral("No block operation fly_away with 1 arguments")
+                              : QStringLiteral("Argument 1 of set_rate does not convert to double: fast");
+      EXPECT_EQ(errors, QStringList{"Block operation " + args.at(0).toString() + " failed: " + why}) << path;
+    }
+  }
+  for (VideoBlock* block : blocks()) EXPECT_EQ(block->video_params()->rate, 1.0);
+  command("all", {"set_rate", 2.0});
+  for (VideoBlock* block : blocks()) EXPECT_EQ(block->video_params()->rate, 2.0);
 }
 
 }  // namespace

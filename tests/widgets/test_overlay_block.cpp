@@ -256,4 +256,26 @@ INSTANTIATE_TEST_SUITE_P(Bounds, OverlayLoopMarks,
                                            LoopCase{0.25, 100.0, true, false}, LoopCase{0.25, 0.5, true, true},
                                            LoopCase{0.0, 150.0, false, false}));
 
+// In a right-to-left layout the bar fills from the right, and the pointer's fraction counts from there.
+TEST(OverlayProgressBarDirection, FillsAndPointsFromTheStartEdgeOfTheLayout) {
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    OverlayProgressBar bar;
+    bar.setLayoutDirection(direction);
+    bar.resize(200, 23);
+    bar.set_position(0.25);
+    const QImage image = bar.grab().toImage();
+    const bool rtl = direction == Qt::RightToLeft;
+    const QColor fill = overlay_colors::progress(Qt::white);
+    EXPECT_EQ(image.pixelColor(rtl ? 190 : 10, 10), fill) << direction;
+    EXPECT_EQ(image.pixelColor(rtl ? 10 : 190, 10), QColor(Qt::white)) << direction;
+    EXPECT_EQ(image.pixelColor(rtl ? 151 : 49, 10), fill) << direction;
+    EXPECT_EQ(image.pixelColor(rtl ? 148 : 51, 10), QColor(Qt::white)) << direction;
+
+    QSignalSpy positions(&bar, &OverlayProgressBar::position_changed);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(50, 10));
+    ASSERT_EQ(positions.count(), 1);
+    EXPECT_DOUBLE_EQ(positions.at(0).at(0).toDouble(), rtl ? 0.75 : 0.25) << direction;
+  }
+}
+
 }  // namespace

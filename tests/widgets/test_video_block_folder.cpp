@@ -143,7 +143,7 @@ TEST_F(VideoBlockFolder, AVanishedFileOrFolderEndsInTheErrorState) {
       ASSERT_TRUE(QFile::remove(path("two.mp4")));
     block->next_video();
     EXPECT_EQ(block->video_status()->icon(), "error") << whole_folder;
-    EXPECT_EQ(block->video_status()->status_text(), "Failed to load media") << whole_folder;
+    EXPECT_EQ(block->video_status()->status_text(), "Failed to load media: two.mp4") << whole_folder;
     EXPECT_FALSE(block->is_video_initialized()) << whole_folder;
     ASSERT_TRUE(QDir().mkpath(media_dir.path()));
   }

@@ -1,7 +1,7 @@
 #include "video_block_fixture.h"
 
+#include "common/crash_death_test.h"
 #include "utils/log_capture.h"
-#include "utils/player_exception.h"
 #include "vlc_player/video_driver.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay/overlay_block_floating.h"
@@ -10,6 +10,9 @@
 
 #include <QRegularExpression>
 #include <QStackedLayout>
+#include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -267,9 +270,10 @@ TEST_P(VideoBlockFailures, ShowTheTextAndTheIconOfTheURIKindThenWaitForAReload) 
     Q_EMIT block->video_driver()->error(c.text);
   }
   EXPECT_EQ(block->video_status()->icon(), c.icon);
-  EXPECT_EQ(block->video_status()->status_text(), c.text);
+  // The failure names what failed.
+  EXPECT_EQ(block->video_status()->status_text(), QString(c.text) + ": " + block->video_params()->uri_name());
   EXPECT_FALSE(block->video_status()->isHidden());
-  EXPECT_TRUE(block->overlay()->isHidden());
+  EXPECT_TRUE(block->overlay()->player_controls()->isHidden());
   EXPECT_TRUE(block->video_driver()->isHidden());
   EXPECT_FALSE(block->is_video_initialized());
   EXPECT_GE(resolvers.last()->cleanups, 1);
@@ -304,10 +308,12 @@ TEST_F(VideoBlockLifeCycle, ReportsArrivingAfterTheErrorAreDropped) {
   player->error_state("Player error");
 
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(), "Video stopped before initialization");
+  EXPECT_EQ(block->video_status()->status_text(),
+            "Video stopped before initialization: " + block->video_params()->uri_name());
   EXPECT_EQ(block->video_status()->percent(), 0);
   EXPECT_FALSE(block->is_video_initialized());
-  EXPECT_TRUE(block->overlay()->isHidden());
+  // Only the title bar may show over the error, never the player's controls.
+  EXPECT_TRUE(block->overlay()->player_controls()->isHidden());
   EXPECT_TRUE(block->video_driver()->isHidden());
   EXPECT_EQ(times.count(), 0);
   EXPECT_EQ(pauses.count(), 0);
@@ -319,9 +325,22 @@ TEST_F(VideoBlockLifeCycle, ReportsArrivingAfterTheErrorAreDropped) {
   EXPECT_TRUE(block->video_status()->isHidden());
 }
 
-TEST_F(VideoBlockLifeCycle, APlayerCrashBecomesAPlayerException) {
-  VideoBlock* block = loaded_block(local_video());
-  EXPECT_THROW(Q_EMIT block->video_driver()->crash("Traceback: worker died"), PlayerException);
+using VideoBlockLifeCycleDeathTest = VideoBlockLifeCycle;
+
+// The report reaches the crash hook from the signal itself, never as an exception through Qt.
+TEST_F(VideoBlockLifeCycleDeathTest, APlayerCrashEndsTheProgramThroughTheCrashHookAsAPlayerException) {
+  const QString text = crash_log_of([this] {
+    VideoBlock* block = loaded_block(local_video());
+    QTimer::singleShot(0, block, [block] {
+      try {
+        Q_EMIT block->video_driver()->crash("Traceback: worker died");
+      } catch (...) {
+        std::_Exit(3);  // the crash came back as an exception
+      }
+    });
+  });
+  EXPECT_TRUE(text.contains("| UNHANDLED | CRITICAL | Traceback (most recent call last):")) << text.toStdString();
+  EXPECT_TRUE(text.contains("PlayerException: Traceback: worker died")) << text.toStdString();
 }
 
 TEST_F(VideoBlockLifeCycle, TheCloseButtonNotifiesCleansUpAndDeletesTheBlock) {
@@ -425,7 +444,8 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockUntilItsMediaKills
   QTest::qWait(4500);
   EXPECT_EQ(loads.count(), 2) << "restarted after its third death within a minute";
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(), "Player process ended unexpectedly");
+  EXPECT_EQ(block->video_status()->status_text(),
+            "Player process ended unexpectedly: " + block->video_params()->uri_name());
   EXPECT_EQ(failed_loads.count(), 0) << "an ordinary error of a local file restarted";
 
   // The user reloads: a fresh start, and a death a minute later is restarted again.

@@ -1,5 +1,12 @@
 #include "video_block_fixture.h"
 
+#include "widgets/overlay/overlay_block.h"
+#include "widgets/overlay/overlay_buttons.h"
+#include "widgets/overlay/overlay_labels.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
 #include <QCursor>
 
 namespace {
@@ -52,17 +59,47 @@ TEST_F(VideoBlockOverlay, WithHidingOffTheOverlayNeverHides) {
   EXPECT_TRUE(block->overlay()->isVisible());
 }
 
-TEST_F(VideoBlockOverlay, TheOverlayWaitsForTheMedia) {
+// Before the media, the overlay is a title bar with reload and close; the player's controls wait.
+TEST_F(VideoBlockOverlay, TheOverlayWaitsForTheMediaWithItsTitleBar) {
   script.hold_load = true;
   VideoBlock* block = make_block();
   block->set_video(local_video());
   show_at(host, {640, 360});
   block->show_overlay();
-  EXPECT_FALSE(block->overlay()->isVisible());
+  OverlayBlock* overlay = block->overlay();
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_TRUE(overlay->title_label()->isVisible());
+  EXPECT_TRUE(overlay->exit_button()->isVisible());
+  EXPECT_TRUE(overlay->reload_button()->isVisible());
+  EXPECT_FALSE(overlay->play_pause_button()->isVisible());
+  EXPECT_FALSE(overlay->progress_bar()->isVisible());
   EXPECT_TRUE(block->video_status()->isVisible());
   frame(block)->finish_load();
-  EXPECT_TRUE(block->overlay()->isVisible());
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_TRUE(overlay->play_pause_button()->isVisible());
+  EXPECT_FALSE(overlay->reload_button()->isVisible());
   EXPECT_FALSE(block->video_status()->isVisible());
+}
+
+// The failed block's own buttons: reload loads it again, close closes it.
+TEST_F(VideoBlockOverlay, AFailedBlockReloadsAndClosesFromItsTitleBar) {
+  VideoBlock* block = make_block();
+  block->set_video(local_video());
+  show_at(host, {640, 360});
+  Q_EMIT block->video_driver()->error("Failed to load media");
+  ASSERT_EQ(block->video_status()->icon(), "error");
+  block->show_overlay();
+  OverlayBlock* overlay = block->overlay();
+  ASSERT_TRUE(overlay->reload_button()->isVisible());
+  EXPECT_EQ(overlay->title_label()->text(), block->video_params()->uri_name());
+  QTest::mouseClick(overlay->reload_button(), Qt::LeftButton);
+  EXPECT_TRUE(block->is_video_initialized());
+  EXPECT_FALSE(overlay->reload_button()->isVisible());
+  Q_EMIT block->video_driver()->error("Failed to load media");
+  block->show_overlay();
+  QSignalSpy closing(block, &VideoBlock::about_to_close);
+  QTest::mouseClick(overlay->exit_button(), Qt::LeftButton);
+  EXPECT_EQ(closing.count(), 1);
 }
 
 struct ActiveCase {

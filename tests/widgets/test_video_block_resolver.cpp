@@ -1,9 +1,9 @@
 #include "video_block_fixture.h"
+#include "common/bridge_processes.h"
 #include "common/local_http_server.h"
 #include "utils/log_capture.h"
 
 #include <QDeadlineTimer>
-#include <QDirIterator>
 #include <QThread>
 
 namespace {
@@ -34,23 +34,6 @@ class LoopbackResolution : public ::testing::Test {
   ResolvedVideo resolved;
 };
 
-// Processes of ours running the extractor bridge.
-QStringList bridge_processes() {
-  QStringList found;
-  QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
-  while (tasks.hasNext()) {
-    QFile children(tasks.next() + QStringLiteral("/children"));
-    if (!children.open(QIODevice::ReadOnly)) continue;
-    for (const QByteArray& pid : children.readAll().split(' ')) {
-      QFile command_line(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
-      if (!pid.trimmed().isEmpty() && command_line.open(QIODevice::ReadOnly) &&
-          command_line.readAll().contains("tessamorph-extractor-bridge"))
-        found << QString::fromLatin1(pid.trimmed());
-    }
-  }
-  return found;
-}
-
 TEST_F(LoopbackResolution, AMediaURLBecomesOneGenericStreamAfterBothExtractorsDecline) {
   const QString url = server.url("/clip.mp4");
   resolver.resolve(url);
@@ -68,20 +51,28 @@ TEST_F(LoopbackResolution, AnHTMLPageFailsWithItsTextThenAnError) {
   EXPECT_TRUE(log.messages().contains("URL returned html page " + server.url("/page.html"))) << log.text().toStdString();
 }
 
-TEST_F(LoopbackResolution, CleanupCancelsAResolutionWaitingOnASilentServerAndKillsItsBridge) {
+TEST_F(LoopbackResolution, CleanupCancelsAResolutionWaitingOnASilentServerAndTheBridgeServesTheNext) {
   LogCapture log;
   resolver.resolve(server.url("/silent.mp4"));
   // The web-video extractor's request is the one that hangs.
   QDeadlineTimer deadline(30000);
   while ((bridge_processes().isEmpty() || server.requests().empty()) && !deadline.hasExpired()) QThread::msleep(20);
   ASSERT_FALSE(deadline.hasExpired()) << "the bridge never asked the server";
+  const QStringList serving = bridge_processes();
   resolver.cleanup();
   // Cancelled, not timed out: a time-out would go on to the direct resolver and fail there.
   ASSERT_TRUE(QTest::qWaitFor([&] { return log.text().contains("URL resolution cancelled"); }, 8000))
       << log.text().toStdString();
-  EXPECT_TRUE(QTest::qWaitFor([] { return bridge_processes().isEmpty(); }, 5000)) << "the bridge lives on";
   EXPECT_FALSE(log.text().contains("Trying to resolve URL with DirectResolver"));
   EXPECT_FALSE(journal.contains("error"));
+
+  // The same process answers the next resolution while the cancelled one still waits in it.
+  VideoURLResolver next;
+  bool is_resolved = false;
+  QObject::connect(&next, &VideoURLResolver::url_resolved, [&](const ResolvedVideo&) { is_resolved = true; });
+  next.resolve(server.url("/clip.mp4"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return is_resolved; }, 60000));
+  EXPECT_EQ(bridge_processes(), serving);
 }
 
 // Resolutions share one pool: as many run at once as it has threads, the rest wait their turn, and
@@ -105,12 +96,13 @@ TEST(ResolverPool, ResolutionsBeyondThePoolWaitTheirTurnAndACancelledOneMakesRoo
   ASSERT_TRUE(QTest::qWaitFor([&] { return count_asked() == running; }, 60000)) << count_asked() << " of " << running;
   for (int i = 0; i < running; ++i) EXPECT_TRUE(asked_for(i)) << "not in the order asked: " << i;
   EXPECT_FALSE(asked_for(running)) << "more resolutions ran than the pool has threads";
-  EXPECT_LE(bridge_processes().size(), running);
+  // All of them in one bridge process.
+  EXPECT_EQ(bridge_processes().size(), 1);
 
   resolvers.front()->cleanup();
   EXPECT_TRUE(QTest::qWaitFor([&] { return asked_for(running); }, 60000)) << "the next resolution never started";
   for (auto& resolver : resolvers) resolver->cleanup();
-  EXPECT_TRUE(QTest::qWaitFor([] { return bridge_processes().isEmpty(); }, 20000)) << "a bridge lives on";
+  EXPECT_EQ(bridge_processes().size(), 1);
 }
 
 class VideoBlockResolver : public VideoBlockTest {};
@@ -122,7 +114,7 @@ TEST_F(VideoBlockResolver, AnHTMLPageEndsInTheNetworkErrorStateWithItsText) {
   block->set_video(url_video(server.url("/page.html")));
   EXPECT_EQ(block->video_status()->icon(), "processing");
   ASSERT_TRUE(QTest::qWaitFor([&] { return block->video_status()->icon() == "network-error"; }, 60000));
-  EXPECT_EQ(block->video_status()->status_text(), "Failed to resolve URL");
+  EXPECT_EQ(block->video_status()->status_text(), "Failed to resolve URL: " + server.url("/page.html"));
   EXPECT_FALSE(block->is_video_initialized());
 }
 
@@ -137,7 +129,7 @@ TEST_F(VideoBlockResolver, AStreamThatNeedsTheProxyFailsWhileThereIsNone) {
       "Clip", false,
       Streams{{"720p", Stream("https://cdn.example/v.mp4", "http", false, StreamSessionOpts("site_extractor-x"))}}});
   EXPECT_EQ(block->video_status()->icon(), "network-error");
-  EXPECT_EQ(block->video_status()->status_text(), "Stream proxy is not available");
+  EXPECT_EQ(block->video_status()->status_text(), "Stream proxy is not available: https://site.example/watch/1");
   EXPECT_TRUE(frame(block)->inputs.isEmpty());
 }
 

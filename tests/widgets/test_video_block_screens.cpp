@@ -92,7 +92,7 @@ TEST_F(VideoBlockScreens, EveryState) {
   frame(block)->finish_load();
   block->reset();
   EXPECT_EQ(block->video_status()->icon(), "processing");
-  EXPECT_FALSE(block->overlay()->isVisible());
+  EXPECT_FALSE(block->overlay()->player_controls()->isVisible());
   save(block, "processing");
 }
 

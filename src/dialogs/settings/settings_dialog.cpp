@@ -84,6 +84,7 @@ void SettingsDialog::add_header(const QString& name) {
 }
 
 void SettingsDialog::build_widgets() {
+  set_dialog_window_buttons(this);
   setWindowTitle(tr("Settings"));
   setModal(true);
   setSizeGripEnabled(true);

@@ -1,21 +1,17 @@
 #include "player/managers/active_block_manager.h"
 
+#include "params/block_guard.h"
+#include "player/block_operation.h"
 #include "player/context.h"
 #include "player/video_blocks.h"
-#include "utils/meta_invoke.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
 
 #include <stdexcept>
 
 const QStringList ActiveBlockManager::BEFORE_LOAD_OPERATIONS = {
-    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload")};
-
-namespace {
-
-const QString MANUAL_SEEK = QStringLiteral("manual_seek");
-
-}  // namespace
+    QStringLiteral("close"), QStringLiteral("switch_stream_quality"), QStringLiteral("reload"),
+    QStringLiteral("show_overlay")};
 
 ActiveBlockManager::ActiveBlockManager(Context& ctx, QObject* parent) : ManagerBase(ctx, parent) {
   // Read live, so a block that was deleted is never handed out.
@@ -36,22 +32,16 @@ CommandMap ActiveBlockManager::commands() {
       return block && f(block);
     };
   };
-  return {
+  CommandMap map = {
       {"active",
        [this](const QVariantList& a) { return cmd_active(a.value(0).toString(), a.mid(1)); }},
-      {"is_active_initialized", test([this] { return initialized_active() != nullptr; })},
       {"is_active_param_set_to",
        [this](const QVariantList& a) -> QVariant { return is_active_param_set_to(a.value(0).toString(), a.value(1)); }},
       {"is_active_runtime_param_set_to",
        [this](const QVariantList& a) -> QVariant {
          return is_active_runtime_param_set_to(a.value(0).toString(), a.value(1));
        }},
-      {"is_active_seekable", loaded_and([](VideoBlock* b) { return !b->is_live(); })},
-      {"is_active_live", loaded_and([](VideoBlock* b) { return b->is_live(); })},
-      {"is_active_local_file", loaded_and([](VideoBlock* b) { return b->is_local_file(); })},
-      {"is_active_has_audio", loaded_and([](VideoBlock* b) { return !b->audio_tracks().is_empty(); })},
       {"is_active_has_subtitles", loaded_and([](VideoBlock* b) { return !b->subtitle_tracks().is_empty(); })},
-      {"is_active_has_video", loaded_and([](VideoBlock* b) { return !b->video_tracks().is_empty(); })},
       {"is_active_multistream", test([this] { return active_ && active_->streams().size() > 1; })},
       {"menu_generator_stream_quality", [this](const QVariantList&) -> QVariant { return menu_generator_stream_quality(); }},
       {"menu_generator_video_track", [this](const QVariantList&) -> QVariant { return menu_generator_video_track(); }},
@@ -61,6 +51,9 @@ CommandMap ActiveBlockManager::commands() {
       {"next_active", test([this] { next_active(); return QVariant(); })},
       {"previous_active", test([this] { previous_active(); return QVariant(); })},
   };
+  for (const BlockGuardTests& tests : BLOCK_GUARD_TESTS)
+    map.insert(tests.on_active, loaded_and([guard = tests.guard](VideoBlock* b) { return b->can_run({guard}); }));
+  return map;
 }
 
 ManagerBase::EventMap ActiveBlockManager::event_map() {
@@ -74,24 +67,10 @@ ManagerBase::EventMap ActiveBlockManager::event_map() {
 }
 
 QVariant ActiveBlockManager::cmd_active(const QString& operation, const QVariantList& args) {
-  const bool is_manual_seek = operation == MANUAL_SEEK && !args.isEmpty();
-  try {
-    if (!is_manual_seek &&
-        !find_method(VideoBlock::staticMetaObject, QMetaMethod::Slot, operation.toLatin1(), args.size()).isValid())
-      throw MetaInvokeError(
-          QStringLiteral("No block operation %1 with %2 arguments").arg(operation).arg(args.size()).toStdString());
-    if (!active_) return {};
-    if (!active_->is_video_initialized() && !BEFORE_LOAD_OPERATIONS.contains(operation)) return {};
-    // A seek command takes its own arguments as one list.
-    if (is_manual_seek) {
-      active_->manual_seek(args.first().toString(), args.mid(1));
-      return {};
-    }
-    return invoke_by_name(active_, VideoBlock::staticMetaObject, QMetaMethod::Slot, operation.toLatin1(), args);
-  } catch (const std::exception& e) {
-    log().error(QStringLiteral("Block operation %1 failed: %2").arg(operation, QString::fromUtf8(e.what())));
-    return {};
-  }
+  QList<VideoBlock*> targets;
+  if (active_ && (active_->is_video_initialized() || BEFORE_LOAD_OPERATIONS.contains(operation)))
+    targets.append(active_);
+  return run_block_operation(targets, operation, args, log());
 }
 
 bool ActiveBlockManager::is_active_param_set_to(const QString& field, const QVariant& value) const {
@@ -136,6 +115,7 @@ void ActiveBlockManager::set_active(VideoBlock* block) {
   active_ = block;
   if (block) block->set_is_active(true);
   if (old && old != block) old->set_is_active(false);
+  if (old != block) Q_EMIT active_block_changed();
 }
 
 void ActiveBlockManager::next_active() { step_active(1); }

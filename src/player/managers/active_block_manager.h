@@ -22,8 +22,8 @@ class ActiveBlockManager : public ManagerBase {
   CommandMap commands() override;
   EventMap event_map() override;
 
-  // Runs a block operation by name; invalid when there is no active block, when the operation must
-  // wait for the video to load, or when the name or the arguments do not fit (logged as an error).
+  // Runs a block operation by name (run_block_operation) on the active block; invalid when there is
+  // none, when the operation must wait for the video to load, or when it is refused.
   QVariant cmd_active(const QString& operation, const QVariantList& args);
   bool is_active_param_set_to(const QString& field, const QVariant& value) const;
   bool is_active_runtime_param_set_to(const QString& attribute, const QVariant& value) const;
@@ -39,6 +39,10 @@ class ActiveBlockManager : public ManagerBase {
  public Q_SLOTS:
   void update_active_under_mouse();
   void update_active_reset();
+
+ Q_SIGNALS:
+  // Another block, or none, is active now.
+  void active_block_changed();
 
  private:
   VideoBlocks& blocks() const;

@@ -37,10 +37,11 @@ void MenuManager::add_items(QMenu* menu, const QVector<MenuItem>& items) const {
     switch (item.kind) {
       case MenuItem::Kind::Submenu: {
         const SubmenuLook look = submenu_look(item.name);
-        QMenu* submenu = look.icon.isEmpty() ? menu->addMenu(look.title) : menu->addMenu(QIcon::fromTheme(look.icon), look.title);
-        auto* style = new BigMenuIcons(QStringLiteral("Fusion"));
-        style->setParent(submenu);
-        submenu->setStyle(style);
+        // A menu of our own, so that its checked entries carry their check marks.
+        auto* submenu = new CustomMenu(menu);
+        submenu->setTitle(look.title);
+        if (!look.icon.isEmpty()) submenu->setIcon(QIcon::fromTheme(look.icon));
+        menu->addMenu(submenu);
         add_items(submenu, item.items);
         if (submenu->actions().isEmpty()) {
           menu->removeAction(submenu->menuAction());

@@ -21,11 +21,22 @@ CommandMap SnapshotsManager::commands() {
 
 void SnapshotsManager::cmd_save_snapshot(int id) {
   const VideoBlocks& blocks = *ctx.video_blocks;
-  if (!blocks.is_all_initialized()) {
-    Q_EMIT warning(translate("Warning", "Cannot save snapshot unless all videos are initialized"));
-    return;
-  }
+  // A block that is loading or has failed keeps its record as it is, so that the snapshot still
+  // names every video of the grid; its player's state is left out, and the block says so.
   snapshots_.insert(id, Snapshot{ctx.grid_state(), blocks.videos()});
+  const QString number = QString::number(id);
+  const QString saved = translate("Snapshots", "Snapshot {ID} saved").replace(QStringLiteral("{ID}"), number);
+  const QString left_out = translate("Snapshots", "Left out of snapshot {ID}").replace(QStringLiteral("{ID}"), number);
+  QStringList left_out_names;
+  for (VideoBlock* block : blocks) {
+    const bool is_saved = block->is_video_initialized();
+    if (!is_saved) left_out_names.append(block->name_for_user());
+    block->show_info(is_saved ? saved : left_out);
+  }
+  if (left_out_names.isEmpty())
+    log().info(QStringLiteral("Snapshot %1 saved").arg(id));
+  else
+    log().info(QStringLiteral("Snapshot %1 saved, left out: %2").arg(id).arg(left_out_names.join(QStringLiteral(", "))));
 }
 
 void SnapshotsManager::cmd_delete_snapshot(int id) { snapshots_.remove(id); }

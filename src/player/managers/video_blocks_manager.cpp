@@ -2,10 +2,10 @@
 
 #include "dialogs/spinbox_input.h"
 #include "dialogs/time_input.h"
+#include "player/block_operation.h"
 #include "player/context.h"
 #include "player/managers/video_driver_manager.h"
 #include "settings/settings.h"
-#include "utils/meta_invoke.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
 
@@ -38,12 +38,14 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
   connect(this, &VideoBlocksManager::video_count_changed, this, &VideoBlocksManager::playing_count_change);
   queue_timer_.setInterval(0);
   connect(&queue_timer_, &QTimer::timeout, this, [this] { create_queued_blocks(true); });
+  clock_.set_active(ctx.seek_sync_mode == SeekSyncMode::PLAY_IN_STEP);
+  audio_focus_.set_mode(settings.value<AudioFocusMode>("playlist/audio_follows"));
 }
 
 CommandMap VideoBlocksManager::commands() {
   const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
   const auto test = [](auto f) { return [f](const QVariantList&) -> QVariant { return f(); }; };
-  return {
+  CommandMap map = {
       {"all", [this](const QVariantList& a) { cmd_all(a.value(0).toString(), a.mid(1)); return QVariant(); }},
       {"all_play_pause", call([this] { cmd_all_play_pause(); })},
       {"all_play", call([this] { cmd_all_play(); })},
@@ -51,15 +53,6 @@ CommandMap VideoBlocksManager::commands() {
       {"all_seek_timecode", call([this] { cmd_all_seek_timecode(); })},
       {"all_set_auto_reload_timer", call([this] { cmd_all_set_auto_reload_timer(); })},
       {"is_videos", test([this] { return !blocks_.isEmpty(); })},
-      {"is_any_videos_initialized", test([this] { return any_initialized([](VideoBlock*) { return true; }); })},
-      {"is_any_videos_seekable", test([this] { return any_initialized([](VideoBlock* b) { return !b->is_live(); }); })},
-      {"is_any_videos_local_file",
-       test([this] { return any_initialized([](VideoBlock* b) { return b->is_local_file(); }); })},
-      {"is_any_videos_live", test([this] { return any_initialized([](VideoBlock* b) { return b->is_live(); }); })},
-      {"is_any_videos_have_audio",
-       test([this] { return any_initialized([](VideoBlock* b) { return !b->audio_tracks().is_empty(); }); })},
-      {"is_any_videos_have_video",
-       test([this] { return any_initialized([](VideoBlock* b) { return !b->video_tracks().is_empty(); }); })},
       {"is_seek_sync_mode_set_to",
        [this](const QVariantList& a) -> QVariant {
          return ctx.seek_sync_mode == a.value(0).value<SeekSyncMode>();
@@ -83,24 +76,26 @@ CommandMap VideoBlocksManager::commands() {
        [this](const QVariantList& a) { set_disable_wheel_seek(a.value(0).toBool()); return QVariant(); }},
       {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!ctx.is_disable_wheel_seek); })},
   };
+  for (const BlockGuardTests& tests : BLOCK_GUARD_TESTS)
+    map.insert(tests.on_any, test([this, guard = tests.guard] { return any_initialized(guard); }));
+  map.insert(step_commands());
+  return map;
 }
 
-void VideoBlocksManager::cmd_all(const QString& word, const QVariantList& args) {
-  try {
-    invoke_by_name(this, staticMetaObject, QMetaMethod::Signal, "all_" + word.toLatin1(), args);
-  } catch (const MetaInvokeError& e) {
-    throw CommandError(e.what());
-  }
+void VideoBlocksManager::cmd_all(const QString& operation, const QVariantList& args) {
+  run_block_operation(QList<VideoBlock*>(blocks_.begin(), blocks_.end()), operation, args, log());
 }
 
-void VideoBlocksManager::cmd_all_play_pause() { Q_EMIT set_pause(!blocks_.unpaused().isEmpty()); }
-void VideoBlocksManager::cmd_all_play() { Q_EMIT set_pause(false); }
-void VideoBlocksManager::cmd_all_pause() { Q_EMIT set_pause(true); }
+void VideoBlocksManager::cmd_all_play_pause() { cmd_all(QStringLiteral("set_pause"), {!blocks_.unpaused().isEmpty()}); }
+void VideoBlocksManager::cmd_all_play() { cmd_all(QStringLiteral("set_pause"), {false}); }
+void VideoBlocksManager::cmd_all_pause() { cmd_all(QStringLiteral("set_pause"), {true}); }
 
 void VideoBlocksManager::cmd_all_seek_timecode() {
   const std::optional<int> time_ms = QCustomSpinboxTimeInput::get_time_ms_int(
       window(), translate("Dialog - Enter timecode", "Enter timecode", "Header"));
-  if (time_ms) Q_EMIT all_seek(*time_ms);
+  if (!time_ms) return;
+  if (clock_.is_active()) clock_.seek_clock(*time_ms);
+  else cmd_all(QStringLiteral("seek"), {static_cast<qint64>(*time_ms)});
 }
 
 void VideoBlocksManager::cmd_all_set_auto_reload_timer() {
@@ -108,16 +103,17 @@ void VideoBlocksManager::cmd_all_set_auto_reload_timer() {
   const int minutes = QCustomSpinboxInput::get_int(
       window(), translate("Dialog - Set auto reload timer", "Set auto reload timer", "Header"),
       translate("Auto Reload Timer", "Disabled"), 0, 0, 1000, 1, &accepted);
-  if (accepted) Q_EMIT all_set_auto_reload_timer(minutes);
+  if (accepted) cmd_all(QStringLiteral("set_auto_reload_timer"), {minutes});
 }
 
-bool VideoBlocksManager::any_initialized(const std::function<bool(VideoBlock*)>& test) const {
+bool VideoBlocksManager::any_initialized(BlockGuard guard) const {
   const QList<VideoBlock*> loaded = blocks_.initialized();
-  return std::any_of(loaded.begin(), loaded.end(), test);
+  return std::any_of(loaded.begin(), loaded.end(), [guard](VideoBlock* b) { return b->can_run({guard}); });
 }
 
 void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode) {
   ctx.seek_sync_mode = mode;
+  clock_.set_active(mode == SeekSyncMode::PLAY_IN_STEP);
 }
 void VideoBlocksManager::set_shuffle_on_load(bool on) { ctx.is_shuffle_on_load = on; }
 void VideoBlocksManager::set_disable_click_pause(bool on) { ctx.is_disable_click_pause = on; }
@@ -160,6 +156,8 @@ void VideoBlocksManager::create_block(const Video& video) {
   auto* block = new VideoBlock(ctx, window());
   block->setAttribute(Qt::WA_DeleteOnClose);
   connect_block(block);
+  clock_.add(block);
+  audio_focus_.add(block);
   block->set_video(video);
   blocks_.append(block);
 }
@@ -169,40 +167,13 @@ void VideoBlocksManager::connect_block(VideoBlock* block) {
   connect(block, &VideoBlock::is_paused_change, this, &VideoBlocksManager::playing_count_change);
   connect(block, &VideoBlock::sync_percent, this, &VideoBlocksManager::seek_sync_percent);
   connect(block, &VideoBlock::sync_time, this, &VideoBlocksManager::seek_sync_timecode);
-  connect(block, &VideoBlock::sync_percent_single, this, &VideoBlocksManager::all_seek_percent);
-  connect(block, &VideoBlock::sync_time_single, this, &VideoBlocksManager::all_seek);
-  connect(block, &VideoBlock::sync_paused, this, &VideoBlocksManager::set_pause);
+  connect(block, &VideoBlock::sync_percent_single, this,
+          [this](double fraction) { cmd_all(QStringLiteral("seek_percent"), {fraction}); });
+  connect(block, &VideoBlock::sync_time_single, this,
+          [this](qint64 time_ms) { cmd_all(QStringLiteral("seek"), {time_ms}); });
+  connect(block, &VideoBlock::sync_paused, this,
+          [this](bool is_paused) { cmd_all(QStringLiteral("set_pause"), {is_paused}); });
   connect(block, &QObject::destroyed, this, &VideoBlocksManager::block_destroyed);
-
-  connect(this, &VideoBlocksManager::set_pause, block, &VideoBlock::set_pause);
-  connect(this, &VideoBlocksManager::all_seek_shift_percent, block, &VideoBlock::seek_shift_percent);
-  connect(this, &VideoBlocksManager::all_seek_shift_ms, block, &VideoBlock::seek_shift_ms);
-  connect(this, &VideoBlocksManager::all_seek_percent, block, &VideoBlock::seek_percent);
-  connect(this, &VideoBlocksManager::all_seek, block, &VideoBlock::seek);
-  connect(this, &VideoBlocksManager::all_set_repeat_mode, block, &VideoBlock::set_repeat_mode);
-  connect(this, &VideoBlocksManager::all_set_aspect, block, &VideoBlock::set_aspect);
-  connect(this, &VideoBlocksManager::all_set_transform, block, &VideoBlock::set_transform);
-  connect(this, &VideoBlocksManager::all_set_auto_reload_timer, block, &VideoBlock::set_auto_reload_timer);
-  connect(this, &VideoBlocksManager::all_set_audio_channel_mode, block, &VideoBlock::set_audio_channel_mode);
-  connect(this, &VideoBlocksManager::all_set_muted, block, &VideoBlock::set_muted);
-  connect(this, &VideoBlocksManager::all_previous_video, block, &VideoBlock::previous_video);
-  connect(this, &VideoBlocksManager::all_next_video, block, &VideoBlock::next_video);
-  connect(this, &VideoBlocksManager::all_seek_random, block, &VideoBlock::seek_random);
-  connect(this, &VideoBlocksManager::all_next_frame, block, &VideoBlock::next_frame);
-  connect(this, &VideoBlocksManager::all_previous_frame, block, &VideoBlock::previous_frame);
-  connect(this, &VideoBlocksManager::all_toggle_loop_random, block, &VideoBlock::toggle_loop_random);
-  connect(this, &VideoBlocksManager::all_set_loop_start, block, &VideoBlock::set_loop_start);
-  connect(this, &VideoBlocksManager::all_set_loop_end, block, &VideoBlock::set_loop_end);
-  connect(this, &VideoBlocksManager::all_reset_loop, block, &VideoBlock::reset_loop);
-  connect(this, &VideoBlocksManager::all_rate_increase, block, &VideoBlock::rate_increase);
-  connect(this, &VideoBlocksManager::all_rate_decrease, block, &VideoBlock::rate_decrease);
-  connect(this, &VideoBlocksManager::all_rate_reset, block, &VideoBlock::rate_reset);
-  connect(this, &VideoBlocksManager::all_scale_increase, block, &VideoBlock::scale_increase);
-  connect(this, &VideoBlocksManager::all_scale_decrease, block, &VideoBlock::scale_decrease);
-  connect(this, &VideoBlocksManager::all_scale_reset, block, &VideoBlock::scale_reset);
-  connect(this, &VideoBlocksManager::all_volume_increase, block, &VideoBlock::volume_increase);
-  connect(this, &VideoBlocksManager::all_volume_decrease, block, &VideoBlock::volume_decrease);
-  connect(this, &VideoBlocksManager::close_all_signal, block, &VideoBlock::close_silently);
 }
 
 void VideoBlocksManager::close_single(const QString& block_id) {
@@ -211,7 +182,7 @@ void VideoBlocksManager::close_single(const QString& block_id) {
 }
 
 void VideoBlocksManager::close_all() {
-  Q_EMIT close_all_signal();
+  cmd_all(QStringLiteral("close_silently"));
   log().debug(QStringLiteral("Clearing video blocks array"));
   blocks_.clear();
   queue_timer_.stop();
@@ -250,9 +221,9 @@ void VideoBlocksManager::finish_reload() {
 void VideoBlocksManager::playing_count_change() { Q_EMIT playings_videos_count_changed(blocks_.unpaused().size()); }
 
 void VideoBlocksManager::seek_sync_percent(double fraction) {
-  if (ctx.seek_sync_mode == SeekSyncMode::PERCENT) Q_EMIT all_seek_percent(fraction);
+  if (ctx.seek_sync_mode == SeekSyncMode::PERCENT) cmd_all(QStringLiteral("seek_percent"), {fraction});
 }
 
 void VideoBlocksManager::seek_sync_timecode(qint64 time_ms) {
-  if (ctx.seek_sync_mode == SeekSyncMode::TIMECODE) Q_EMIT all_seek(time_ms);
+  if (ctx.seek_sync_mode == SeekSyncMode::TIMECODE) cmd_all(QStringLiteral("seek"), {time_ms});
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "models/video.h"
+#include "params/block_guard.h"
 #include "params/enums.h"
 #include "player/manager_base.h"
+#include "player/play_in_step/audio_focus.h"
+#include "player/play_in_step/shared_clock.h"
 #include "player/video_blocks.h"
 
 #include <QList>
@@ -11,7 +14,7 @@
 class VideoBlock;
 
 // Owns the ordered collection of video blocks: creates and wires a block per record, removes
-// closed ones, broadcasts "all videos" operations, forwards seek synchronisation and reloads.
+// closed ones, runs "all videos" operations on every block, forwards seek synchronisation and reloads.
 // Blocks are made a few per event-loop turn, so that a long list does not freeze the window.
 class VideoBlocksManager : public ManagerBase {
   Q_OBJECT
@@ -20,10 +23,12 @@ class VideoBlocksManager : public ManagerBase {
 
   CommandMap commands() override;
   const VideoBlocks& blocks() const { return blocks_; }
+  const SharedClock& shared_clock() const { return clock_; }
+  const AudioFocus& audio_focus() const { return audio_focus_; }
   int live_blocks() const { return live_blocks_; }
 
-  // Emits "all_{word}" with the arguments; a word without such a signal is a programming error.
-  void cmd_all(const QString& word, const QVariantList& args);
+  // Runs the block operation on every block of the grid (run_block_operation, logged on refusal).
+  void cmd_all(const QString& operation, const QVariantList& args = {});
   void cmd_all_play_pause();
   void cmd_all_play();
   void cmd_all_seek_timecode();
@@ -38,6 +43,10 @@ class VideoBlocksManager : public ManagerBase {
   void set_shuffle_on_load(bool on);
   void set_disable_click_pause(bool on);
   void set_disable_wheel_seek(bool on);
+  void set_audio_follows(AudioFocusMode mode);
+  // Single mode was entered or left.
+  void single_mode_changed();
+  void active_block_changed();
 
  Q_SIGNALS:
   void video_count_changed(int count);
@@ -48,35 +57,6 @@ class VideoBlocksManager : public ManagerBase {
   void video_order_changed();
   void playings_videos_count_changed(int count);
   void reload_all_closed();
-  void set_pause(bool is_paused);
-  void close_all_signal();
-  void all_previous_video();
-  void all_next_video();
-  void all_seek_random();
-  void all_next_frame();
-  void all_previous_frame();
-  void all_toggle_loop_random();
-  void all_set_loop_start();
-  void all_set_loop_end();
-  void all_reset_loop();
-  void all_rate_increase();
-  void all_rate_decrease();
-  void all_rate_reset();
-  void all_scale_increase();
-  void all_scale_decrease();
-  void all_scale_reset();
-  void all_volume_increase();
-  void all_volume_decrease();
-  void all_seek_shift_percent(int percent);
-  void all_seek_shift_ms(qint64 shift_ms);
-  void all_seek_percent(double fraction);
-  void all_seek(qint64 time_ms);
-  void all_set_repeat_mode(VideoRepeat mode);
-  void all_set_aspect(VideoAspect aspect);
-  void all_set_transform(VideoTransform transform);
-  void all_set_auto_reload_timer(int minutes);
-  void all_set_audio_channel_mode(AudioChannelMode mode);
-  void all_set_muted(bool is_muted);
 
  private:
   // Makes the next few queued blocks: at once when a list is added, then turn by turn. A later
@@ -90,10 +70,15 @@ class VideoBlocksManager : public ManagerBase {
   void seek_sync_timecode(qint64 time_ms);
   void block_destroyed();
   void finish_reload();
-  bool any_initialized(const std::function<bool(VideoBlock*)>& test) const;
+  bool any_initialized(BlockGuard guard) const;
+  // The commands of playing in step and of the audio focus.
+  CommandMap step_commands();
+  void ask_sync_offset();
 
   VideoBlocks blocks_;
   QTimer queue_timer_;
   int live_blocks_ = 0;
   std::optional<QList<Video>> reload_list_;
+  SharedClock clock_;
+  AudioFocus audio_focus_;
 };

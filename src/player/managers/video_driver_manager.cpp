@@ -1,5 +1,6 @@
 #include "player/managers/video_driver_manager.h"
 
+#include "main/crash_hook.h"
 #include "params/env.h"
 #include "player/context.h"
 #include "player/video_blocks.h"
@@ -123,4 +124,6 @@ void VideoDriverManager::set_log_level_vlc(int level) {
     if (auto* frame = qobject_cast<VideoFrameVLCHWSP*>(block->video_driver())) frame->set_log_level_vlc(level);
 }
 
-void VideoDriverManager::crash(const QString& traceback_txt) { throw PlayerException(traceback_txt.toStdString()); }
+void VideoDriverManager::crash(const QString& traceback_txt) {
+  crash_with(PlayerException(traceback_txt.toStdString()));
+}

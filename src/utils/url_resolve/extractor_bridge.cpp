@@ -1,10 +1,9 @@
 #include "utils/url_resolve/extractor_bridge.h"
 
 #include "multiprocess/worker_process.h"
-#include "utils/unique_fd.h"
+#include "utils/url_resolve/extractor_bridge_io.h"
+#include "utils/url_resolve/extractor_bridge_process.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -12,14 +11,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <memory>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+using bridge_io::fail;
+using bridge_io::system_error_text;
 
 namespace {
 
@@ -29,71 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int EXIT_CHECK_MS = 20;
 constexpr qint64 READ_CHUNK = 64 * 1024;
 
-[[noreturn]] void fail(const QString& text) { throw ExtractorBridgeError(text.toStdString()); }
-
-QString system_error_text(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-struct Pipe {
-  UniqueFd read_end;
-  UniqueFd write_end;
-
-  Pipe() {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-      fail(QStringLiteral("Cannot create a pipe for the extractor bridge: ") + system_error_text(errno));
-    read_end.reset(fds[0]);
-    write_end.reset(fds[1]);
-    // Only our end: the script writes with ordinary blocking writes.
-    if (::fcntl(read_end.get(), F_SETFL, O_NONBLOCK) != 0)
-      fail(QStringLiteral("Cannot set up a pipe for the extractor bridge: ") + system_error_text(errno));
-  }
-};
-
-QString default_script() {
-  const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  return QFileInfo(executable).dir().filePath(QString::fromLatin1(EXTRACTOR_BRIDGE_SCRIPT));
-}
-
-// Hands the script's stderr to the log line by line, at the level each line's prefix names.
-class MessageLines {
- public:
-  explicit MessageLines(const Logger& log) : log_(log) {}
-
-  void add(const QByteArray& bytes) {
-    pending_ += bytes;
-    qsizetype end = 0;
-    while ((end = pending_.indexOf('\n')) >= 0) {
-      emit_line(pending_.left(end));
-      pending_.remove(0, end + 1);
-    }
-  }
-  void finish() {
-    if (!pending_.isEmpty()) emit_line(pending_);
-    pending_.clear();
-  }
-
- private:
-  void emit_line(const QByteArray& bytes) const {
-    static const struct {
-      QLatin1String prefix;
-      int level;
-    } prefixes[] = {
-        {QLatin1String("debug: "), log_level::DEBUG},
-        {QLatin1String("info: "), log_level::INFO},
-        {QLatin1String("warning: "), log_level::WARNING},
-        {QLatin1String("error: "), log_level::ERROR},
-    };
-    QString line = QString::fromUtf8(bytes);
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    for (const auto& known : prefixes)
-      if (line.startsWith(known.prefix)) return log_.log(known.level, line.mid(known.prefix.size()));
-    log_.debug(line);
-  }
-
-  const Logger& log_;
-  QByteArray pending_;
-};
-
 QJsonObject parse_document(const QByteArray& output) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(output, &error);
@@ -102,27 +36,14 @@ QJsonObject parse_document(const QByteArray& output) {
   return document.object();
 }
 
-QJsonArray parse_answers(const QJsonObject& document) {
-  const QJsonValue answers = document.value(QLatin1String("answers"));
-  const auto is_answer = [](const QJsonValue& answer) {
-    const QJsonObject object = answer.toObject();
-    return object.value(QLatin1String("extractor")).isString() && object.value(QLatin1String("outcome")).isString();
-  };
-  const QJsonArray array = answers.toArray();
-  if (!answers.isArray() || !std::all_of(array.begin(), array.end(), is_answer))
-    fail(QStringLiteral("The extractor bridge printed no list of answers"));
-  return array;
-}
-
 // Runs the script once with the arguments and gives the document it printed.
-QJsonObject run_bridge(const QStringList& script_arguments, const Cancellation& cancel, const Logger& log,
-                       const ExtractorBridgeOptions& options) {
+QJsonObject run_bridge_once(const QStringList& script_arguments, const Cancellation& cancel, const Logger& log,
+                            const ExtractorBridgeOptions& options) {
   cancel.throw_if_cancelled();
-  const QString script = options.script.isEmpty() ? default_script() : options.script;
-  if (!QFileInfo(script).isFile()) fail(QStringLiteral("The extractor bridge script is missing: ") + script);
+  const QString script = bridge_io::checked_script(options.script);
 
-  Pipe output_pipe;
-  Pipe message_pipe;
+  bridge_io::Pipe output_pipe;
+  bridge_io::Pipe message_pipe;
   std::unique_ptr<WorkerProcess> process;
   {
     const UniqueFd no_input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
@@ -144,7 +65,7 @@ QJsonObject run_bridge(const QStringList& script_arguments, const Cancellation& 
   message_pipe.write_end.reset();
 
   QByteArray output;
-  MessageLines messages(log);
+  bridge_io::MessageLines messages(log);
   qint64 received = 0;
   const auto read_some = [&](UniqueFd& stream, bool is_output) {
     char buffer[READ_CHUNK];
@@ -192,14 +113,61 @@ QJsonObject run_bridge(const QStringList& script_arguments, const Cancellation& 
 
 }  // namespace
 
-QJsonArray run_extractor_bridge(const QString& url, const QStringList& extractors, const Cancellation& cancel,
-                                const Logger& log, const ExtractorBridgeOptions& options) {
-  return parse_answers(run_bridge(QStringList{url} + extractors, cancel, log, options));
+ExtractorBridge::ExtractorBridge(ExtractorBridgeOptions options) : options_(std::move(options)) {}
+
+ExtractorBridge::~ExtractorBridge() {
+  std::shared_ptr<BridgeProcess> serving, retiring;
+  {
+    const std::lock_guard<std::mutex> lock(lock_);
+    serving.swap(serving_);
+    retiring.swap(retiring_);
+  }
+  // Their destructors kill them; resolutions still under way fail.
+}
+
+ExtractorBridge& ExtractorBridge::shared() {
+  // Never destroyed: resolutions may run on pool threads until the very end.
+  static ExtractorBridge* const bridge = new ExtractorBridge;
+  return *bridge;
+}
+
+std::shared_ptr<BridgeProcess> ExtractorBridge::serving_process() {
+  const std::lock_guard<std::mutex> lock(lock_);
+  if (serving_ && serving_->takes_resolutions()) return serving_;
+  if (retiring_ && retiring_->has_ended()) retiring_.reset();
+  if (serving_ && !serving_->has_ended()) {
+    // A third process is never wanted: the older retired one goes at once.
+    if (retiring_) retiring_.reset();
+    retiring_ = std::move(serving_);
+  }
+  serving_ = std::make_shared<BridgeProcess>(options_);
+  return serving_;
+}
+
+QJsonArray ExtractorBridge::resolve(const QString& url, const QStringList& extractors, const Cancellation& cancel,
+                                    const Logger& log) {
+  // A process may retire between being picked and being asked; the next one is fresh.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      return serving_process()->resolve(url, extractors, cancel, log);
+    } catch (const BridgeProcess::Retired&) {
+    }
+  }
+  fail(QStringLiteral("The extractor bridge took no resolution"));
+}
+
+std::vector<pid_t> ExtractorBridge::process_ids() const {
+  const std::lock_guard<std::mutex> lock(lock_);
+  std::vector<pid_t> pids;
+  for (const auto* process : {&serving_, &retiring_})
+    if (*process && !(*process)->has_ended()) pids.push_back((*process)->pid());
+  return pids;
 }
 
 QStringList ask_live_extractor_schemes(const Cancellation& cancel, const Logger& log,
                                        const ExtractorBridgeOptions& options) {
-  const QJsonValue schemes = run_bridge({QStringLiteral("--schemes")}, cancel, log, options).value(QLatin1String("schemes"));
+  const QJsonValue schemes =
+      run_bridge_once({QStringLiteral("--schemes")}, cancel, log, options).value(QLatin1String("schemes"));
   if (!schemes.isArray()) fail(QStringLiteral("The extractor bridge printed no list of schemes"));
   QStringList list;
   for (const QJsonValue& scheme : schemes.toArray())

@@ -66,7 +66,7 @@ ResolutionEnvironment environment_from_settings(std::shared_ptr<const Cancellati
     // What the extractors say goes to the log under the resolver that asked first.
     const std::optional<URLResolver> first = enum_from_stored<URLResolver>(extractors.value(0));
     const Logger log(resolver_class_name(first.value_or(URLResolver::SITE_EXTRACTOR)));
-    return run_extractor_bridge(url, extractors, *cancel, log);
+    return ExtractorBridge::shared().resolve(url, extractors, *cancel, log);
   };
   return environment;
 }

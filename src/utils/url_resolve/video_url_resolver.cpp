@@ -2,10 +2,13 @@
 
 #include "utils/cancellation.h"
 #include "utils/logging.h"
+#include "utils/url_resolve/extractor_bridge.h"
 #include "utils/url_resolve/url_resolution.h"
 
 #include <QThread>
 #include <QThreadPool>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +53,10 @@ VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent), cancel_(s
 
 VideoURLResolver::~VideoURLResolver() { cleanup(); }
 
-int VideoURLResolver::pool_size() { return qMax(1, QThread::idealThreadCount() / 2); }
+int VideoURLResolver::pool_size() {
+  // Resolutions mostly wait on the network and on the one bridge process, whose threads bound them too.
+  return std::clamp(QThread::idealThreadCount() / 2, 4, EXTRACTOR_BRIDGE_THREADS);
+}
 
 void VideoURLResolver::resolve(const QString& url) {
   auto* worker = new VideoURLResolverWorker(cancel_);

@@ -29,9 +29,9 @@ class VideoURLResolverWorker : public QObject {
   std::shared_ptr<const Cancellation> cancel_;
 };
 
-// A video block's access to URL resolution: requests run on a pool shared by every block, with
-// at most one resolution (and so one extractor process) per two cores and a queue behind it, so
-// that slow extractors never hold up the interface and a long list never floods the machine. A
+// A video block's access to URL resolution: requests run on a pool shared by every block, with a
+// few resolutions at once (all served by the one extractor bridge process) and a queue behind it,
+// so that slow extractors never hold up the interface and a long list never floods the machine. A
 // block waiting for nothing holds no thread. Results come back as queued signals.
 class VideoURLResolver : public QObject {
   Q_OBJECT
@@ -44,8 +44,8 @@ class VideoURLResolver : public QObject {
 
   // Returns at once; the answer arrives through the signals.
   virtual void resolve(const QString& url);
-  // Cancels a resolution in progress (its bridge process is killed, its request aborted) or still
-  // queued; never waits for it.
+  // Cancels a resolution in progress (the bridge is told and its answer dropped, its request
+  // aborted) or still queued; never waits for it.
   virtual void cleanup();
 
  Q_SIGNALS:

@@ -49,9 +49,19 @@ void OverlayProgressBar::set_loop_end(double fraction) {
   refresh();
 }
 
-double OverlayProgressBar::fraction_at(int x) const { return ratio(std::clamp(x, 0, width()), width()); }
+int OverlayProgressBar::from_start(int x) const {
+  const int clamped = std::clamp(x, 0, width());
+  return isRightToLeft() ? width() - clamped : clamped;
+}
+
+double OverlayProgressBar::fraction_at(int x) const { return ratio(from_start(x), width()); }
 
 void OverlayProgressBar::paint(QPainter& painter) {
+  // Drawn from the start edge; a right-to-left layout mirrors the drawing.
+  if (isRightToLeft()) {
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+  }
   painter.fillRect(rect(), color());
   const QRect fill(0, 0, scaled(width(), position_), height());
   painter.fillRect(fill, progress_color());
@@ -69,16 +79,17 @@ void OverlayProgressBar::paint(QPainter& painter) {
 }
 
 void OverlayProgressBar::mouseMoveEvent(QMouseEvent* event) {
-  hover_x_ = std::clamp(event->pos().x(), 0, width());
+  hover_x_ = from_start(event->pos().x());
   refresh();
-  const QPoint bar_top(*hover_x_, 0);
+  const QPoint bar_top(std::clamp(event->pos().x(), 0, width()), 0);
   OverlayBlock* owner = overlay();
-  Q_EMIT hover(owner ? mapTo(owner, bar_top) : bar_top, fraction_at(*hover_x_));
+  const double fraction = ratio(*hover_x_, width());
+  Q_EMIT hover(owner ? mapTo(owner, bar_top) : bar_top, fraction);
   if (!(event->buttons() & Qt::LeftButton)) {
     event->ignore();
     return;
   }
-  Q_EMIT position_changed(fraction_at(*hover_x_));
+  Q_EMIT position_changed(fraction);
   event->accept();
   notify_activity();
 }

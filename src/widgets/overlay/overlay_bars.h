@@ -34,6 +34,7 @@ class OverlayProgressBar : public OverlayBar {
   // NO_LOOP_END or more means the loop runs to the end.
   double loop_end() const { return loop_end_; }
   void set_loop_end(double fraction);
+  // Measured from where the bar starts filling: the right edge in a right-to-left layout.
   std::optional<int> hover_x() const { return hover_x_; }
 
  Q_SIGNALS:
@@ -52,6 +53,8 @@ class OverlayProgressBar : public OverlayBar {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The distance of a point of the widget from where the bar starts filling, clamped to the bar.
+  int from_start(int x) const;
   double fraction_at(int x) const;
 
   double position_ = 0.0;

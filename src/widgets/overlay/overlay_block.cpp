@@ -37,8 +37,9 @@ OverlayBlock::OverlayBlock(QWidget* parent)
       play_pause_button_(new OverlayPlayPauseButton(this)),
       exit_button_(new OverlayExitButton(this)),
       volume_button_(new OverlayVolumeButton(this)),
+      reload_button_(new OverlayReloadButton(this)),
       painted_controls_({title_label_, info_label_, time_label_, hover_tip_, progress_bar_, volume_bar_, border_,
-                         play_pause_button_, exit_button_, volume_button_}) {
+                         play_pause_button_, exit_button_, volume_button_, reload_button_}) {
   auto* layers = new QStackedLayout(this);
   layers->setStackingMode(QStackedLayout::StackAll);
   layers->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +54,7 @@ OverlayBlock::OverlayBlock(QWidget* parent)
   progress_bar_->hide();
   placeholder_->show();
   border_->hide();
+  reload_button_->hide();
 
   info_timer_.setSingleShot(true);
   info_timer_.setInterval(INFO_LABEL_MS);
@@ -65,6 +67,7 @@ QWidget* OverlayBlock::make_control_layer() {
 
   auto* title_row = new QHBoxLayout;
   title_row->addWidget(title_label_, 1);
+  title_row->addWidget(reload_button_);
   title_row->addWidget(exit_button_);
   auto* info_row = new QHBoxLayout;
   info_row->addWidget(info_label_);
@@ -87,11 +90,17 @@ QWidget* OverlayBlock::make_control_layer() {
   bottom->addWidget(placeholder_, 1);
   bottom->addWidget(volume_button_);
 
+  player_controls_ = new QWidget(layer);
+  auto* controls = new QVBoxLayout(player_controls_);
+  controls->setContentsMargins(0, 0, 0, 0);
+  controls->addLayout(middle, 1);
+  controls->addLayout(bottom);
+
   auto* rows = new QVBoxLayout(layer);
   rows->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
   rows->addLayout(top);
-  rows->addLayout(middle, 1);
-  rows->addLayout(bottom);
+  rows->addWidget(player_controls_, 1);
+  rows->addStretch(0);
   return layer;
 }
 
@@ -103,6 +112,7 @@ void OverlayBlock::connect_controls() {
   connect(exit_button_, &OverlayButton::clicked, this, &OverlayBlock::exit_clicked);
   connect(play_pause_button_, &OverlayButton::clicked, this, &OverlayBlock::play_pause_clicked);
   connect(volume_button_, &OverlayButton::clicked, this, &OverlayBlock::mute_unmute_clicked);
+  connect(reload_button_, &OverlayButton::clicked, this, &OverlayBlock::reload_clicked);
 }
 
 void OverlayBlock::set_layout_geometry(const QRect& rect) { setGeometry(rect); }
@@ -168,6 +178,12 @@ void OverlayBlock::set_volume_position(double fraction) { volume_bar_->set_fract
 void OverlayBlock::set_is_active(bool is_active) { border_->setVisible(is_active); }
 
 void OverlayBlock::set_volume_button_visible(bool is_visible) { volume_button_->setVisible(is_visible); }
+
+void OverlayBlock::set_status_mode(bool is_status) {
+  player_controls_->setVisible(!is_status);
+  reload_button_->setVisible(is_status);
+  if (is_status) hover_tip_->hide();
+}
 
 void OverlayBlock::resizeEvent(QResizeEvent* event) {
   update_time_label_visibility();

@@ -10,6 +10,7 @@ class OverlayExitButton;
 class OverlayLabel;
 class OverlayPlayPauseButton;
 class OverlayProgressBar;
+class OverlayReloadButton;
 class OverlayShortLabel;
 class OverlayShortLabelFloating;
 class OverlayVolumeBar;
@@ -17,8 +18,9 @@ class OverlayVolumeButton;
 class OverlayWidget;
 
 // The controls drawn over a video: title and close button, information line, volume bar, and a
-// bottom bar with play/pause, time, progress and mute. Its signals carry what the user chose; its
-// slots show what the player reports.
+// bottom bar with play/pause, time, progress and mute; in status mode (loading or failed) only the
+// title bar, with a reload button. Its signals carry what the user chose; its slots show what the
+// player reports.
 class OverlayBlock : public QWidget {
   Q_OBJECT
  public:
@@ -48,8 +50,11 @@ class OverlayBlock : public QWidget {
   OverlayPlayPauseButton* play_pause_button() const { return play_pause_button_; }
   OverlayExitButton* exit_button() const { return exit_button_; }
   OverlayVolumeButton* volume_button() const { return volume_button_; }
+  OverlayReloadButton* reload_button() const { return reload_button_; }
+  // The volume bar and the bottom bar, which a block without a playing video hides.
+  QWidget* player_controls() const { return player_controls_; }
   // Every control that paints itself, in one list.
-  const std::array<OverlayWidget*, 10>& painted_controls() const { return painted_controls_; }
+  const std::array<OverlayWidget*, 11>& painted_controls() const { return painted_controls_; }
 
  Q_SIGNALS:
   void set_vid_pos(double fraction);
@@ -57,6 +62,7 @@ class OverlayBlock : public QWidget {
   void exit_clicked();
   void play_pause_clicked();
   void mute_unmute_clicked();
+  void reload_clicked();
 
  public Q_SLOTS:
   // A length of -1 means a live stream: elapsed time only, no progress bar.
@@ -75,6 +81,8 @@ class OverlayBlock : public QWidget {
   void set_volume_position(double fraction);
   void set_is_active(bool is_active);
   void set_volume_button_visible(bool is_visible);
+  // A block that is loading or has failed shows only its title bar, with reload beside close.
+  void set_status_mode(bool is_status);
 
  protected:
   // Opaque kinds cannot blend, so they draw at full opacity.
@@ -100,7 +108,9 @@ class OverlayBlock : public QWidget {
   OverlayPlayPauseButton* play_pause_button_;
   OverlayExitButton* exit_button_;
   OverlayVolumeButton* volume_button_;
-  std::array<OverlayWidget*, 10> painted_controls_;
+  OverlayReloadButton* reload_button_;
+  QWidget* player_controls_ = nullptr;
+  std::array<OverlayWidget*, 11> painted_controls_;
   double opacity_ = OPACITY;
   QTimer info_timer_;
 };

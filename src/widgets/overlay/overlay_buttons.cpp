@@ -15,6 +15,9 @@ constexpr int CROSS_PEN = 4;
 constexpr int SPINNER_PEN = 4;
 constexpr int SPINNER_GAP_PEN = 2;
 constexpr int SPINNER_GAP_DEGREES = 90;
+constexpr int RELOAD_PEN = 3;
+constexpr int RELOAD_ARC_DEGREES = 270;
+constexpr int RELOAD_HEAD = 4;
 constexpr int FULL_TURN_DEGREES = 360;
 // Qt measures arcs in sixteenths of a degree.
 constexpr int ARC_UNITS = 16;
@@ -159,6 +162,22 @@ void OverlayExitButton::icon(const QRect& rect, QPainter& painter, const QColor&
 }
 
 void OverlayExitButton::icon_off(const QRect&, QPainter&, const QColor&, const QColor&) const {}
+
+void OverlayReloadButton::icon(const QRect& rect, QPainter& painter, const QColor& foreground, const QColor&) const {
+  const QRectF circle = QRectF(rect).adjusted(ICON_MARGIN + 1, ICON_MARGIN + 1, -ICON_MARGIN - 1, -ICON_MARGIN - 1);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(foreground, RELOAD_PEN, Qt::SolidLine, Qt::FlatCap));
+  // Three quarters of a circle from the top, clockwise, ending in an arrow head at the top.
+  painter.drawArc(circle, 90 * ARC_UNITS, -RELOAD_ARC_DEGREES * ARC_UNITS);
+  const QPointF end(circle.center().x(), circle.top());
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(foreground);
+  painter.drawPolygon(QPolygonF({end + QPointF(RELOAD_HEAD, 0), end + QPointF(-RELOAD_HEAD / 2.0, -RELOAD_HEAD),
+                                 end + QPointF(-RELOAD_HEAD / 2.0, RELOAD_HEAD)}));
+}
+
+void OverlayReloadButton::icon_off(const QRect&, QPainter&, const QColor&, const QColor&) const {}
 
 void OverlayVolumeButton::icon(const QRect& rect, QPainter& painter, const QColor& foreground, const QColor&) const {
   constexpr int bar_x = 14;

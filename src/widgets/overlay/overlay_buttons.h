@@ -84,6 +84,18 @@ class OverlayExitButton : public OverlayButton {
                 const QColor& background) const override;
 };
 
+// Loads the video again: a circling arrow; nothing when off.
+class OverlayReloadButton : public OverlayButton {
+  Q_OBJECT
+ public:
+  using OverlayButton::OverlayButton;
+
+ protected:
+  void icon(const QRect& rect, QPainter& painter, const QColor& foreground, const QColor& background) const override;
+  void icon_off(const QRect& rect, QPainter& painter, const QColor& foreground,
+                const QColor& background) const override;
+};
+
 // Off while muted: the speaker loses its sound bar.
 class OverlayVolumeButton : public OverlayButton {
   Q_OBJECT

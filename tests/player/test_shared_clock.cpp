@@ -1,0 +1,159 @@
+// The shared clock and the audio focus over real blocks on the dummy back-end, whose players
+// answer at once and report their time every 40 ms.
+#include "player_fixture.h"
+#include "player/managers/active_block_manager.h"
+#include "widgets/video_frame_vlc.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct StepTest : PlayerFixture {
+  void SetUp() override {
+    add_loaded(3);
+    command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PLAY_IN_STEP)});
+  }
+  const SharedClock& clock() const { return blocks_manager()->shared_clock(); }
+  VideoBlock* block(int i) const { return blocks().at(i); }
+  // The dummy's own frame time.
+  qint64 frame_ms() const { return block(0)->video_driver()->get_ms_per_frame(); }
+  bool all_paused(bool is_paused) const {
+    for (VideoBlock* b : blocks())
+      if (b->video_params()->is_paused != is_paused) return false;
+    return true;
+  }
+  // Whether each block's time minus its offset is within the bound of the first one's.
+  bool in_step(qint64 bound_ms) const {
+    const qint64 first = block(0)->time() - block(0)->video_params()->sync_offset_ms;
+    for (VideoBlock* b : blocks())
+      if (std::abs(b->time() - b->video_params()->sync_offset_ms - first) > bound_ms) return false;
+    return true;
+  }
+};
+
+TEST_F(StepTest, APauseOrPlayOnAnyCellReachesAllAndTheClocksOwnRequestsAreNotTakenForTheUsers) {
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !clock().is_paused() && all_paused(false); }, 5000));
+  block(1)->play_pause();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return clock().is_paused() && all_paused(true); }, 5000));
+  // The clock's own pause requests were answered: it stays paused.
+  QTest::qWait(3 * SharedClock::TICK_MS);
+  EXPECT_TRUE(clock().is_paused());
+  EXPECT_TRUE(all_paused(true));
+  block(2)->play_pause();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !clock().is_paused() && all_paused(false); }, 5000));
+}
+
+TEST_F(StepTest, ASeekOnOneCellMovesAllToTheirOffsetsAndTheClockFollows) {
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
+  block(1)->set_sync_offset(1500);
+  block(2)->set_sync_offset(-200);
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PLAY_IN_STEP)});
+  block(0)->manual_seek("seek", {qint64(30'000)});
+  EXPECT_NEAR(clock().now_ms(), 30'000, 500);
+  EXPECT_NEAR(block(1)->time(), 31'500, 500);
+  EXPECT_NEAR(block(2)->time(), 29'800, 500);
+  // On the cell with an offset, the clock takes the offset off.
+  block(1)->manual_seek("seek", {qint64(61'500)});
+  EXPECT_NEAR(clock().now_ms(), 60'000, 500);
+  EXPECT_NEAR(block(0)->time(), 60'000, 500);
+  EXPECT_NEAR(block(2)->time(), 59'800, 500);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(100); }, 5000));
+}
+
+TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErrorShown) {
+  // The dummy reports its time in steps of its frame: in step is within one of them.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()) && clock().error_ms(block(2)).has_value(); }, 5000));
+  VideoFrameVLC* frame = block(2)->video_driver();
+  QSignalSpy info(block(2), &VideoBlock::info_change);
+  // The largest error the cell's information line showed.
+  const auto shown_error = [&info] {
+    int largest = 0;
+    for (const QList<QVariant>& text : info) {
+      const QRegularExpressionMatch m = QRegularExpression("error: \\+(\\d+) ms").match(text.at(0).toString());
+      if (m.hasMatch()) largest = std::max(largest, m.captured(1).toInt());
+    }
+    return largest;
+  };
+  frame->set_time(block(2)->time() + 800);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > 600; }, 5000)) << shown_error();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()); }, 5000)) << block(2)->time() - block(0)->time();
+
+  // The dummy player ignores speed: a small error stays, and the cell keeps showing it.
+  info.clear();
+  frame->set_time(block(2)->time() + 180);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > frame_ms() / 2; }, 5000)) << shown_error();
+  EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +")) << info.last().at(0).toString().toStdString();
+  EXPECT_GT(clock().error_ms(block(2)).value_or(0), frame_ms() / 2);
+}
+
+TEST_F(StepTest, AFrameStepMovesEveryCellOneFrameOfItsOwnAndAlignHereMakesTheirPicturesTimeZero) {
+  block(0)->play_pause();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return all_paused(true); }, 5000));
+  QTest::qWait(3 * SharedClock::TICK_MS);
+  QList<qint64> before;
+  for (VideoBlock* b : blocks()) before << b->time();
+  block(0)->manual_seek("next_frame");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(block(i)->time(), before[i] + frame_ms()) << i;
+  EXPECT_NEAR(clock().now_ms(), block(0)->time(), 1);
+
+  block(1)->seek(block(1)->time() + 2'000);
+  command("align_here");
+  EXPECT_EQ(clock().now_ms(), 0);
+  for (VideoBlock* b : blocks()) EXPECT_EQ(b->video_params()->sync_offset_ms, b->time());
+  EXPECT_EQ(block(1)->video_params()->sync_offset_ms - block(0)->video_params()->sync_offset_ms, 2'000);
+}
+
+TEST_F(StepTest, OffsetKeysActOnTheCellUnderThePointer) {
+  point_at(block(1));
+  ASSERT_EQ(player->context().active_block(), block(1));
+  ASSERT_TRUE(command("is_play_in_step").toBool());
+  command("shift_sync_offset", {100});
+  command("shift_sync_offset_frames", {-1});
+  EXPECT_EQ(block(1)->video_params()->sync_offset_ms, 100 - frame_ms());
+  EXPECT_EQ(block(0)->video_params()->sync_offset_ms, 0);
+  // Bounded, like the field a playlist holds.
+  command("shift_sync_offset", {MAX_SYNC_OFFSET_MS * 3});
+  EXPECT_EQ(block(1)->video_params()->sync_offset_ms, MAX_SYNC_OFFSET_MS);
+}
+
+TEST_F(StepTest, TheSoundFollowsThePointerOrTheChosenCellAndTheCellsOwnMuteStays) {
+  for (int i = 0; i < 3; ++i) block(i)->set_muted(i == 2);
+  const AudioFocus& focus = blocks_manager()->audio_focus();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(focus.is_audible(block(i)), i != 2) << i;
+
+  command("set_audio_follows", {QVariant::fromValue(AudioFocusMode::POINTER)});
+  EXPECT_EQ(Settings::instance().value<AudioFocusMode>("playlist/audio_follows"), AudioFocusMode::POINTER);
+  point_at(block(1));
+  EXPECT_TRUE(command("is_audio_follows_set_to", {QVariant::fromValue(AudioFocusMode::POINTER)}).toBool());
+  EXPECT_FALSE(focus.is_audible(block(0)));
+  EXPECT_TRUE(focus.is_audible(block(1)));
+  // Under the pointer but muted by its own flag: nothing is heard, and the flag is untouched.
+  point_at(block(2));
+  EXPECT_FALSE(focus.is_audible(block(1)));
+  EXPECT_FALSE(focus.is_audible(block(2)));
+  EXPECT_TRUE(block(2)->video_params()->is_muted);
+  EXPECT_FALSE(block(0)->video_params()->is_muted);
+
+  command("set_audio_follows", {QVariant::fromValue(AudioFocusMode::CHOSEN)});
+  EXPECT_TRUE(focus.is_audible(block(0))) << "the first cell is heard until one is chosen";
+  point_at(block(1));
+  command("choose_audio_cell");
+  point_at(block(0));
+  EXPECT_TRUE(focus.is_audible(block(1)));
+  EXPECT_FALSE(focus.is_audible(block(0)));
+  // Single mode gives its cell the sound, and leaving it gives it back to the chosen one.
+  command("toggle_single_video");
+  EXPECT_TRUE(focus.is_audible(block(0)));
+  EXPECT_FALSE(focus.is_audible(block(1)));
+  command("toggle_single_video");
+  EXPECT_TRUE(focus.is_audible(block(1)));
+
+  command("set_audio_follows", {QVariant::fromValue(AudioFocusMode::ALL)});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(focus.is_audible(block(i)), i != 2) << i;
+}
+
+}  // namespace
