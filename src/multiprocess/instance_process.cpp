@@ -34,6 +34,7 @@ InstanceProcess::InstanceProcess(WorkerParams params, WorkerEnds ends)
   if (!ends_.state) ends_.state = WorkerSharedState::create();
   cmd_register(QStringLiteral("new_player"), this, &InstanceProcess::handle_new_player);
   cmd_register(QStringLiteral("set_log_level"), this, &InstanceProcess::set_log_level);
+  cmd_register(QStringLiteral("ping"), this, &InstanceProcess::answer_ping);
 }
 
 InstanceProcess::~InstanceProcess() {
@@ -115,6 +116,13 @@ void InstanceProcess::tell_process_ended(const ChannelPair& pipe) const {
 }
 
 void InstanceProcess::request_set_log_level(int level) { cmd_send_self(QStringLiteral("set_log_level"), level); }
+
+void InstanceProcess::request_ping() { cmd_send_self(QStringLiteral("ping")); }
+
+void InstanceProcess::answer_ping() {
+  // From the worker's main loop: it answers only while that loop turns.
+  send_message(ends_.pm_callback_pipe, QStringLiteral("pong"), {params_.id});
+}
 
 int InstanceProcess::run() {
   init_app_env_id();

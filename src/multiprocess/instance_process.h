@@ -61,6 +61,8 @@ class InstanceProcess : public CommandLoop {
   // every player not cleaned up yet (and of any placed from now on) gets PROCESS_ENDED_MESSAGE.
   void process_ended();
   void request_set_log_level(int level);
+  // Asks the worker for a sign of life: it answers "pong" (its id) to the process manager.
+  void request_ping();
 
   // Worker side.
 
@@ -90,6 +92,7 @@ class InstanceProcess : public CommandLoop {
   void cleanup();
   void handle_new_player(const QString& player_id, const QVariantMap& init_data, const ChannelPair& pipe);
   void tell_process_ended(const ChannelPair& pipe) const;
+  void answer_ping();
 
   WorkerParams params_;
   WorkerEnds ends_;

@@ -36,18 +36,24 @@ ProcessManager::ProcessManager(QString worker_class, QString executable, QObject
       players_per_instance_(qBound(
           1, Settings::instance().value<int>(QStringLiteral("player/video_driver_players")), MAX_PLAYERS_PER_INSTANCE)),
       log_listener_(ChannelPair::create()),
-      watcher_([this](const QString& worker_id) { report_ended(worker_id); }) {
+      watcher_([this](const QString& worker_id) { report_ended(worker_id); }),
+      heartbeat_(std::chrono::seconds(
+                     std::max(1, Settings::instance().value<int>(QStringLiteral("player/stall_timeout")))),
+                 [this] { return active_instances(); }) {
   // Blocks and locks that workers of an interface that died could not remove.
   if (const int removed = shared_names::remove_orphans())
     cmd_log().debug(QStringLiteral("Removed %1 shared memory names left behind").arg(removed));
   cmd_register(QStringLiteral("crash_all"), this, &ProcessManager::crash_all);
   cmd_register(QStringLiteral("cleanup_instance"), this, &ProcessManager::cleanup_instance);
   cmd_register(QStringLiteral("instance_ended"), this, &ProcessManager::instance_ended);
+  cmd_register(QStringLiteral("pong"), this, &ProcessManager::pong);
   cmd_loop_start_thread();
   log_listener_.start();
+  heartbeat_.start();
 }
 
 ProcessManager::~ProcessManager() {
+  heartbeat_.stop();
   watcher_.stop();
   std::vector<std::shared_ptr<InstanceProcess>> instances;
   {
@@ -105,7 +111,8 @@ void ProcessManager::set_log_level(int level) {
 void ProcessManager::cleanup() {
   if (is_cleaned_up_) return;
   is_cleaned_up_ = true;
-  // Workers end now on purpose; none of them counts as dead.
+  // Workers end now on purpose; none of them counts as dead, or hung.
+  heartbeat_.stop();
   watcher_.stop();
   cmd_log().debug(QStringLiteral("Waiting for processes to shut down..."));
   std::vector<std::shared_ptr<InstanceProcess>> remaining;
@@ -188,6 +195,8 @@ void ProcessManager::instance_ended(const QString& worker_id) {
   const std::lock_guard<std::mutex> lock(instances_mutex_);
   if (instances_.empty() && dying_instances_.empty()) all_ended_.notify_all();
 }
+
+void ProcessManager::pong(const QString& worker_id) { heartbeat_.answered(worker_id); }
 
 void ProcessManager::report_ended(const QString& worker_id) {
   try {

@@ -4,6 +4,7 @@
 #include "multiprocess/instance_process.h"
 #include "multiprocess/log_queue.h"
 #include "multiprocess/player_instance.h"
+#include "multiprocess/worker_heartbeat.h"
 #include "multiprocess/worker_watcher.h"
 
 #include <QObject>
@@ -59,6 +60,8 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
   // From the watcher: the worker's process ended. Unless it announced its end before, it died:
   // it is dropped at once and the drivers of its players are told.
   void instance_ended(const QString& worker_id);
+  // A worker's answer to the heartbeat.
+  void pong(const QString& worker_id);
 
  Q_SIGNALS:
   // A worker or a player failed; every worker is terminated already.
@@ -92,6 +95,8 @@ class ProcessManager : public QObject, public CommandLoopThreaded {
 
   QueueListenerRoot log_listener_;
   WorkerWatcher watcher_;
+  // Kills a worker that stops answering for "player/stall_timeout" seconds.
+  WorkerHeartbeat heartbeat_;
   bool is_cleaned_up_ = false;
   // Manager loop thread: every worker is being terminated on purpose.
   bool is_crashed_ = false;

@@ -9,6 +9,8 @@
 #include "utils/qt_helpers.h"
 #include "utils/url_redaction.h"
 #include "vlc_player/vlc_options.h"
+#include "vlc_player/player_texts.h"
+#include "widgets/cell_health.h"
 #include "widgets/overlay/overlay_block.h"
 #include "widgets/overlay/overlay_block_floating.h"
 #include "widgets/overlay/overlay_fake_invisible.h"
@@ -52,9 +54,8 @@ VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory ma
   connect(&in_progress_timer_, &QTimer::timeout, this, &VideoBlock::is_in_progress_change);
   reload_timer_.setInterval(0);
   connect(&reload_timer_, &QTimer::timeout, this, &VideoBlock::reload);
-  process_restart_timer_.setSingleShot(true);
-  process_restart_timer_.setInterval(PROCESS_RESTART_DELAY_MS);
-  connect(&process_restart_timer_, &QTimer::timeout, this, &VideoBlock::reload);
+  health_ = new CellHealth(*this);
+  connect(this, &VideoBlock::time_change, health_, &CellHealth::moved);
 
   url_resolver_ = this->make_resolver();
   video_driver_ = make_driver();
@@ -80,7 +81,10 @@ VideoURLResolver* VideoBlock::make_resolver() {
 }
 
 VideoFrameVLC* VideoBlock::make_driver() {
-  VideoFrameVLC* driver = video_driver_cls_(get_vlc_options(video_params_ ? &*video_params_ : nullptr), this);
+  QStringList options = get_vlc_options(video_params_ ? &*video_params_ : nullptr);
+  // Harmless, and unlike any other cell's options: the player gets a worker of its own.
+  if (health_ && health_->is_isolated()) options.append(QStringLiteral("--meta-title=isolated-") + id_);
+  VideoFrameVLC* driver = video_driver_cls_(options, this);
   connect(driver, &VideoFrameVLC::video_ready, this, &VideoBlock::load_video_finish);
   connect(driver, &VideoFrameVLC::time_changed, this, &VideoBlock::time_changed);
   connect(driver, &VideoFrameVLC::playback_status_changed, this, &VideoBlock::playback_status_changed);
@@ -256,6 +260,7 @@ void VideoBlock::load_video_finish() {
   show_overlay();
   if (video_params_->is_paused) seek(video_params_->current_position);
   video_driver_->adjust_view();
+  health_->loaded();
 }
 
 void VideoBlock::reset() {
@@ -286,9 +291,8 @@ void VideoBlock::replace_resolver() {
 }
 
 void VideoBlock::reload() {
-  // A reload asked for meanwhile replaces a pending restart.
-  process_restart_timer_.stop();
   if (!video_params_) return;
+  health_->loading();
   is_live_ = false;
   streams_ = Streams();
   title_.reset();
@@ -339,11 +343,11 @@ void VideoBlock::update_status(const QString& status, int percent) {
 
 void VideoBlock::video_driver_error(const QString& error_text) {
   show_status_text(QCoreApplication::translate("Video Error", error_text.toUtf8().constData()));
+  if (error_text == QLatin1String(player_error::PROCESS_ENDED)) health_->note_worker_death();
   if (video_params_ && video_params_->uri.is_url())
     network_error();
   else
     error();
-  restart_after_process_end(error_text);
 }
 
 void VideoBlock::error() { show_failure(QStringLiteral("error")); }
@@ -355,6 +359,7 @@ void VideoBlock::show_failure(const QString& icon) {
   set_status(icon);
   is_failed_ = true;
   show_status_text(status_text_);
+  health_->failed(status_text_);
 }
 
 void VideoBlock::crash(const QString& traceback) { crash_with(PlayerException(traceback.toStdString())); }
@@ -379,6 +384,7 @@ void VideoBlock::close(bool notify) {
 void VideoBlock::close_silently() { close(false); }
 
 void VideoBlock::closeEvent(QCloseEvent* event) {
+  health_->stop();
   cleanup();
   event->accept();
 }

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <optional>
 
+class CellHealth;
 class OverlayBlock;
 class QStackedLayout;
 class VideoFrameVLC;
@@ -49,10 +50,6 @@ class VideoBlock : public QWidget {
   static constexpr double SCALE_STEP = 0.1;
   static constexpr double VOLUME_STEP = 0.05;
   static constexpr int MAX_AUTO_RELOAD_TIMER_MIN = 1000;
-  // A block whose player's process died reloads once after this long; a second death within
-  // the window leaves it in its error state.
-  static constexpr int PROCESS_RESTART_DELAY_MS = 1000;
-  static constexpr std::chrono::seconds PROCESS_RESTART_WINDOW{30};
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
   // The back-end is the context's "video_driver" factory at this moment; every reset makes a new
@@ -96,8 +93,13 @@ class VideoBlock : public QWidget {
   // The file name or the URL, without user information; empty before the first record.
   QString name_for_user() const;
   bool is_under_cursor() const;
-  // What the once-within-the-window rule reads the time from.
-  void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
+  // Whether the cell plays as it should, and its recovery.
+  CellHealth* health() const { return health_; }
+  // What the health's worker-death window reads the time from.
+  void set_restart_clock(Clock clock);
+  // A recovery's try: reloads the record, resolving a web page again only when asked (or when no
+  // stream is known); otherwise plays the stream it had again (video_block_restart.cpp).
+  void try_again(bool resolve_again);
   // Whether every guard holds; every operation also needs a record.
   bool can_run(std::initializer_list<BlockGuard> guards) const;
 
@@ -254,8 +256,6 @@ class VideoBlock : public QWidget {
   // The title bar over the status display: shown under the pointer, or always when overlays stay.
   void show_status_overlay();
   void warning(const QString& message);
-  // After an error: reloads a block whose player's process died (video_block_restart.cpp).
-  void restart_after_process_end(const QString& error_text);
 
   Context& ctx_;
   Logger log_;
@@ -284,8 +284,6 @@ class VideoBlock : public QWidget {
   QTimer overlay_hide_timer_;
   QTimer in_progress_timer_;
   QTimer reload_timer_;
-  // Brings a block whose player's process died back, a moment after its error showed.
-  QTimer process_restart_timer_;
-  Clock restart_clock_ = &std::chrono::steady_clock::now;
-  std::optional<std::chrono::steady_clock::time_point> last_process_restart_;
+  // A child: watched while the block lives.
+  CellHealth* health_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "params/constants.h"
 #include "player/context.h"
 #include "settings/settings.h"
+#include "widgets/cell_health.h"
 #include "widgets/overlay/overlay_block.h"
 
 #include <QCursor>
@@ -93,6 +94,8 @@ void VideoBlock::mousePressEvent(QMouseEvent* event) {
 void VideoBlock::mouseReleaseEvent(QMouseEvent* event) {
   // The window still needs the release for drag and drop and the active block.
   event->ignore();
+  // A cell that waits to reconnect tries at once.
+  if (event->button() == Qt::LeftButton && health_->try_now()) return;
   if (!can_run({Guard::Initialized})) return;
   if (ctx_.is_disable_click_pause) return;
   if (event->button() == Qt::LeftButton) play_pause();

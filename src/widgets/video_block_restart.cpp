@@ -1,17 +1,17 @@
-// A block whose player's process died comes back once on its own.
+// A recovery's try of a block that failed or stalled (its health decides when).
 #include "widgets/video_block.h"
 
-#include "vlc_player/player_texts.h"
+#include "widgets/cell_health.h"
 
-void VideoBlock::restart_after_process_end(const QString& error_text) {
-  if (error_text != QLatin1String(player_error::PROCESS_ENDED)) return;
-  const auto now = restart_clock_();
-  if (last_process_restart_ && now - *last_process_restart_ < PROCESS_RESTART_WINDOW) {
-    log_.warning(id_ + QStringLiteral(": player process ended again, not restarting"));
+void VideoBlock::set_restart_clock(Clock clock) { health_->set_clock(std::move(clock)); }
+
+void VideoBlock::try_again(bool resolve_again) {
+  if (!video_params_) return;
+  if (resolve_again || streams_.is_empty()) {
+    reload();
     return;
   }
-  last_process_restart_ = now;
-  log_.info(id_ + QStringLiteral(": player process ended, restarting"));
-  // Later, so the error shows meanwhile.
-  process_restart_timer_.start();
+  // The stream it played, from where the record stands (a live stream from its live edge).
+  reset();
+  load_stream_quality(video_params_->stream_quality);
 }

@@ -64,10 +64,14 @@ bool parse_range(const QByteArray& range, qint64 size, qint64& first, qint64& la
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(quint16 port) {
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // On every server, so that the connections it leaves in their closing states let a later one take its port.
+  const int reuse = 1;
+  if (listen_fd_ >= 0) ::setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
+  address.sin_port = htons(port);
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof(address);
   if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
@@ -97,12 +101,23 @@ QString LocalHttpServer::url(const QString& path) const {
 
 void LocalHttpServer::serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                                  bool send_length) {
+  add_route(path, file_route(local_file, content_type, send_length, 0));
+}
+
+void LocalHttpServer::serve_file_paced(const QString& path, const QString& local_file, const QByteArray& content_type,
+                                       qint64 bytes_per_second) {
+  add_route(path, file_route(local_file, content_type, true, bytes_per_second));
+}
+
+LocalHttpServer::Route LocalHttpServer::file_route(const QString& local_file, const QByteArray& content_type,
+                                                   bool send_length, qint64 bytes_per_second) {
   Route route;
   route.kind = Route::Kind::File;
   route.local_file = local_file;
   route.content_type = content_type;
   route.send_length = send_length;
-  add_route(path, route);
+  route.bytes_per_second = bytes_per_second;
+  return route;
 }
 
 void LocalHttpServer::serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type,
@@ -315,7 +330,18 @@ bool LocalHttpServer::answer(int client, const Request& request, const Route& ro
   if (!send_all(client, head.constData(), head.size())) return false;
   if (request.method == QStringLiteral("HEAD")) return keeps_connection;
   if (route.kind == Route::Kind::Chunked) return send_chunked(client, body) && keeps_connection;
+  if (route.bytes_per_second > 0)
+    return send_paced(client, body.constData() + first, last - first + 1, route.bytes_per_second) && keeps_connection;
   return send_all(client, body.constData() + first, last - first + 1) && keeps_connection;
+}
+
+bool LocalHttpServer::send_paced(int client, const char* data, qint64 size, qint64 bytes_per_second) const {
+  const qint64 piece = std::max<qint64>(1, bytes_per_second / 10);
+  for (qint64 sent = 0; sent < size; sent += piece) {
+    if (is_stopping_ || !send_all(client, data + sent, std::min(piece, size - sent))) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
 void LocalHttpServer::send_endless(int client) const {

@@ -29,7 +29,10 @@ class LocalHttpServer {
     QMap<QString, QString> headers;  // names lower-cased; repeated ones joined with ", "
   };
 
-  LocalHttpServer();
+  // Port 0 takes a free one; another port is taken again even just after a server on it ended, as
+  // a restarted server does.
+  explicit LocalHttpServer(quint16 port = 0);
+  // Stops at once: listening ends and every open connection is cut, as when a server is killed.
   ~LocalHttpServer();
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -41,6 +44,10 @@ class LocalHttpServer {
   // `send_length` false leaves out Content-Length and ranges, as live sources do.
   void serve_file(const QString& path, const QString& local_file, const QByteArray& content_type,
                   bool send_length = true);
+  // A file with ranges, its body sent at about `bytes_per_second`, as a server farther away does:
+  // a player then holds only a little of it ahead.
+  void serve_file_paced(const QString& path, const QString& local_file, const QByteArray& content_type,
+                        qint64 bytes_per_second);
   // `headers` are sent as given, after the server's own.
   void serve_text(const QString& path, const QByteArray& body, const QByteArray& content_type, int status = 200,
                   const RawHeaders& headers = {});
@@ -106,6 +113,8 @@ class LocalHttpServer {
     QByteArray content_type;
     int status = 200;
     bool send_length = true;
+    // 0: as fast as the client reads.
+    qint64 bytes_per_second = 0;
     QByteArray location;
     RawHeaders headers;
   };
@@ -121,6 +130,8 @@ class LocalHttpServer {
   };
   std::vector<PathRequirement> path_requirements_;
 
+  static Route file_route(const QString& local_file, const QByteArray& content_type, bool send_length,
+                          qint64 bytes_per_second);
   // The route a request gets, under the lock.
   Route route_for(const Request& request) const;
   void add_route(const QString& path, const Route& route);
@@ -132,6 +143,8 @@ class LocalHttpServer {
   // Whether the connection may take another request.
   bool answer(int client, const Request& request, const Route& route);
   void send_endless(int client) const;
+  // Tenths of the rate every tenth of a second, until the server stops.
+  bool send_paced(int client, const char* data, qint64 size, qint64 bytes_per_second) const;
   void send_command_output(int client, const QByteArray& command);
   // Until the client gives up or the server stops.
   void hold(int client) const;

@@ -247,3 +247,63 @@ TEST(HlsDecrypt, TheIVIsTheAttributeOrElseTheMediaSequenceNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A live upstream of one-second segments that fails some fetches of its segments with an HTTP
+// error: `failures` of them in a row for each segment named in it.
+class FlakyUpstream {
+ public:
+  FlakyUpstream(std::vector<QByteArray> playlists, std::map<QString, int> failures)
+      : upstream_(std::move(playlists)), failures_(std::move(failures)) {}
+
+  HlsLiveReader::Fetch fetch() {
+    return [this, inner = upstream_.fetch()](const QString& url, const std::optional<ByteRange>& range) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        int& left = failures_[url.mid(DIR.size())];
+        if (left > 0) {
+          --left;
+          throw HttpRequestError(url, QStringLiteral("HTTP 502"), 502);
+        }
+      }
+      return inner(url, range);
+    };
+  }
+  QStringList log() { return upstream_.log(); }
+
+ private:
+  FakeUpstream upstream_;
+  std::mutex mutex_;
+  std::map<QString, int> failures_;
+};
+
+TEST(HlsLiveReader, ASegmentThatFailsOnceIsAskedForAgainAndOneThatFailsTwiceEndsTheStream) {
+  FlakyUpstream once({playlist(1, {"a", "b", "c"}, true)}, {{"b", 1}});
+  HlsLiveReader recovered(PLAYLIST, once.fetch(), nullptr);
+  EXPECT_EQ(read_all(recovered), "a;b;c;");
+  EXPECT_EQ(once.log(), QStringList({"index.m3u8", "a", "b", "c"})) << "the failed fetch never reached upstream";
+
+  FlakyUpstream twice({playlist(1, {"a", "b", "c"}, true)}, {{"b", 2}});
+  HlsLiveReader failed(PLAYLIST, twice.fetch(), nullptr);
+  EXPECT_EQ(failed.read(100), "a;");
+  EXPECT_THROW(failed.read(100), HttpRequestError);
+}
+
+// The same live playlist again and again: after three reload intervals without a new segment the
+// stream ends with PlaylistStalled; one that moves on slowly but within them plays on.
+TEST(HlsLiveReader, ALivePlaylistThatStopsAdvancingEndsTheStream) {
+  FakeUpstream frozen({playlist(1, {"a", "b"})});
+  HlsLiveReader reader(PLAYLIST, frozen.fetch(), nullptr);
+  EXPECT_EQ(reader.read(100), "a;");
+  EXPECT_EQ(reader.read(100), "b;");
+  EXPECT_THROW(reader.read(100), PlaylistStalled);
+  EXPECT_EQ(frozen.log().count("index.m3u8"), HlsLiveReader::STALE_RELOADS + 1);
+
+  FakeUpstream slow({playlist(1, {"a"}), playlist(1, {"a"}), playlist(1, {"a", "b"}), playlist(1, {"a", "b"}),
+                     playlist(1, {"a", "b", "c"}, true)});
+  HlsLiveReader moving(PLAYLIST, slow.fetch(), nullptr);
+  EXPECT_EQ(read_all(moving), "a;b;c;");
+}
+
+}  // namespace

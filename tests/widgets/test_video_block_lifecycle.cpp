@@ -403,11 +403,11 @@ TEST_F(VideoBlockLifeCycle, NativeWindowBackEndsGetAFloatingOverlayOfTheConfigur
   EXPECT_NE(qobject_cast<OverlayFakeInvisible*>(fake->overlay()), nullptr);
 }
 
-// A block whose player's process died shows why, then comes back once where it was; a second
-// death soon after leaves it in its error state (as any other error does), while a death long
-// after the first restart restarts it again. A witness block's restart, scheduled last, shows
-// when any earlier restart would have come.
-TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindow) {
+// A block whose player's process died shows why, then comes back where it was, each time after a
+// longer wait; the third death within a minute leaves its error, while its mates that died once
+// come back. A user's reload starts afresh. A witness block's restart, scheduled after the others,
+// shows when any earlier restart would have come.
+TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockUntilItsMediaKillsItsWorkerThreeTimesInAMinute) {
   Video video = local_video();
   video.rate = 2.0;
   VideoBlock* block = loaded_block(video);
@@ -423,8 +423,8 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindo
 
   die(block);
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(),
-            "Player process ended unexpectedly: " + block->video_params()->uri_name());
+  EXPECT_EQ(block->video_status()->status_text(), QString("Reconnecting in 1 s") + QChar(QChar::LineSeparator) +
+                                                     "Player process ended unexpectedly");
   ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 1; }, 10000)) << "no restart";
   EXPECT_TRUE(block->is_video_initialized());
   const auto input = loads.at(0).at(0).value<MediaInput>();
@@ -432,28 +432,37 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockOnceWithinTheWindo
   EXPECT_TRUE(input.video.is_paused);
   EXPECT_DOUBLE_EQ(input.video.rate, 2.0);
 
-  now += VideoBlock::PROCESS_RESTART_WINDOW - std::chrono::seconds(1);
+  now += std::chrono::seconds(20);
+  die(block);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 2; }, 10000)) << "no second restart";
+
+  now += std::chrono::seconds(20);
   die(block);
   Q_EMIT failed->video_driver()->error("Failed to load media");
   die(witness);
   ASSERT_TRUE(QTest::qWaitFor([&] { return witness_loads.count() == 1; }, 10000)) << "no witness restart";
-  EXPECT_EQ(loads.count(), 1) << "restarted twice within the window";
+  QTest::qWait(4500);
+  EXPECT_EQ(loads.count(), 2) << "restarted after its third death within a minute";
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(failed_loads.count(), 0) << "an ordinary error restarted";
+  EXPECT_EQ(block->video_status()->status_text(),
+            "Player process ended unexpectedly: " + block->video_params()->uri_name());
+  EXPECT_EQ(failed_loads.count(), 0) << "an ordinary error of a local file restarted";
 
-  now += std::chrono::seconds(2);
+  // The user reloads: a fresh start, and a death a minute later is restarted again.
+  block->reload();
+  EXPECT_EQ(loads.count(), 3);
+  now += std::chrono::seconds(61);
   die(block);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 2; }, 10000)) << "no restart after the window";
-  EXPECT_TRUE(block->is_video_initialized());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 4; }, 10000)) << "no restart after the window";
 
   // The user reloads before the restart comes: one reload, not two.
-  now += VideoBlock::PROCESS_RESTART_WINDOW + std::chrono::seconds(1);
+  now += std::chrono::seconds(1);
   die(block);
   die(witness);
   block->reload();
-  EXPECT_EQ(loads.count(), 3);
+  EXPECT_EQ(loads.count(), 5);
   ASSERT_TRUE(QTest::qWaitFor([&] { return witness_loads.count() == 2; }, 10000)) << "no witness restart";
-  EXPECT_EQ(loads.count(), 3) << "the pending restart reloaded again";
+  EXPECT_EQ(loads.count(), 5) << "the pending restart reloaded again";
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ void HlsLiveReader::follow_playlist() {
   // The key of the last encrypted segment: a key changes only when the playlist rotates it.
   QString key_uri;
   QByteArray key;
+  // The end of the newest playlist's sequence, and when it last moved on.
+  std::optional<qint64> known_end;
+  auto advanced_at = std::chrono::steady_clock::now();
   while (true) {
     const auto reloaded_at = std::chrono::steady_clock::now();
     const MediaPlaylist playlist = parse_media_playlist(fetch(playlist_url_, std::nullopt), playlist_url_);
@@ -116,6 +119,14 @@ void HlsLiveReader::follow_playlist() {
     const qint64 count = static_cast<qint64>(playlist.segments.size());
     if (first_sequence > std::numeric_limits<qint64>::max() - count)
       throw std::runtime_error("Media sequence number out of range in " + playlist_url_.toStdString());
+    if (!known_end || first_sequence + count > *known_end) {
+      known_end = first_sequence + count;
+      advanced_at = reloaded_at;
+    } else if (!playlist.is_endlist &&
+               reloaded_at - advanced_at >= STALE_RELOADS * reload_interval(playlist.target_duration)) {
+      throw PlaylistStalled("The live playlist brought no new segment for " +
+                            std::to_string(STALE_RELOADS * reload_interval(playlist.target_duration).count()) + " s");
+    }
 
     for (qint64 i = 0; i < count; ++i) {
       const qint64 sequence = first_sequence + i;
@@ -128,7 +139,9 @@ void HlsLiveReader::follow_playlist() {
         last_map = segment.map;
       }
       require_playable(segment.keys);
-      QByteArray data = fetch(segment.uri, ranges[static_cast<size_t>(i)]);
+      std::optional<QByteArray> fetched = fetch_segment(segment.uri, ranges[static_cast<size_t>(i)]);
+      if (!fetched) return;
+      QByteArray data = std::move(*fetched);
       if (const HlsKey* segment_key = identity_aes128_key(segment.keys)) {
         if (segment_key->uri != key_uri) {
           key = fetch_key(segment_key->uri);
@@ -148,6 +161,15 @@ void HlsLiveReader::follow_playlist() {
 QByteArray HlsLiveReader::fetch(const QString& url, const std::optional<ByteRange>& range) const {
   if (cancel_) cancel_->throw_if_cancelled();
   return fetch_(url, range);
+}
+
+std::optional<QByteArray> HlsLiveReader::fetch_segment(const QString& url, const std::optional<ByteRange>& range) {
+  try {
+    return fetch(url, range);
+  } catch (const HttpRequestError&) {
+    if (!wait_until(std::chrono::steady_clock::now() + SEGMENT_RETRY_DELAY)) return {};
+  }
+  return fetch(url, range);
 }
 
 QByteArray HlsLiveReader::fetch_key(const QString& url) const {

@@ -7,7 +7,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,9 +25,20 @@ class Cancellation;
 // fetches ahead into a buffer of at most 8 segments or 32 MiB. A segment's initialization map is
 // fetched when it changes and its bytes come just before the segment's. AES-128 segments are
 // decrypted with their key, fetched when it changes; a segment encrypted another way fails the
-// stream with UnplayableEncryption.
+// stream with UnplayableEncryption. A segment whose fetch fails is asked for once more after
+// SEGMENT_RETRY_DELAY; a live playlist that brings no new segment for STALE_RELOADS reload
+// intervals fails the stream with PlaylistStalled, so that its player ends at once instead of
+// waiting for pictures that never come.
+class PlaylistStalled : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class HlsLiveReader {
  public:
+  static constexpr std::chrono::milliseconds SEGMENT_RETRY_DELAY{500};
+  static constexpr int STALE_RELOADS = 3;
+
   // Fetches a whole body (playlist, map or segment) and throws on failure. A range always carries
   // its offset. Honours the reader's cancellation, ending with OperationCancelled.
   using Fetch = std::function<QByteArray(const QString& url, const std::optional<ByteRange>& range)>;
@@ -49,6 +62,8 @@ class HlsLiveReader {
   QByteArray fetch(const QString& url, const std::optional<ByteRange>& range) const;
   // A failure names no URI.
   QByteArray fetch_key(const QString& url) const;
+  // Once more after a short wait when the first fetch fails; none when the reader stops meanwhile.
+  std::optional<QByteArray> fetch_segment(const QString& url, const std::optional<ByteRange>& range);
   // False when the reader is stopping.
   bool wait_for_room();
   bool wait_until(std::chrono::steady_clock::time_point deadline);
