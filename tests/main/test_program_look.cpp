@@ -228,18 +228,27 @@ TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
   point_at({900, 200});
-  shell("xdotool sleep 0.3 click 3 sleep 0.5 key Down Down Down Down Down Down sleep 0.2 key Right");
-  QString submenu;
-  for (int i = 0; i < 50 && submenu.isEmpty(); ++i) {
-    const QStringList menus = other_windows();
-    if (menus.size() >= 2) submenu = menus.last();
-    QThread::msleep(100);
-  }
+  const auto windows_open = [this](int count) {
+    for (int i = 0; i < 100; ++i) {
+      const QStringList menus = other_windows();
+      if (menus.size() >= count) return menus.last();
+      QThread::msleep(100);
+    }
+    return QString();
+  };
+  shell("xdotool click 3");
+  ASSERT_FALSE(windows_open(1).isEmpty()) << "the cell's menu did not open";
+  shell("xdotool key Down Down Down Down Down Down Right");
+  const QString submenu = windows_open(2);
   ASSERT_FALSE(submenu.isEmpty()) << "the Grid submenu did not open";
-  QThread::msleep(300);
-  const QImage grid_menu = shot_of(submenu, "grid-menu.png");
-  // Of its six entries two are checked: Rows First (the default mode) and Fit Cells (on).
-  EXPECT_EQ(check_marks(grid_menu), 2);
+  // Of its six entries two are checked: Rows First (the default mode) and Fit Cells (on). The
+  // menu may still be painting its first frame: look until both marks show, or for long.
+  int marks = 0;
+  for (int i = 0; i < 50 && marks != 2; ++i) {
+    QThread::msleep(100);
+    marks = check_marks(shot_of(submenu, "grid-menu.png"));
+  }
+  EXPECT_EQ(marks, 2);
   shell("xdotool key Escape Escape");
   close_and_check_nothing_remains();
 }
