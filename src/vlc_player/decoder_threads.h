@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,5 +16,8 @@ inline constexpr double PIXELS_PER_THREAD = 20e6;
 
 // 0 (libVLC's own count) when the size or the rate is unknown.
 int for_picture(QSize size, std::optional<double> fps, int cores);
+
+// Whether the user's own libVLC options (as vlc_user_options gives them) set the count: it wins.
+bool set_by_user(const QStringList& user_options);
 
 }  // namespace decoder_threads

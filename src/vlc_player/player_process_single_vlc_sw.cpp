@@ -1,7 +1,9 @@
 #include "vlc_player/player_process_single_vlc_sw.h"
 
+#include "settings/settings.h"
 #include "vlc_player/decoder_threads.h"
 #include "vlc_player/player_texts.h"
+#include "vlc_player/vlc_user_options.h"
 
 #include <QThread>
 
@@ -88,6 +90,8 @@ void PlayerProcessSingleVLCSW::limit_decoder_threads(const VideoTrack& track) {
   const int threads = decoder_threads::for_picture(track.video_dimensions, track.fps, QThread::idealThreadCount());
   const std::shared_ptr<libvlc_media_t> vlc_media = current_vlc_media();
   if (threads <= 0 || !vlc_media) return;
+  const QString user_options = Settings::instance().sync_get(QStringLiteral("misc/vlc_options")).toString();
+  if (decoder_threads::set_by_user(vlc_user_options(user_options))) return;
   log().debug(QStringLiteral("Decoding with %1 threads").arg(threads));
   vlc().libvlc_media_add_option(vlc_media.get(),
                                 QStringLiteral(":avcodec-threads=%1").arg(threads).toUtf8().constData());

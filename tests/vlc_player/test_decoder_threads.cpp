@@ -29,4 +29,12 @@ TEST(DecoderThreads, OneThreadPerTwentyMillionPixelsASecondUpToLibVlcsOwnCount) 
         << c.size.width() << "x" << c.size.height() << " at " << c.fps.value_or(-1) << " fps on " << c.cores;
 }
 
+// A count in the user's own options wins over ours; other options that merely begin alike do not.
+TEST(DecoderThreads, TheUsersOwnCountWins) {
+  EXPECT_TRUE(decoder_threads::set_by_user({"--network-caching=3000", "--avcodec-threads=8"}));
+  EXPECT_TRUE(decoder_threads::set_by_user({"--avcodec-threads"}));
+  EXPECT_FALSE(decoder_threads::set_by_user({"--avcodec-threads-extra=1", "--avcodec-hw=none"}));
+  EXPECT_FALSE(decoder_threads::set_by_user({}));
+}
+
 }  // namespace

@@ -44,10 +44,6 @@ class ActiveBlockManager : public ManagerBase {
   void update_active_under_mouse();
   void update_active_reset();
 
- Q_SIGNALS:
-  // Another block, or none, is active now.
-  void active_block_changed();
-
  private:
   VideoBlocks& blocks() const;
   VideoBlock* block_under_mouse() const;
