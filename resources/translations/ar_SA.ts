@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>لا توجد صورة جديدة</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>جارٍ التهيئة</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>إعادة الاتصال خلال %1 ث</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>يمكن لهذه الشاشة عرض {COUNT} من مقاطع الفيديو في نوافذ أصلية؛ أما البقية فتُشغَّل عبر العارض البرمجي.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>ترسم واجهات العرض العتادية في نوافذ X11، وهذه الشاشة لا توفرها (شغّل البرنامج تحت X11 أو XWayland). تُشغَّل مقاطع الفيديو بواجهة العرض البرمجية.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Kein neues Bild</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Initialisierung</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Neue Verbindung in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Diese Anzeige kann {COUNT} Videos in nativen Fenstern zeigen; die übrigen laufen über das Software-Backend.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>Die Hardware-Backends zeichnen in X11-Fenster, die diese Anzeige nicht bietet (starten Sie das Programm unter X11 oder XWayland). Die Videos laufen über das Software-Backend.</translation>
     </message>
 </context>
 </TS>

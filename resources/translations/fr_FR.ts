@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR} : {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Aucune nouvelle image</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Initialisation</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Reconnexion dans %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Cet écran peut afficher {COUNT} vidéos dans des fenêtres natives ; les autres sont lues par le moteur logiciel.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>Les moteurs matériels dessinent dans des fenêtres X11, que cet affichage n&apos;offre pas (lancez le programme sous X11 ou XWayland). Les vidéos sont lues avec le moteur logiciel.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Nincs új kép</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Újracsatlakozás %1 mp múlva</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Ez a kijelző {COUNT} videót tud natív ablakban megjeleníteni; a többit a szoftveres megjelenítő játssza le.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>A hardveres megjelenítők X11-ablakokba rajzolnak, ezt a kijelző nem kínálja (indítsa a programot X11 vagy XWayland alatt). A videók a szoftveres megjelenítővel játszódnak le.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Nessuna nuova immagine</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Inizializzazione</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Riconnessione tra %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Questo schermo può mostrare {COUNT} video in finestre native; gli altri vengono riprodotti con il motore software.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>I motori hardware disegnano in finestre X11, che questo display non offre (avvia il programma sotto X11 o XWayland). I video vengono riprodotti con il motore software.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>新しい映像がありません</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>初期化中</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>%1 秒後に再接続</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>このディスプレイでネイティブウィンドウに表示できる動画は {COUNT} 本です。残りはソフトウェア描画で再生されます。</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>ハードウェア バックエンドは X11 ウィンドウに描画しますが、このディスプレイでは使えません（X11 または XWayland でプログラムを起動してください）。動画はソフトウェア バックエンドで再生されます。</translation>
     </message>
 </context>
 </TS>

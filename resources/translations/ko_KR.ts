@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>새 화면 없음</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>초기화 중</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>%1초 후 다시 연결</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>이 디스플레이는 네이티브 창에 동영상을 {COUNT}개까지 표시할 수 있습니다. 나머지는 소프트웨어 백엔드로 재생됩니다.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>하드웨어 백엔드는 X11 창에 그리지만 이 디스플레이는 X11 창을 제공하지 않습니다(X11 또는 XWayland에서 프로그램을 시작하세요). 동영상은 소프트웨어 백엔드로 재생됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Geen nieuw beeld</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Initialiseren</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Opnieuw verbinden over %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Dit scherm kan {COUNT} video&apos;s in eigen vensters tonen; de overige spelen af via de software-weergave.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>De hardware-backends tekenen in X11-vensters, die dit scherm niet biedt (start het programma onder X11 of XWayland). De video&apos;s spelen af via de software-backend.</translation>
     </message>
 </context>
 </TS>

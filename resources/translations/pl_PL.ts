@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Brak nowego obrazu</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Inicjalizacja</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Ponowne łączenie za %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Ten ekran może wyświetlić {COUNT} filmów w natywnych oknach; pozostałe są odtwarzane przez renderowanie programowe.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>Sprzętowe silniki rysują w oknach X11, których ten ekran nie oferuje (uruchom program pod X11 lub XWayland). Filmy są odtwarzane przez silnik programowy.</translation>
     </message>
 </context>
 </TS>

@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Nenhuma imagem nova</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Inicializando</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Reconectando em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Esta tela pode mostrar {COUNT} vídeos em janelas nativas; os demais são reproduzidos pelo renderizador por software.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>Os back-ends de hardware desenham em janelas X11, que esta tela não oferece (inicie o programa no X11 ou XWayland). Os vídeos são reproduzidos pelo back-end de software.</translation>
     </message>
 </context>
 </TS>

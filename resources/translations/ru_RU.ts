@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}: {NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>Нет нового изображения</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>Инициализация</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>Переподключение через %1 с</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>Этот экран может показать {COUNT} видео в собственных окнах; остальные воспроизводятся программным способом.</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>Аппаратные движки рисуют в окнах X11, которых этот дисплей не предоставляет (запустите программу под X11 или XWayland). Видео воспроизводятся программным движком.</translation>
     </message>
 </context>
 </TS>

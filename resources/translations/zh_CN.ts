@@ -1450,6 +1450,10 @@
         <source>{ERROR}: {NAME}</source>
         <translation>{ERROR}：{NAME}</translation>
     </message>
+    <message>
+        <source>No new picture</source>
+        <translation>没有新画面</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
@@ -1481,6 +1485,10 @@
         <source>Initializing</source>
         <translation>正在初始化</translation>
     </message>
+    <message>
+        <source>Reconnecting in %1 s</source>
+        <translation>%1 秒后重新连接</translation>
+    </message>
 </context>
 <context>
     <name>Warning</name>
@@ -1503,6 +1511,10 @@
     <message>
         <source>This display can show {COUNT} videos on native windows; the others play on the software back-end.</source>
         <translation>此显示器最多可在原生窗口中显示 {COUNT} 个视频；其余视频使用软件渲染播放。</translation>
+    </message>
+    <message>
+        <source>The hardware back-ends draw into X11 windows, which this display does not offer (start the program under X11 or XWayland). The videos play on the software back-end.</source>
+        <translation>硬件后端绘制到 X11 窗口中，而此显示器不提供这种窗口（请在 X11 或 XWayland 下启动程序）。视频将使用软件后端播放。</translation>
     </message>
 </context>
 </TS>
