@@ -143,7 +143,7 @@ TEST_F(ProgramLook, AFailedCellShowsItsTitleBarWhoseButtonsReloadAndCloseIt) {
   close_and_check_nothing_remains();
 }
 
-// Saving a snapshot says so on the cells it saved and on the one it left out.
+// Saving and loading a snapshot say so on the cells and leave out the failed one.
 TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
@@ -162,6 +162,10 @@ TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 1))), failed_before + 20) << "no note on the failed cell";
   // The red clip shows nothing dark of its own: any dark text there is the note.
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 3)), 90), 20) << "no note on a saved cell";
+  // The failed cell does not block loading either: the others take the snapshot back.
+  key("ctrl+3");
+  EXPECT_TRUE(run.wait_for_log("Snapshot 3 loaded, left out: corrupt.mp4")) << run.log_text().toStdString();
+  EXPECT_FALSE(run.log_text().contains("Cannot load snapshot"));
   close_and_check_nothing_remains();
 }
 
