@@ -45,9 +45,7 @@ void init_app_env() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-bool is_dark_palette(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
-
-bool is_dark_mode() { return is_dark_palette(QPalette()); }
+bool is_dark_mode() { return QPalette().color(QPalette::Window).lightness() < 128; }
 
 void switch_icon_theme() { QIcon::setThemeName(is_dark_mode() ? QStringLiteral("dark") : QStringLiteral("light")); }
 

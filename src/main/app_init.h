@@ -2,7 +2,6 @@
 
 class QApplication;
 class QFont;
-class QPalette;
 
 // Process identity and high-DPI attributes; before the application object exists.
 void init_app_env();
@@ -10,8 +9,6 @@ void init_app_env();
 void init_app_env_id();
 
 bool is_dark_mode();
-// The dark-mode test applied to one palette: a widget's own, which follows the application's.
-bool is_dark_palette(const QPalette& palette);
 void switch_icon_theme();
 void init_icon(QApplication& app);
 void init_resources();

@@ -62,7 +62,7 @@ void JumpingBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().brush(QPalette::Window));
   const int bar_height = static_cast<int>((height() - HEIGHT_RESERVE) * percent_ / 100);
   if (bar_height <= 0 || width() <= 0) return;
-  const QColor color = is_dark_palette(palette()) ? Qt::white : Qt::black;
+  const QColor color = is_dark_mode() ? Qt::white : Qt::black;
   const qreal radius = std::min(width() / 3.0, MAX_RADIUS);
   // Inset by half the pen so the outline is not cut at the widget's edges.
   const QRectF bar = QRectF(0, (height() - bar_height) / 2.0, width(), bar_height).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -21,8 +21,8 @@ struct Colors {
   QColor text, box, progress;
 };
 
-Colors colors(const QPalette& palette) {
-  if (is_dark_palette(palette)) return {Qt::black, Qt::white, QColor(Qt::gray).lighter(150)};
+Colors colors() {
+  if (is_dark_mode()) return {Qt::black, Qt::white, QColor(Qt::gray).lighter(150)};
   return {Qt::white, Qt::black, QColor(Qt::gray).darker()};
 }
 
@@ -79,7 +79,7 @@ void StatusInfo::paintEvent(QPaintEvent* event) {
 }
 
 void StatusInfo::draw(QPainter& painter) const {
-  const Colors color = colors(palette());
+  const Colors color = colors();
   painter.setRenderHint(QPainter::Antialiasing);
   // Filled as paths rather than through a clip, which would leave the rounded corners jagged.
   QPainterPath outline;

@@ -41,39 +41,37 @@ class StatusPalette : public LightThemeTest {
   const QPalette previous_ = QApplication::palette();
 };
 
-// The status box is light over a dark palette and dark over a light one, whether the palette is
-// the widget's own or the application's, and also when the application's changes after a paint.
-TEST_F(StatusPalette, StatusBoxFollowsTheWidgetsAndTheApplicationsPalette) {
+// The status display and the loading bars take light or dark from the application's palette (set
+// by the program or by Qt's style overrides), not from a cell's own background: the status box is
+// light over a dark palette and dark over a light one, also when the palette changes after a paint.
+TEST_F(StatusPalette, StatusBoxFollowsTheApplicationsPaletteAndNotTheWidgetsBackground) {
   StatusInfo info;
   info.set_text(QStringLiteral("a"));
   QApplication::setPalette(light_palette());
   show_at(info, {200, 40});
   EXPECT_LT(box_lightness(info), window_lightness(info)) << "light palette: a dark box";
 
-  info.setPalette(dark_palette());
-  settle();
-  EXPECT_GT(box_lightness(info), window_lightness(info)) << "the widget's dark palette: a light box";
-
-  info.setPalette(QPalette());
-  info.setAttribute(Qt::WA_SetPalette, false);
-  QApplication::setPalette(light_palette());
-  settle();
-  ASSERT_LT(box_lightness(info), window_lightness(info));
   QApplication::setPalette(dark_palette());
   settle();
   ASSERT_LT(window_lightness(info), 128) << "the widget does not inherit the application's palette";
   EXPECT_GT(box_lightness(info), window_lightness(info)) << "the application's dark palette: a light box";
+
+  // A cell's black background (a style sheet or palette of its own) is not a dark appearance.
+  QApplication::setPalette(light_palette());
+  info.setPalette(dark_palette());
+  settle();
+  EXPECT_LT(box_lightness(info), 128) << "a dark background made the box light";
 }
 
-TEST_F(StatusPalette, LoadingBarsAreWhiteInADarkPaletteAndBlackInALightOne) {
+TEST_F(StatusPalette, LoadingBarsAreWhiteInADarkApplicationPaletteAndBlackInALightOne) {
   const struct {
     const char* name;
     QPalette palette;
     QColor bar;
   } cases[] = {{"dark", dark_palette(), Qt::white}, {"light", light_palette(), Qt::black}};
   for (const auto& c : cases) {
+    QApplication::setPalette(c.palette);
     JumpingBar bar(100);
-    bar.setPalette(c.palette);
     show_at(bar, {40, 100});
     const QImage shot = bar.grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), c.bar) << c.name;
