@@ -227,12 +227,12 @@ int check_marks(const QImage& menu) {
   return marks;
 }
 
-// The failed cell's menu is short: the Grid submenu is its sixth entry.
+// The failed cell's menu is short: the Grid submenu is its seventh entry, after "Audio follows".
 TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
   point_at({900, 200});
-  shell("xdotool sleep 0.3 click 3 sleep 0.5 key Down Down Down Down Down Down sleep 0.2 key Right");
+  shell("xdotool sleep 0.3 click 3 sleep 0.5 key Down Down Down Down Down Down Down sleep 0.2 key Right");
   QString submenu;
   for (int i = 0; i < 50 && submenu.isEmpty(); ++i) {
     const QStringList menus = other_windows();
