@@ -143,7 +143,7 @@ TEST_F(ProgramLook, AFailedCellShowsItsTitleBarWhoseButtonsReloadAndCloseIt) {
   close_and_check_nothing_remains();
 }
 
-// Saving a snapshot says so on the cells it saved and on the one it left out.
+// Saving and loading a snapshot say so on the cells and leave out the failed one.
 TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
@@ -162,6 +162,10 @@ TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 1))), failed_before + 20) << "no note on the failed cell";
   // The red clip shows nothing dark of its own: any dark text there is the note.
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 3)), 90), 20) << "no note on a saved cell";
+  // The failed cell does not block loading either: the others take the snapshot back.
+  key("ctrl+3");
+  EXPECT_TRUE(run.wait_for_log("Snapshot 3 loaded, left out: corrupt.mp4")) << run.log_text().toStdString();
+  EXPECT_FALSE(run.log_text().contains("Cannot load snapshot"));
   close_and_check_nothing_remains();
 }
 
@@ -223,7 +227,7 @@ int check_marks(const QImage& menu) {
   return marks;
 }
 
-// The failed cell's menu is short: the Grid submenu is its sixth entry.
+// The failed cell's menu is short: the Grid submenu is its seventh entry, after "Audio follows".
 TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
@@ -238,7 +242,7 @@ TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   };
   shell("xdotool click 3");
   ASSERT_FALSE(windows_open(1).isEmpty()) << "the cell's menu did not open";
-  shell("xdotool key Down Down Down Down Down Down Right");
+  shell("xdotool key Down Down Down Down Down Down Down Right");
   const QString submenu = windows_open(2);
   ASSERT_FALSE(submenu.isEmpty()) << "the Grid submenu did not open";
   // Of its six entries two are checked: Rows First (the default mode) and Fit Cells (on). The
