@@ -96,6 +96,8 @@ class VideoBlock : public QWidget {
   // The file name or the URL, without user information; empty before the first record.
   QString name_for_user() const;
   bool is_under_cursor() const;
+  // Whether manual_seek knows the command.
+  static bool is_seek_command(const QString& command);
   // What the once-within-the-window rule reads the time from.
   void set_restart_clock(Clock clock) { restart_clock_ = std::move(clock); }
   // Whether every guard holds; every operation also needs a record.
