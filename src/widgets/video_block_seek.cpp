@@ -120,9 +120,13 @@ void VideoBlock::next_frame() { step_frame(1); }
 
 void VideoBlock::previous_frame() { step_frame(-1); }
 
-void VideoBlock::run_seek_command(const QString& command, const QVariantList& args) {
-  using Run = std::function<void(VideoBlock&, const QString&, const QVariantList&)>;
-  static const QHash<QString, Run> seeks = {
+namespace {
+
+using SeekRun = std::function<void(VideoBlock&, const QString&, const QVariantList&)>;
+
+// The seeks a user asks for by name, each with its own arguments.
+const QHash<QString, SeekRun>& seek_commands() {
+  static const QHash<QString, SeekRun> seeks = {
       {QStringLiteral("seek"), [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek(ms_argument(c, a)); }},
       {QStringLiteral("seek_percent"),
        [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek_percent(real_argument(c, a)); }},
@@ -136,8 +140,17 @@ void VideoBlock::run_seek_command(const QString& command, const QVariantList& ar
       {NEXT_FRAME, [](VideoBlock& b, const QString&, const QVariantList&) { b.next_frame(); }},
       {PREVIOUS_FRAME, [](VideoBlock& b, const QString&, const QVariantList&) { b.previous_frame(); }},
   };
-  const auto found = seeks.constFind(command);
-  if (found == seeks.constEnd()) throw CommandError(QStringLiteral("Unknown seek command ").append(command).toStdString());
+  return seeks;
+}
+
+}  // namespace
+
+bool VideoBlock::is_seek_command(const QString& command) { return seek_commands().contains(command); }
+
+void VideoBlock::run_seek_command(const QString& command, const QVariantList& args) {
+  const auto found = seek_commands().constFind(command);
+  if (found == seek_commands().constEnd())
+    throw CommandError(QStringLiteral("Unknown seek command ").append(command).toStdString());
   found.value()(*this, command, args);
 }
 

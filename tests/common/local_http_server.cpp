@@ -183,6 +183,16 @@ void LocalHttpServer::serve_stalled(const QString& path, const QByteArray& first
   add_route(path, route);
 }
 
+void LocalHttpServer::serve_file_gated(const QString& path, const QString& local_file,
+                                       const QByteArray& content_type, const QString& user_agent_part) {
+  Route route;
+  route.kind = Route::Kind::File;
+  route.local_file = local_file;
+  route.content_type = content_type;
+  route.gated_agent = user_agent_part;
+  add_route(path, route);
+}
+
 void LocalHttpServer::add_route(const QString& path, const Route& route) {
   const std::lock_guard<std::mutex> lock(mutex_);
   routes_[path] = route;
@@ -271,6 +281,9 @@ QByteArray LocalHttpServer::read_request_head(int client, QByteArray& pending) c
 }
 
 bool LocalHttpServer::answer(int client, const Request& request, const Route& route) {
+  const bool is_gated =
+      !route.gated_agent.isEmpty() && request.headers.value(QStringLiteral("user-agent")).contains(route.gated_agent);
+  if (is_gated && !wait_until(client, [this] { return is_gate_open_.load(); })) return false;
   if (route.kind == Route::Kind::Silent) {
     hold(client);
     return false;
@@ -368,11 +381,16 @@ void LocalHttpServer::send_command_output(int client, const QByteArray& command)
 }
 
 void LocalHttpServer::hold(int client) const {
+  wait_until(client, [] { return false; });
+}
+
+bool LocalHttpServer::wait_until(int client, const std::function<bool()>& is_done) const {
   pollfd wait{client, POLLIN, 0};
-  while (!is_stopping_ && ::poll(&wait, 1, 100) >= 0) {
-    if (wait.revents & (POLLHUP | POLLERR)) return;
-    if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
+  while (!is_stopping_ && !is_done() && ::poll(&wait, 1, 100) >= 0) {
+    if (wait.revents & (POLLHUP | POLLERR)) return false;
+    if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return false;
   }
+  return !is_stopping_ && is_done();
 }
 
 LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {

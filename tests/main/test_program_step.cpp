@@ -2,8 +2,10 @@
 // pause and play, a seek and a speed change; offsets from a playlist hold; the sound follows the
 // pointer. Each cell's frame is read from one screenshot of the whole grid.
 #include "common/frame_code.h"
+#include "common/local_http_server.h"
 #include "main/software_program.h"
 #include "models/playlist.h"
+#include "vlc_player/instance_vlc.h"
 
 #include <QTemporaryDir>
 
@@ -209,6 +211,30 @@ TEST_F(ProgramStep, OffsetsFromThePlaylistAreKept) {
   ASSERT_TRUE(run.wait_for_log(": offset 340 ms")) << run.log_text().right(2000).toStdString();
   offsets_ms_[0] = 340;
   expect_in_step(frames_ms(3), true, "with an offset set by keys");
+  close_and_check_nothing_remains();
+}
+
+// A cell whose media comes slowly holds the others at the shared time: they stand still, in step,
+// and the clock is not let go while the player's request waits; once the media comes, all four
+// play in step.
+TEST_F(ProgramStep, ASlowCellHoldsTheOthersAndThenAllPlayInStep) {
+  LocalHttpServer server;
+  // The program's own checks of the URL are answered; the player's request waits for the gate.
+  server.serve_file_gated("/step25.mp4", step_clip(25), "video/mp4", QString::fromLatin1(VLC_USER_AGENT));
+  set_cells({25, 25, 25}, {0, 0, 0});
+  ASSERT_NO_FATAL_FAILURE(start({step_clip(25), step_clip(25), step_clip(25), server.url("/step25.mp4")}, 3));
+  ASSERT_TRUE(run.wait_for_log("Clock held at")) << run.log_text().right(3000).toStdString();
+  expect_in_step(frames_ms(2), false, "held by the slow cell");
+  ASSERT_FALSE(run.log_text().contains("Clock released")) << "the hold ended before the slow cell loaded";
+  const std::vector<LocalHttpServer::Request> asked = server.requests_to("/step25.mp4");
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const LocalHttpServer::Request& r) {
+    return r.headers.value("user-agent").contains(QString::fromLatin1(VLC_USER_AGENT));
+  })) << "the slow cell's player never asked for its media";
+
+  server.open_gate();
+  ASSERT_TRUE(run.wait_for_log("Clock released at")) << run.log_text().right(3000).toStdString();
+  set_cells({25, 25, 25, 25}, {0, 0, 0, 0});
+  expect_in_step(frames_ms(3), true, "after the slow cell loaded");
   close_and_check_nothing_remains();
 }
 

@@ -136,6 +136,26 @@ TEST_F(SettingsManagerTest, ScreensaverAndRecentListSwitchesReachTheirManagers) 
   EXPECT_FALSE(command("is_any_recent_videos").toBool());
 }
 
+// The sound's source set in the dialog applies at once, as the menu's entry does; the hold is read
+// by the clock on each round.
+TEST_F(SettingsManagerTest, TheAudioFocusSetInTheDialogAppliesAtOnce) {
+  add_loaded(2);
+  for (VideoBlock* block : blocks()) block->set_muted(false);
+  const AudioFocus& focus = blocks_manager()->audio_focus();
+  point_at(blocks().at(1));
+  ASSERT_TRUE(focus.is_audible(blocks().at(0)));
+  run([](SettingsDialog* d) {
+    auto* box = control<QComboBox>(d, "playlistAudioFollows");
+    box->setCurrentIndex(box->findData(QVariant::fromValue(AudioFocusMode::POINTER)));
+    control<QCheckBox>(d, "playlistPlayInStepHold")->setChecked(false);
+  });
+  EXPECT_EQ(focus.mode(), AudioFocusMode::POINTER);
+  EXPECT_TRUE(command("is_audio_follows_set_to", {QVariant::fromValue(AudioFocusMode::POINTER)}).toBool());
+  EXPECT_FALSE(focus.is_audible(blocks().at(0)));
+  EXPECT_TRUE(focus.is_audible(blocks().at(1)));
+  EXPECT_FALSE(Settings::instance().value<bool>("playlist/play_in_step_hold"));
+}
+
 TEST_F(SettingsManagerTest, ChangedOptionsReloadEveryVideo) {
   add_loaded(2);
   QSignalSpy closed(blocks_manager(), &VideoBlocksManager::reload_all_closed);

@@ -91,6 +91,7 @@ void SettingsDialog::fill_choices() {
   fill_enum<VideoRepeat>(qobject_cast<QComboBox*>(control("repeatMode")), "SettingsDialog");
   fill_enum<AudioChannelMode>(qobject_cast<QComboBox*>(control("videoAudioMode")), "Audio Mode");
   fill_enum<SeekSyncMode>(qobject_cast<QComboBox*>(control("playlistSeekSyncMode")), "SettingsDialog");
+  fill_enum<AudioFocusMode>(qobject_cast<QComboBox*>(control("playlistAudioFollows")), "SettingsDialog");
   fill_stream_qualities(qobject_cast<QComboBox*>(control("streamQuality")));
   fill_resolvers(qobject_cast<QComboBox*>(control("streamingResolverPriority")));
   fill_levels(qobject_cast<QComboBox*>(control("logLevel")), LOG_LEVELS);

@@ -83,6 +83,8 @@ QWidget* SettingsDialog::build_playlist_page() {
   grid.check("playlistDisableClickPause", tr("Disable pause with left mouse click"));
   grid.check("playlistDisableWheelSeek", tr("Disable seek with mouse wheel"));
   grid.combo("playlistSeekSyncMode", tr("Seek sync mode"));
+  grid.check("playlistPlayInStepHold", tr("Play in step: a loading cell holds the others"));
+  grid.combo("playlistAudioFollows", tr("Audio follows"));
   grid.header(tr("Grid"));
   grid.combo("gridMode", tr("Grid mode"));
   QSpinBox* size = grid.spin("gridSize", tr("Grid size"));

@@ -47,6 +47,8 @@ void SettingsManager::apply_changes(const SettingsMap& before, const SettingsMap
     Q_EMIT set_screensaver(ctx.video_blocks->unpaused().size());
   if (changed.contains("player/recent_list_enabled"))
     Q_EMIT set_recent_list_enabled(changed.value("player/recent_list_enabled").toBool());
+  if (changed.contains("playlist/audio_follows"))
+    Q_EMIT set_audio_follows(changed.value("playlist/audio_follows").value<AudioFocusMode>());
 
   if (any_changed(RESTART_KEYS))
     QCustomMessageBox::information(

@@ -83,6 +83,14 @@ CommandMap VideoBlocksManager::commands() {
 }
 
 void VideoBlocksManager::cmd_all(const QString& operation, const QVariantList& args) {
+  // Playing in step, a seek on all cells is one seek of the clock: the lead cell seeks as the user's
+  // own, and the clock sends the others to it by their offsets at once.
+  if (clock_.is_active() && VideoBlock::is_seek_command(operation)) {
+    if (VideoBlock* lead = clock_.lead(ctx.active_block())) {
+      run_block_operation({lead}, QStringLiteral("manual_seek"), QVariantList{operation} + args, log());
+      return;
+    }
+  }
   run_block_operation(QList<VideoBlock*>(blocks_.begin(), blocks_.end()), operation, args, log());
 }
 

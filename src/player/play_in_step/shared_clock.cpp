@@ -363,6 +363,15 @@ void SharedClock::seek_clock(qint64 clock_ms) {
   for (Cell* cell : ready_cells()) seek_cell(*cell, now);
 }
 
+VideoBlock* SharedClock::lead(VideoBlock* preferred) const {
+  if (!is_active_) return nullptr;
+  const Cell* chosen = cell_of(preferred);
+  if (chosen && chosen->state == State::Ready) return preferred;
+  const auto first =
+      std::find_if(cells_.begin(), cells_.end(), [](const Cell& c) { return c.state == State::Ready && c.block; });
+  return first == cells_.end() ? nullptr : first->block.data();
+}
+
 void SharedClock::shift_offset(VideoBlock* block, qint64 delta_ms) {
   if (!block || !block->video_params()) return;
   set_offset(block, block->video_params()->sync_offset_ms + delta_ms);
