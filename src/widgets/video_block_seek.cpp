@@ -127,7 +127,8 @@ using SeekRun = std::function<void(VideoBlock&, const QString&, const QVariantLi
 // The seeks a user asks for by name, each with its own arguments.
 const QHash<QString, SeekRun>& seek_commands() {
   static const QHash<QString, SeekRun> seeks = {
-      {QStringLiteral("seek"), [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek(ms_argument(c, a)); }},
+      {QStringLiteral("seek"),
+       [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek(ms_argument(c, a)); }},
       {QStringLiteral("seek_percent"),
        [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek_percent(real_argument(c, a)); }},
       {QStringLiteral("seek_shift_percent"),
@@ -188,8 +189,6 @@ void VideoBlock::time_changed(qint64 time_ms) {
   if (!can_run({Guard::Initialized})) return;
   set_time(time_ms);
   if (is_live_) return;
-  if (time_ms < loop_start() - LOOP_START_TOLERANCE_MS)
-    seek(loop_start());
-  else if (time_ms > loop_end())
-    loop_end_action();
+  if (time_ms < loop_start() - LOOP_START_TOLERANCE_MS) seek(loop_start());
+  else if (time_ms > loop_end()) loop_end_action();
 }

@@ -68,8 +68,9 @@ const QList<QPair<QString, QVariant>> NON_DEFAULTS{
     {"streaming/hls_via_live_extractor", false},
     {"streaming/resolver_priority", QVariant::fromValue(URLResolver::DIRECT)},
     {"streaming/resolver_priority_patterns",
-     QVariant::fromValue(ResolverPatterns{{{"*.example.org", ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
-                                           {"^https://v\\.", ResolverPatternType::REGEX, URLResolver::SITE_EXTRACTOR}}})},
+     QVariant::fromValue(
+         ResolverPatterns{{{"*.example.org", ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
+                           {"^https://v\\.", ResolverPatternType::REGEX, URLResolver::SITE_EXTRACTOR}}})},
     {"logging/log_limit", true},
     {"logging/log_limit_size", 1048576},
     {"logging/log_limit_backups", 1000},
@@ -317,8 +318,12 @@ TEST_F(SettingsDialogTest, OpeningAMissingLogFileShowsAnError) {
   ASSERT_FALSE(QFile::exists(log_file_path()));
   SettingsDialog dialog;
   QString text;
-  when_modal<QCustomMessageBox>([&](QCustomMessageBox* box) { text = box->text(); box->accept(); },
-                                [&] { find<QPushButton>(dialog, "openLogFile")->click(); });
+  when_modal<QCustomMessageBox>(
+      [&](QCustomMessageBox* box) {
+        text = box->text();
+        box->accept();
+      },
+      [&] { find<QPushButton>(dialog, "openLogFile")->click(); });
   EXPECT_EQ(text, "Log file does not exist!");
 }
 

@@ -130,9 +130,9 @@ TEST_F(ProgramLook, AFailedCellShowsItsTitleBarWhoseButtonsReloadAndCloseIt) {
 
   const int loads = run.log_text().count("| Loading " + grid_with_a_failed_cell().at(1));
   click_at(reload_button(failed).center());
-  EXPECT_TRUE(run.wait_for_log(
-      [&](const QString& log) { return log.count("| Loading " + grid_with_a_failed_cell().at(1)) > loads; }))
-      << "reload did not load the file again";
+  EXPECT_TRUE(run.wait_for_log([&](const QString& log) {
+    return log.count("| Loading " + grid_with_a_failed_cell().at(1)) > loads;
+  })) << "reload did not load the file again";
   ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count(CORRUPT_STATUS) >= 2; }));
 
   point_at(failed.center() + QPoint(5, 5));
@@ -192,8 +192,8 @@ TEST_F(ProgramLook, DialogsHaveOnlyCloseOnTheirTitleBarAndFitTheirContents) {
     const char* title;
     const char* close_key;
   };
-  for (const Case& c : {Case{"t", "Enter timecode", "Escape"}, Case{"F1", "About", "Return"},
-                        Case{"F6", "Settings", "Escape"}}) {
+  for (const Case& c :
+       {Case{"t", "Enter timecode", "Escape"}, Case{"F1", "About", "Return"}, Case{"F6", "Settings", "Escape"}}) {
     key(c.key);
     const QString dialog = wait_for_other_window();
     ASSERT_FALSE(dialog.isEmpty()) << c.title << " did not open";
@@ -306,16 +306,13 @@ TEST_P(ProgramFonts, AJapaneseMenuShowsGlyphsWhereACjkFontIsInstalled) {
   // The first entry's text: "シングルモードに切り替え", right of its 24 px icon.
   const QRect first_text(36, 4, 160, 20);
   const int distinct = distinct_columns(shot, first_text);
-  if (GetParam().only_hack)
-    EXPECT_LE(distinct, 6) << "boxes were expected without a CJK font";
-  else
-    EXPECT_GE(distinct, 20) << "the menu shows boxes";
+  if (GetParam().only_hack) EXPECT_LE(distinct, 6) << "boxes were expected without a CJK font";
+  else EXPECT_GE(distinct, 20) << "the menu shows boxes";
   shell("xdotool key Escape");
   close_and_check_nothing_remains();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFonts,
-                         ::testing::Values(FontCase{"system", false}, FontCase{"only_hack", true}),
+INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFonts, ::testing::Values(FontCase{"system", false}, FontCase{"only_hack", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the bottom bar's progress fill lies: the mean x of its red-on-blue pixels, as a fraction of
@@ -339,18 +336,16 @@ class ProgramDirection : public ProgramLook, public ::testing::WithParamInterfac
 
 // In Arabic the bottom bar is mirrored and the progress bar fills from the right.
 TEST_P(ProgramDirection, TheProgressBarFillsFromTheStartOfTheLine) {
-  run.write_settings(QByteArray(SETTINGS).replace("[player]\n", QByteArray("[player]\nlanguage=") +
-                                                                    GetParam().language + "\n"));
+  run.write_settings(
+      QByteArray(SETTINGS).replace("[player]\n", QByteArray("[player]\nlanguage=") + GetParam().language + "\n"));
   ASSERT_NO_FATAL_FAILURE(start_sized({QDir(TESSAMORPH_MEDIA_DIR).filePath("blue.mp4")}, 1));
   point_at({600, 300});
   const QImage shot = shoot_until([this] { return window_shot("bar.png"); },
                                   [](const QImage& s) { return progress_fill_centre(s) >= 0; });
   const double centre = progress_fill_centre(shot);
   ASSERT_GE(centre, 0) << "no progress fill found";
-  if (GetParam().from_right)
-    EXPECT_GT(centre, 0.5);
-  else
-    EXPECT_LT(centre, 0.5);
+  if (GetParam().from_right) EXPECT_GT(centre, 0.5);
+  else EXPECT_LT(centre, 0.5);
   close_and_check_nothing_remains();
 }
 

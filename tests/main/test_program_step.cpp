@@ -77,8 +77,8 @@ class ProgramStep : public ProgramSoftware {
   double frames_ms(double frames) const { return frames * 1000.0 / *std::min_element(rates_.begin(), rates_.end()); }
 
   // Readings a second apart until two in a row are in step (within the spread) and, as asked,
-  // moved or stood still between them, the first also passing `also`; the last pair either way. A bound, not a timing: the
-  // group reaches the state on any machine, late on a busy one.
+  // moved or stood still between them, the first also passing `also`; the last pair either way. A bound, not a timing:
+  // the group reaches the state on any machine, late on a busy one.
   std::pair<Reading, Reading> wait_in_step(double spread_ms, bool is_moving,
                                            const std::function<bool(const Reading&)>& also = {}, int bound_ms = 30000) {
     QElapsedTimer waited;
@@ -87,8 +87,8 @@ class ProgramStep : public ProgramSoftware {
     for (;;) {
       QThread::msleep(1000);
       Reading second = read("second.png");
-      const bool both = first.is_whole() && second.is_whole() && first.spread_ms() <= spread_ms &&
-                        second.spread_ms() <= spread_ms;
+      const bool both =
+          first.is_whole() && second.is_whole() && first.spread_ms() <= spread_ms && second.spread_ms() <= spread_ms;
       const bool moved = both && first.frames != second.frames;
       if (both && moved == is_moving && (!also || also(first))) return {first, second};
       if (waited.elapsed() > bound_ms) return {first, second};
@@ -100,7 +100,8 @@ class ProgramStep : public ProgramSoftware {
     const auto [first, second] = wait_in_step(spread_ms, is_moving);
     ASSERT_TRUE(first.is_whole() && second.is_whole()) << when << ": a cell shows no frame: " << second.text();
     EXPECT_LE(second.spread_ms(), spread_ms) << when << ": frames " << first.text() << "then " << second.text();
-    EXPECT_EQ(first.frames != second.frames, is_moving) << when << ": frames " << first.text() << "then " << second.text();
+    EXPECT_EQ(first.frames != second.frames, is_moving)
+        << when << ": frames " << first.text() << "then " << second.text();
     std::cout << when << ": frames " << second.text() << "spread " << second.spread_ms() << " ms\n";
   }
 
@@ -148,7 +149,8 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   const auto [stepped, still] = wait_in_step(frames_ms(15), false);
   ASSERT_TRUE(paused.is_whole() && still.is_whole()) << paused.text() << "then " << still.text();
   for (size_t i = 0; i < rates.size(); ++i)
-    EXPECT_LE(std::abs(still.times_ms[i] - paused.times_ms[i]), 500) << i << ": " << paused.text() << "then " << still.text();
+    EXPECT_LE(std::abs(still.times_ms[i] - paused.times_ms[i]), 500)
+        << i << ": " << paused.text() << "then " << still.text();
   std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "\n";
   keys("ctrl+space");
   expect_in_step(in_step, true, "after play");
@@ -172,7 +174,8 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   expect_in_step(in_step, true, "at speed 1.5");
   keys("z");
   const QRegularExpression normal("Clock speed 1$", QRegularExpression::MultilineOption);
-  ASSERT_TRUE(run.wait_for_log([&](const QString& log) { return log.contains(normal); })) << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log([&](const QString& log) { return log.contains(normal); }))
+      << run.log_text().toStdString();
   expect_in_step(in_step, true, "back at speed 1");
   close_and_check_nothing_remains();
 }

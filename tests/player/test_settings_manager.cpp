@@ -70,7 +70,10 @@ TEST_F(SettingsManagerTest, EachChangeHasItsOwnEffect) {
     bool reload;
   };
   const auto combo = [](const char* name, QVariant value) {
-    return [name, value](SettingsDialog* d) { auto* b = control<QComboBox>(d, name); b->setCurrentIndex(b->findData(value)); };
+    return [name, value](SettingsDialog* d) {
+      auto* b = control<QComboBox>(d, name);
+      b->setCurrentIndex(b->findData(value));
+    };
   };
   const auto check = [](const char* name, bool on) {
     return [name, on](SettingsDialog* d) { control<QCheckBox>(d, name)->setChecked(on); };
@@ -78,15 +81,19 @@ TEST_F(SettingsManagerTest, EachChangeHasItsOwnEffect) {
   const Case cases[] = {
       {"nothing", [](SettingsDialog*) {}, false, false},
       {"log level", combo("logLevel", 10), false, false},
-      {"language", [](SettingsDialog* d) { control<LanguageList>(d, "listLanguages")->setValue("de_DE"); }, true, false},
+      {"language", [](SettingsDialog* d) { control<LanguageList>(d, "listLanguages")->setValue("de_DE"); }, true,
+       false},
       {"log limit", check("logLimit", true), true, false},
-      {"vlc options", [](SettingsDialog* d) { control<QLineEdit>(d, "miscVLCOptions")->setText("--no-audio"); }, false, true},
+      {"vlc options", [](SettingsDialog* d) { control<QLineEdit>(d, "miscVLCOptions")->setText("--no-audio"); }, false,
+       true},
       {"opaque overlay", check("miscOpaqueHWOverlay", true), false, true},
       {"decoder", combo("playerVideoDriver", QVariant::fromValue(VideoDriver::VLC_SW)), false, true},
-      {"language and decoder", [](SettingsDialog* d) {
+      {"language and decoder",
+       [](SettingsDialog* d) {
          control<LanguageList>(d, "listLanguages")->setValue("ja_JP");
          control<QComboBox>(d, "playerVideoDriver")->setCurrentIndex(0);
-       }, true, true},
+       },
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

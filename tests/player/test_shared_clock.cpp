@@ -143,7 +143,8 @@ TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErro
   info.clear();
   frame->set_time(block(2)->time() + 180);
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > frame_ms() / 2; }, 5000)) << shown_error();
-  EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +")) << info.last().at(0).toString().toStdString();
+  EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +"))
+      << info.last().at(0).toString().toStdString();
   EXPECT_GT(clock().error_ms(block(2)).value_or(0), frame_ms() / 2);
 }
 

@@ -93,7 +93,8 @@ TEST_F(SnapshotsTest, APlaylistOpenedAndSavedAgainKeepsItsSnapshotsByteForByte) 
   written.videos[0].loop_start = 1000;
   written.videos[1].title = QStringLiteral("second");
   written.snapshots.insert(0, Snapshot{written.grid_state, written.videos});
-  written.snapshots.insert(7, Snapshot{GridState{GridMode::AUTO_COLS, false, 4}, {written.videos[1], written.videos[0]}});
+  written.snapshots.insert(7,
+                           Snapshot{GridState{GridMode::AUTO_COLS, false, 4}, {written.videos[1], written.videos[0]}});
   const QString path = QDir(media.path()).filePath("first.tesl");
   written.save(path);
 
@@ -121,7 +122,11 @@ TEST_F(SnapshotsTest, ASnapshotForOtherVideosWarnsAndChangesNothing) {
       {"unknown id", [](QList<Video>& v) { v[1].id = QUuid::createUuid(); }},
       {"missing id", [](QList<Video>& v) { v.removeAt(2); }},
       {"duplicate id", [](QList<Video>& v) { v[2] = v[0]; }},
-      {"extra id", [](QList<Video>& v) { v.append(v[0]); v.last().id = QUuid::createUuid(); }},
+      {"extra id",
+       [](QList<Video>& v) {
+         v.append(v[0]);
+         v.last().id = QUuid::createUuid();
+       }},
   };
   for (const auto& c : cases) {
     Snapshot bad = good;

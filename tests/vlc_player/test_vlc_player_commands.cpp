@@ -32,7 +32,8 @@ TEST(PlayerValues, VolumeIsTruncatedAndChannelModesMapInOrder) {
   EXPECT_EQ(volume_percent(1.0), 100);
   EXPECT_EQ(volume_percent(0.0), 0);
   int expected = 0;
-  for (const auto& entry : EnumInfo<AudioChannelMode>::entries()) EXPECT_EQ(audio_channel_value(entry.value), expected++);
+  for (const auto& entry : EnumInfo<AudioChannelMode>::entries())
+    EXPECT_EQ(audio_channel_value(entry.value), expected++);
 }
 
 TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {

@@ -8,7 +8,8 @@
 #include <QVariant>
 
 // Opens the settings dialog and turns what changed in it into effects at run time: new log
-// levels, the screensaver and recent-list switches, where the sound comes from, a reload of every video, or a restart notice.
+// levels, the screensaver and recent-list switches, where the sound comes from, a reload of every video, or a restart
+// notice.
 class SettingsManager : public ManagerBase {
   Q_OBJECT
  public:

@@ -12,10 +12,23 @@ SnapshotsManager::SnapshotsManager(Context& ctx, QObject* parent) : ManagerBase(
 
 CommandMap SnapshotsManager::commands() {
   return {
-      {"save_snapshot", [this](const QVariantList& a) { cmd_save_snapshot(a.value(0).toInt()); return QVariant(); }},
-      {"delete_snapshot", [this](const QVariantList& a) { cmd_delete_snapshot(a.value(0).toInt()); return QVariant(); }},
-      {"load_snapshot", [this](const QVariantList& a) { cmd_load_snapshot(a.value(0).toInt()); return QVariant(); }},
-      {"is_snapshot_exists", [this](const QVariantList& a) -> QVariant { return is_snapshot_exists(a.value(0).toInt()); }},
+      {"save_snapshot",
+       [this](const QVariantList& a) {
+         cmd_save_snapshot(a.value(0).toInt());
+         return QVariant();
+       }},
+      {"delete_snapshot",
+       [this](const QVariantList& a) {
+         cmd_delete_snapshot(a.value(0).toInt());
+         return QVariant();
+       }},
+      {"load_snapshot",
+       [this](const QVariantList& a) {
+         cmd_load_snapshot(a.value(0).toInt());
+         return QVariant();
+       }},
+      {"is_snapshot_exists",
+       [this](const QVariantList& a) -> QVariant { return is_snapshot_exists(a.value(0).toInt()); }},
   };
 }
 
@@ -72,10 +85,8 @@ void SnapshotsManager::note_blocks(int id, const QSet<const VideoBlock*>& left_o
     if (is_left_out) left_out_names.append(block->name_for_user());
     block->show_info(is_left_out ? left_out : done);
   }
-  if (left_out_names.isEmpty())
-    log().info(log_done.arg(id));
-  else
-    log().info(QStringLiteral("%1, left out: %2").arg(log_done.arg(id), left_out_names.join(QStringLiteral(", "))));
+  if (left_out_names.isEmpty()) log().info(log_done.arg(id));
+  else log().info(QStringLiteral("%1, left out: %2").arg(log_done.arg(id), left_out_names.join(QStringLiteral(", "))));
 }
 
 QSet<const VideoBlock*> SnapshotsManager::blocks_not_loaded() const {

@@ -68,8 +68,9 @@ void SharedClock::add(VideoBlock* block) {
 
 void SharedClock::forget(const QObject* block) {
   if (stepping_ == block) stepping_ = nullptr;
-  cells_.erase(std::remove_if(cells_.begin(), cells_.end(), [block](const Cell& c) { return c.block == block || !c.block; }),
-               cells_.end());
+  cells_.erase(
+      std::remove_if(cells_.begin(), cells_.end(), [block](const Cell& c) { return c.block == block || !c.block; }),
+      cells_.end());
 }
 
 SharedClock::Cell* SharedClock::cell_of(const VideoBlock* block) {
@@ -247,7 +248,8 @@ void SharedClock::tick() {
     // A paused cell shows the picture it was sent to before it plays on.
     if (cell->needs_align) {
       cell->needs_align = false;
-      if (std::abs(current_ms(*cell, now) - target_of(*cell).time_ms) > ms_per_frame(*cell->block)) seek_cell(*cell, now);
+      if (std::abs(current_ms(*cell, now) - target_of(*cell).time_ms) > ms_per_frame(*cell->block))
+        seek_cell(*cell, now);
     } else if (!cell->is_desired_paused && !is_held_) {
       correct(*cell, now);
     }
@@ -302,9 +304,7 @@ void SharedClock::correct(Cell& cell, TimePoint now) {
       }
       show_status(cell, now, false);
       return;
-    case step_math::Kind::Keep:
-      restore_rate(cell);
-      return;
+    case step_math::Kind::Keep: restore_rate(cell); return;
   }
 }
 
@@ -326,7 +326,8 @@ void SharedClock::log_errors(TimePoint now) {
     const QString error = cell.error_ms ? QString::number(qint64(*cell.error_ms)) : QStringLiteral("-");
     parts << QStringLiteral("%1 %2 (%3/s)").arg(cell.block->id(), error, QString::number(reports / seconds, 'f', 1));
   }
-  if (is_logged) log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
+  if (is_logged)
+    log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
 }
 
 void SharedClock::seek_from(VideoBlock* origin, qint64 time_ms) {
