@@ -31,7 +31,11 @@ void BM_PlayerLoadToDone(benchmark::State& state) {
     state.SetIterationTime(*seconds);
   }
 }
-BENCHMARK(BM_PlayerLoadToDone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+BENCHMARK(BM_PlayerLoadToDone)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_LibVlcAloneToPlaying(benchmark::State& state) {
@@ -50,7 +54,11 @@ void BM_LibVlcAloneToPlaying(benchmark::State& state) {
   state.counters["to_buffered_ms"] = benchmark::Counter(buffered * 1000 / double(state.iterations()));
   state.counters["to_vout_ms"] = benchmark::Counter(vout * 1000 / double(state.iterations()));
 }
-BENCHMARK(BM_LibVlcAloneToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+BENCHMARK(BM_LibVlcAloneToPlaying)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The clip over HTTP on loopback: our way is URL resolution (both extractors in one bridge request,

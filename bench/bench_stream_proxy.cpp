@@ -35,9 +35,7 @@ double read_all_seconds(const QString& url, qint64& bytes) {
     std::unique_ptr<HttpBodyReader> reader = session.open_stream(url);
     bytes = 0;
     for (QByteArray piece = reader->read(65536); !piece.isEmpty(); piece = reader->read(65536)) bytes += piece.size();
-  } catch (const std::exception&) {
-    return -1;
-  }
+  } catch (const std::exception&) { return -1; }
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 

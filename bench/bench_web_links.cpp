@@ -80,9 +80,7 @@ class Resolutions {
       const std::optional<double> load = player_load_seconds(resolved.streams.best()->second.url());
       if (!load) return std::nullopt;
       return Seconds{resolve_seconds, resolve_seconds + *load};
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
+    } catch (const std::exception&) { return std::nullopt; }
   }
 
  private:
@@ -153,8 +151,12 @@ void BM_WebPagesOneAfterAnother(benchmark::State& state) {
   state.counters["libvlc_ms"] = median(direct) * 1000;
   state.counters["later_over_libvlc_ms"] = (median(later) - median(direct)) * 1000;
 }
-BENCHMARK(BM_WebPagesOneAfterAnother)->Arg(PROCESS_PER_PAGE)->Arg(ONE_PROCESS)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WebPagesOneAfterAnother)
+    ->Arg(PROCESS_PER_PAGE)
+    ->Arg(ONE_PROCESS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Sixteen pages asked for at once, from a program that has not resolved anything yet, as many
 // resolving at a time as the resolver pool runs (the pool of the time for PROCESS_PER_PAGE, one
@@ -193,8 +195,8 @@ void BM_SixteenWebPagesAtOnce(benchmark::State& state) {
           const std::lock_guard<std::mutex> guard(lock);
           --running;
           if (seconds)
-            last_resolved = std::max(
-                last_resolved, std::chrono::duration<double>(asked - start).count() + seconds->resolved);
+            last_resolved =
+                std::max(last_resolved, std::chrono::duration<double>(asked - start).count() + seconds->resolved);
         }
         room.notify_all();
       });
@@ -218,7 +220,11 @@ void BM_SixteenWebPagesAtOnce(benchmark::State& state) {
   state.counters["most_python"] = most_python;
   state.counters["at_once"] = at_once;
 }
-BENCHMARK(BM_SixteenWebPagesAtOnce)->Arg(PROCESS_PER_PAGE)->Arg(ONE_PROCESS)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SixteenWebPagesAtOnce)
+    ->Arg(PROCESS_PER_PAGE)
+    ->Arg(ONE_PROCESS)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

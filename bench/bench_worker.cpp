@@ -30,8 +30,7 @@ namespace {
 class BenchPlayer : public ProcessPlayer, public CommandLoopThreaded {
  public:
   BenchPlayer(QString id, std::function<void(const QString&)> release, CrashFunc crash, ChannelPair pipe)
-      : CommandLoopThreaded(QStringLiteral("BenchPlayer"), std::move(crash), std::move(pipe)),
-        id_(std::move(id)),
+      : CommandLoopThreaded(QStringLiteral("BenchPlayer"), std::move(crash), std::move(pipe)), id_(std::move(id)),
         release_(std::move(release)) {
     cmd_register(QStringLiteral("cleanup"), this, &BenchPlayer::cleanup);
     cmd_loop_start_thread([this] { cmd_send(QStringLiteral("ready"), qint64(::getpid())); });
@@ -59,7 +58,8 @@ class BenchInstanceVLC : public InstanceProcessVLC {
   }
 };
 
-const QString BenchInstanceVLC::WORKER_CLASS = register_worker_class<BenchInstanceVLC>(QStringLiteral("BenchInstanceVLC"));
+const QString BenchInstanceVLC::WORKER_CLASS =
+    register_worker_class<BenchInstanceVLC>(QStringLiteral("BenchInstanceVLC"));
 
 // The driver's side: the pid of the worker once its player answered.
 class ReadyDriver : public CommandLoopThreaded {
@@ -105,9 +105,7 @@ struct PluginFolders {
   PluginFolders() {
     try {
       init_vlc();
-    } catch (const VLCNotFoundError&) {
-      return;
-    }
+    } catch (const VLCNotFoundError&) { return; }
     system = qEnvironmentVariable("VLC_PLUGIN_PATH");
     if (system.isEmpty() || !cached.isValid() || !uncached.isValid()) return;
     link_subfolders(system, cached.path());
@@ -121,10 +119,8 @@ struct PluginFolders {
     use(cached.path());
     const char* reset[] = {"--reset-plugins-cache", "--quiet"};
     if (libvlc_instance_t* instance = vlc().libvlc_new(2, reset)) vlc().libvlc_release(instance);
-    if (!system_had_cache)
-      system_cache.remove();
-    else if (system_cache.open(QIODevice::ReadOnly) && system_cache.readAll() != saved)
-      rewrite(system_cache, saved);
+    if (!system_had_cache) system_cache.remove();
+    else if (system_cache.open(QIODevice::ReadOnly) && system_cache.readAll() != saved) rewrite(system_cache, saved);
     uncached_folder = system_had_cache ? uncached.path() : system;
     ready = QFile::exists(QDir(cached.path()).filePath("plugins.dat"));
   }
@@ -176,7 +172,12 @@ void BM_WorkerStartAndInstance(benchmark::State& state) {
   state.counters["idle_rss_MiB"] = rss / 1024;
   state.counters["idle_anon_MiB"] = anon / 1024;
 }
-BENCHMARK(BM_WorkerStartAndInstance)->ArgName("plugin_cache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_WorkerStartAndInstance)
+    ->ArgName("plugin_cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8);
 
 void BM_InProcessInstance(benchmark::State& state) {
   PluginFolders& folders = plugin_folders();

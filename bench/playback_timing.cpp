@@ -71,9 +71,7 @@ InstanceVLC* shared_instance() {
       init_vlc();
       made = std::make_unique<InstanceVLC>(51, QStringList{"--vout=dummy", "--aout=dummy"});
       made->init_instance();
-    } catch (const std::exception&) {
-      made.reset();
-    }
+    } catch (const std::exception&) { made.reset(); }
     return made;
   }();
   return instance.get();
@@ -135,4 +133,3 @@ std::optional<std::array<double, 3>> libvlc_alone_seconds(const QString& uri, bo
   vlc().libvlc_media_release(media);
   return seconds;
 }
-

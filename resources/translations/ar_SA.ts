@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>خلية الوضع الفردي أو الخلية المختارة</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>التشغيل المتزامن: الخلية قيد التحميل توقف الخلايا الأخرى</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>الصوت يتبع</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>لم يُضمَّن في اللقطة {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>تم تحميل اللقطة {ID}</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>لم تتم الاستعادة من اللقطة {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>لا يمكن تحميل لقطة الحالة ما لم تتم تهيئة جميع مقاطع الفيديو</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>لا يمكن تحميل لقطة الحالة، فقد حُفظت لمقاطع فيديو أخرى</translation>

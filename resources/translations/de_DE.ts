@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Einzelmodus- oder gewählte Zelle</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Im Gleichschritt: Eine ladende Zelle hält die anderen an</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Ton folgt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Nicht in Schnappschuss {ID} enthalten</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Schnappschuss {ID} geladen</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Nicht aus Schnappschuss {ID} wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Der Schnappschuss kann erst geladen werden, wenn alle Videos initialisiert sind</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Der Schnappschuss kann nicht geladen werden, da er für andere Videos gespeichert wurde</translation>

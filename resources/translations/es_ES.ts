@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Celda del modo único o elegida</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Sincronizado: una celda que carga detiene a las demás</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>El sonido sigue a</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>No incluido en la instantánea {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Instantánea {ID} cargada</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>No restaurado desde la instantánea {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>No se puede cargar la instantánea hasta que todos los vídeos estén inicializados</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>No se puede cargar la instantánea: se guardó para otros vídeos</translation>

@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Cellule du mode unique ou choisie</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>En synchronisation : une cellule en chargement retient les autres</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Le son suit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Non inclus dans l’instantané {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Instantané {ID} chargé</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Non restauré depuis l’instantané {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Impossible de charger l&apos;instantané tant que toutes les vidéos ne sont pas initialisées</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Impossible de charger l&apos;instantané : il a été enregistré pour d&apos;autres vidéos</translation>

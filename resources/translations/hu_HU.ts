@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Egyedi módú vagy kiválasztott cella</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Együtt lejátszás: a betöltődő cella visszatartja a többit</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>A hang követi</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Kimaradt a(z) {ID}. pillanatképből</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>A(z) {ID}. pillanatkép betöltve</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Nem lett visszaállítva a(z) {ID}. pillanatképből</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation type="unfinished"></translation>

@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Cella in modalità singola o scelta</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>In sincronia: una cella in caricamento trattiene le altre</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>L&apos;audio segue</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Escluso dall’istantanea {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Istantanea {ID} caricata</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Non ripristinato dall’istantanea {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Impossibile caricare l&apos;istantanea finché tutti i video non sono inizializzati</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Impossibile caricare l&apos;istantanea: è stata salvata per altri video</translation>

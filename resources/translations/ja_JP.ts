@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>シングルモードまたは選択したセル</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>同期再生: 読み込み中のセルが他のセルを待たせる</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>音声の追従先</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>スナップショット {ID} に含まれていません</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>スナップショット {ID} を読み込みました</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>スナップショット {ID} から復元されていません</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>すべての動画の初期化が完了するまでスナップショットを読み込めません</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>スナップショットを読み込めません。別の動画用に保存されたものです</translation>

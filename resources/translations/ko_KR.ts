@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>단일 모드 또는 선택한 셀</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>동기 재생: 불러오는 중인 셀이 다른 셀을 기다리게 함</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>소리 따라가기</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>스냅샷 {ID}에서 제외됨</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>스냅샷 {ID} 불러옴</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>스냅샷 {ID}에서 복원되지 않음</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>모든 동영상이 초기화되어야 스냅샷을 불러올 수 있습니다</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>스냅샷을 불러올 수 없습니다. 다른 동영상에 대해 저장된 스냅샷입니다</translation>

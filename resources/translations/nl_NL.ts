@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Cel in enkelvoudige modus of gekozen cel</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Gelijk afspelen: een cel die laadt houdt de andere vast</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Geluid volgt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Niet opgenomen in momentopname {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Momentopname {ID} geladen</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Niet hersteld uit momentopname {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Kan momentopname pas laden als alle video&apos;s zijn geïnitialiseerd</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Kan momentopname niet laden, deze is opgeslagen voor andere video&apos;s</translation>

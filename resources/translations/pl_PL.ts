@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Komórka trybu pojedynczego lub wybrana</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Odtwarzanie w synchronizacji: wczytywana komórka wstrzymuje pozostałe</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Dźwięk podąża za</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Pominięto w migawce {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Wczytano migawkę {ID}</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Nie przywrócono z migawki {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Nie można wczytać migawki, dopóki wszystkie wideo nie zostaną zainicjowane</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Nie można wczytać migawki, ponieważ została zapisana dla innych wideo</translation>

@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Célula do modo único ou escolhida</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Em sincronia: uma célula carregando segura as outras</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>O som segue</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Deixado de fora do instantâneo {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Instantâneo {ID} carregado</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Não restaurado do instantâneo {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Não é possível carregar o instantâneo até que todos os vídeos estejam inicializados</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Não é possível carregar o instantâneo, pois ele foi salvo para outros vídeos</translation>

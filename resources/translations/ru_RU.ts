@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>Ячейка одиночного режима или выбранная</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>Синхронное воспроизведение: загружающаяся ячейка задерживает остальные</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>Звук следует за</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>Не вошло в снимок {ID}</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>Снимок {ID} загружен</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>Не восстановлено из снимка {ID}</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>Невозможно загрузить снимок состояния, пока не инициализированы все видео</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>Невозможно загрузить снимок состояния: он был сохранён для других видео</translation>

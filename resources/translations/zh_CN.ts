@@ -1341,6 +1341,14 @@
         <source>Single Or Chosen Cell</source>
         <translation>单一模式或所选单元格</translation>
     </message>
+    <message>
+        <source>Play in step: a loading cell holds the others</source>
+        <translation>同步播放：正在加载的单元格让其他单元格等待</translation>
+    </message>
+    <message>
+        <source>Audio follows</source>
+        <translation>声音跟随</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1370,6 +1378,14 @@
     <message>
         <source>Left out of snapshot {ID}</source>
         <translation>未包含在快照 {ID} 中</translation>
+    </message>
+    <message>
+        <source>Snapshot {ID} loaded</source>
+        <translation>快照 {ID} 已加载</translation>
+    </message>
+    <message>
+        <source>Not restored from snapshot {ID}</source>
+        <translation>未从快照 {ID} 恢复</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1508,6 @@
 </context>
 <context>
     <name>Warning</name>
-    <message>
-        <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation>所有视频初始化完成前无法加载快照</translation>
-    </message>
     <message>
         <source>Cannot load snapshot, it was saved for other videos</source>
         <translation>无法加载快照，该快照是为其他视频保存的</translation>

@@ -29,9 +29,7 @@ QString info_text(QStringList schemes, const QList<SupportedSites>& sites) {
 
 QAddURLsDialog::QAddURLsDialog(QWidget* parent, const QString& title, const QStringList& schemes,
                                const QList<SupportedSites>& sites)
-    : QDialog(parent),
-      line_edit_(new QLineEdit(this)),
-      text_edit_(new QPlainTextEdit(this)),
+    : QDialog(parent), line_edit_(new QLineEdit(this)), text_edit_(new QPlainTextEdit(this)),
       info_label_(new QLabel(info_text(schemes, sites), this)),
       switch_button_(new QPushButton(translate("Dialog - Add URLs", "+"), this)),
       paste_button_(new QPushButton(translate("Dialog - Add URLs", "Paste"), this)) {
@@ -62,7 +60,8 @@ QAddURLsDialog::QAddURLsDialog(QWidget* parent, const QString& title, const QStr
 
 QStringList QAddURLsDialog::urls() const {
   QStringList result;
-  const QStringList lines = multiline_ ? text_edit_->toPlainText().split(QLatin1Char('\n')) : QStringList{line_edit_->text()};
+  const QStringList lines =
+      multiline_ ? text_edit_->toPlainText().split(QLatin1Char('\n')) : QStringList{line_edit_->text()};
   for (const QString& line : lines) {
     const QString trimmed = line.trimmed();
     if (!trimmed.isEmpty()) result.append(trimmed);

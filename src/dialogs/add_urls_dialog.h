@@ -24,8 +24,7 @@ class QAddURLsDialog : public QDialog {
   static constexpr int DIALOG_WIDTH = 500;
   static constexpr int MULTILINE_HEIGHT = 300;
 
-  QAddURLsDialog(QWidget* parent, const QString& title, const QStringList& schemes,
-                 const QList<SupportedSites>& sites);
+  QAddURLsDialog(QWidget* parent, const QString& title, const QStringList& schemes, const QList<SupportedSites>& sites);
 
   // The trimmed non-empty lines of the visible input.
   QStringList urls() const;

@@ -60,9 +60,9 @@ void QColorCircle::mousePressEvent(QMouseEvent* event) {
     setChecked(true);
     return;
   }
-  const QColor chosen = QColorDialog::getColor(
-      color_.value_or(QColor(Qt::white)), this,
-      translate("Dialog - Rename video - Select color", "Select color", "Header"));
+  const QColor chosen =
+      QColorDialog::getColor(color_.value_or(QColor(Qt::white)), this,
+                             translate("Dialog - Rename video - Select color", "Select color", "Header"));
   if (!chosen.isValid()) return;
   set_color(chosen);
   setChecked(true);
@@ -84,7 +84,7 @@ QColorPalette::QColorPalette(QWidget* parent)
 
 const QVector<QColor>& QColorPalette::fixed_colors() {
   static const QVector<QColor> colors{
-      {255, 255, 255}, {0, 0, 0},     {87, 36, 194},  {182, 41, 212}, {252, 18, 51},  {251, 95, 44},
+      {255, 255, 255}, {0, 0, 0},     {87, 36, 194},  {182, 41, 212}, {252, 18, 51}, {251, 95, 44},
       {229, 158, 37},  {24, 168, 65}, {26, 169, 178}, {24, 133, 226}, {13, 58, 153},
   };
   return colors;

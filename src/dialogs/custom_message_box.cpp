@@ -8,7 +8,7 @@
 namespace {
 
 QMessageBox::StandardButton show_box(QMessageBox::Icon kind, QWidget* parent, const QString& title, const QString& text,
-                                 QMessageBox::StandardButtons buttons) {
+                                     QMessageBox::StandardButtons buttons) {
   QCustomMessageBox box(kind, title, text, buttons, parent);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -39,8 +39,7 @@ QMessageBox::StandardButton QCustomMessageBox::critical(QWidget* parent, const Q
   return show_box(Critical, parent, title, text, Ok);
 }
 
-QMessageBox::StandardButton QCustomMessageBox::information(QWidget* parent, const QString& title,
-                                                           const QString& text) {
+QMessageBox::StandardButton QCustomMessageBox::information(QWidget* parent, const QString& title, const QString& text) {
   return show_box(Information, parent, title, text, Ok);
 }
 

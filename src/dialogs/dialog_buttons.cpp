@@ -45,6 +45,5 @@ void fit_title(QWidget* dialog) {
   // Through the layout: a layout that sets the dialog's minimum size would undo a minimum set here.
   if (QLayout* layout = dialog->layout())
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
-  else
-    dialog->setMinimumWidth(width);
+  else dialog->setMinimumWidth(width);
 }

@@ -39,9 +39,8 @@ QWidget* make_flag(const QString& code, QWidget* parent) {
 
 QString language_row_text(const Language& language) {
   const QLocale locale(language.code);
-  const QString completion = language.completion >= 100
-                                 ? QString()
-                                 : QStringLiteral(" [%1 %]").arg(language.completion);
+  const QString completion =
+      language.completion >= 100 ? QString() : QStringLiteral(" [%1 %]").arg(language.completion);
   return QStringLiteral("<p><b>%1</b> (%2)%3</p>")
       .arg(title_case(locale.nativeLanguageName()), title_case(locale.nativeCountryName()), completion);
 }

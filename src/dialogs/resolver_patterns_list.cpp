@@ -66,11 +66,8 @@ QPushButton* make_button(const QString& text, QWidget* parent) {
 }  // namespace
 
 ResolverPatternsList::ResolverPatternsList(QWidget* parent)
-    : QWidget(parent),
-      table_(new TableWidgetDragRows(this)),
-      add_button_(make_button(QStringLiteral("+"), this)),
-      remove_button_(make_button(QStringLiteral("-"), this)),
-      up_button_(make_button(QStringLiteral("▲"), this)),
+    : QWidget(parent), table_(new TableWidgetDragRows(this)), add_button_(make_button(QStringLiteral("+"), this)),
+      remove_button_(make_button(QStringLiteral("-"), this)), up_button_(make_button(QStringLiteral("▲"), this)),
       down_button_(make_button(QStringLiteral("▼"), this)) {
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {add_button_, remove_button_, up_button_, down_button_}) buttons->addWidget(button);
@@ -89,15 +86,15 @@ ResolverPatternsList::ResolverPatternsList(QWidget* parent)
   table_->setColumnWidth(PATTERN_TYPE, CHOICE_COLUMN_WIDTH);
   table_->setColumnWidth(RESOLVER, CHOICE_COLUMN_WIDTH);
   table_->verticalHeader()->hide();
-  table_->set_widget_columns(
-      {[this](int row) {
-         const ResolverPattern data = row_data(row);
-         return TableWidgetDragRows::WidgetState{QVariant::fromValue(data.pattern_type),
-                                                 QVariant::fromValue(data.resolver)};
-       },
-       [this](int row, const TableWidgetDragRows::WidgetState& state) {
-         put_row_widgets(row, state.at(0).value<ResolverPatternType>(), state.at(1).value<URLResolver>());
-       }});
+  table_->set_widget_columns({[this](int row) {
+                                const ResolverPattern data = row_data(row);
+                                return TableWidgetDragRows::WidgetState{QVariant::fromValue(data.pattern_type),
+                                                                        QVariant::fromValue(data.resolver)};
+                              },
+                              [this](int row, const TableWidgetDragRows::WidgetState& state) {
+                                put_row_widgets(row, state.at(0).value<ResolverPatternType>(),
+                                                state.at(1).value<URLResolver>());
+                              }});
 
   for (QPushButton* button : {remove_button_, up_button_, down_button_}) {
     button->setEnabled(false);
@@ -165,7 +162,8 @@ void ResolverPatternsList::put_row_widgets(int row, ResolverPatternType type, UR
 ResolverPattern ResolverPatternsList::row_data(int row) const {
   ResolverPattern data;
   if (const QTableWidgetItem* item = table_->item(row, PATTERN)) data.pattern = item->text();
-  if (const QComboBox* box = type_box(row)) data.pattern_type = static_cast<ResolverPatternType>(box->currentData().toInt());
+  if (const QComboBox* box = type_box(row))
+    data.pattern_type = static_cast<ResolverPatternType>(box->currentData().toInt());
   if (const QComboBox* box = resolver_box(row)) data.resolver = static_cast<URLResolver>(box->currentData().toInt());
   return data;
 }

@@ -17,8 +17,8 @@ constexpr int EDGE_PIXELS = 2;
 
 RowDropIndicatorStyle::RowDropIndicatorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-void RowDropIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                          QPainter* painter, const QWidget* widget) const {
+void RowDropIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                          const QWidget* widget) const {
   if (element != PE_IndicatorItemViewItemDrop || option->rect.isNull()) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;

@@ -9,8 +9,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-QCustomSpinboxTimeInput::QCustomSpinboxTimeInput(QWidget* parent)
-    : QDialog(parent), time_edit_(new QTimeEdit(this)) {
+QCustomSpinboxTimeInput::QCustomSpinboxTimeInput(QWidget* parent) : QDialog(parent), time_edit_(new QTimeEdit(this)) {
   set_dialog_window_buttons(this);
   time_edit_->setDisplayFormat(QStringLiteral("hh:mm:ss"));
   auto* field = new QFormLayout;

@@ -12,10 +12,7 @@
 
 QVideoRenameDialog::QVideoRenameDialog(QWidget* parent, const QString& window_title, const QString& reset_title,
                                        const QString& current_title, const QColor& current_color)
-    : QDialog(parent),
-      reset_title_(reset_title),
-      current_title_(current_title),
-      current_color_(current_color),
+    : QDialog(parent), reset_title_(reset_title), current_title_(current_title), current_color_(current_color),
       title_edit_(new QLineEdit(current_title, this)),
       reset_button_(new QPushButton(translate("Dialog - Rename video", "Reset"), this)),
       palette_(new QColorPalette(this)) {
@@ -44,9 +41,9 @@ std::pair<QString, QString> QVideoRenameDialog::edits() const {
 }
 
 std::optional<std::pair<QString, QString>> QVideoRenameDialog::get_edits(QWidget* parent, const QString& window_title,
-                                                                          const QString& reset_title,
-                                                                          const QString& current_title,
-                                                                          const QColor& current_color) {
+                                                                         const QString& reset_title,
+                                                                         const QString& current_title,
+                                                                         const QColor& current_color) {
   QVideoRenameDialog dialog(parent, window_title, reset_title, current_title, current_color);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.edits();

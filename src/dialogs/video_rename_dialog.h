@@ -26,9 +26,8 @@ class QVideoRenameDialog : public QDialog {
 
   // The edits when accepted; absent when cancelled.
   static std::optional<std::pair<QString, QString>> get_edits(QWidget* parent, const QString& window_title,
-                                                               const QString& reset_title,
-                                                               const QString& current_title,
-                                                               const QColor& current_color);
+                                                              const QString& reset_title, const QString& current_title,
+                                                              const QColor& current_color);
 
  private:
   QString reset_title_;

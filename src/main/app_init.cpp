@@ -52,8 +52,8 @@ void switch_icon_theme() { QIcon::setThemeName(is_dark_mode() ? QStringLiteral("
 void init_icon(QApplication& app) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const bool plain_density = screen && screen->devicePixelRatio() == 1.0;
-  app.setWindowIcon(QIcon(plain_density ? QStringLiteral(":/icons/main_ico_48.png")
-                                        : QStringLiteral(":/icons/main_ico_svg.svg")));
+  app.setWindowIcon(
+      QIcon(plain_density ? QStringLiteral(":/icons/main_ico_48.png") : QStringLiteral(":/icons/main_ico_svg.svg")));
 }
 
 QFont program_font() {
@@ -91,12 +91,10 @@ void init_translator(QApplication& app) {
   auto* qt_translator = new QTranslator(&app);
   if (qt_translator->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"), qt_path))
     QCoreApplication::installTranslator(qt_translator);
-  else
-    logger.warning(QStringLiteral("Failed to load QT translation for %1").arg(lang));
+  else logger.warning(QStringLiteral("Failed to load QT translation for %1").arg(lang));
 
   auto* translator = new QTranslator(&app);
   if (translator->load(QStringLiteral(":/translations/%1.qm").arg(lang)))
     QCoreApplication::installTranslator(translator);
-  else
-    logger.warning(QStringLiteral("Failed to load translation for %1").arg(lang));
+  else logger.warning(QStringLiteral("Failed to load translation for %1").arg(lang));
 }

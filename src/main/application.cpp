@@ -8,9 +8,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (...) {
-    excepthook(exception_report(std::current_exception()));
-  }
+  } catch (...) { excepthook(exception_report(std::current_exception())); }
 }
 
 bool Application::event(QEvent* event) {

@@ -17,10 +17,21 @@ struct QtOption {
 
 // The options QGuiApplication and QApplication take for themselves, with one dash or two.
 constexpr QtOption QT_OPTIONS[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},        {"qwindowtitle", true},  {"display", true},
-    {"name", true},            {"style", true},              {"stylesheet", true},    {"session", true},
-    {"reverse", false},        {"widgetcount", false},       {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"session", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"qmljsdebugger", true},
 };
 
 const QtOption* qt_option(const QString& argument) {

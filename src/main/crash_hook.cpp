@@ -78,11 +78,9 @@ void install_crash_hook() {
   // The interrupt is handled on a thread of its own: a signal handler may not log or exit cleanly.
   std::thread([] {
     char byte = 0;
-    while (::read(g_interrupt_pipe[0], &byte, 1) < 0) {
-    }
+    while (::read(g_interrupt_pipe[0], &byte, 1) < 0) {}
     const Logger log(QStringLiteral("UNHANDLED"));
-    if (byte == SIGINT)
-      log.info(QStringLiteral("KeyboardInterrupt"));
+    if (byte == SIGINT) log.info(QStringLiteral("KeyboardInterrupt"));
     else
       log.info(QStringLiteral("Ended by signal %1 (%2)").arg(int(byte)).arg(QString::fromLocal8Bit(::strsignal(byte))));
     force_terminate(0);

@@ -25,9 +25,7 @@ template <class Body>
 void crash_on_exception(const Body& body) {
   try {
     body();
-  } catch (...) {
-    excepthook(exception_report(std::current_exception()));
-  }
+  } catch (...) { excepthook(exception_report(std::current_exception())); }
 }
 
 // Ctrl+C on the console logs "KeyboardInterrupt" and ends the program with status 0.

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool needs_native_windows(VideoDriver driver) { return driver == VideoDriver::VLC_HW || driver == VideoDriver::VLC_HW_SP; }
+bool needs_native_windows(VideoDriver driver) {
+  return driver == VideoDriver::VLC_HW || driver == VideoDriver::VLC_HW_SP;
+}
 
 }  // namespace
 
@@ -35,8 +37,6 @@ void apply_qt_platform_choice() {
   if (!choice.platform) return;
   qputenv("QT_QPA_PLATFORM", *choice.platform);
   const Logger log(QStringLiteral("qt_platform"));
-  if (choice.is_without_x11)
-    log.warning(choice.reason);
-  else
-    log.info(choice.reason);
+  if (choice.is_without_x11) log.warning(choice.reason);
+  else log.info(choice.reason);
 }

@@ -36,8 +36,9 @@ void show_vlc_required() {
   const QString text =
       QStringLiteral("<p>%1</p><p>%2</p>")
           .arg(translate("Error", "VLC player is required!"),
-               translate("Error", "Please visit <a href=\"{VLC_URL}\">VLC official site</a> for instructions on how "
-                                  "to install it.")
+               translate("Error",
+                         "Please visit <a href=\"{VLC_URL}\">VLC official site</a> for instructions on how "
+                         "to install it.")
                    .replace(QStringLiteral("{VLC_URL}"), QString::fromLatin1(identity::VLC_DOWNLOAD_URL)));
   QCustomMessageBox::critical(nullptr, translate("Dialog", "Error"), text);
 }
@@ -50,15 +51,12 @@ std::optional<int> answer_command_line(const CommandLine& line, const char* argv
     case CommandLine::Action::Help:
       std::fputs(usage_text(QString::fromLocal8Bit(program), app_data_dir_path()).toLocal8Bit(), stdout);
       return 0;
-    case CommandLine::Action::Version:
-      std::fputs(version_text().toLocal8Bit(), stdout);
-      return 0;
+    case CommandLine::Action::Version: std::fputs(version_text().toLocal8Bit(), stdout); return 0;
     case CommandLine::Action::Error:
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.constData(),
                    line.error.toLocal8Bit().constData(), program.constData());
       return 2;
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Run: break;
   }
   for (const QString& path : missing_files(line.media))
     std::fprintf(stderr, "File not found: %s\n", path.toLocal8Bit().constData());
@@ -103,7 +101,6 @@ int run_app(int& argc, char** argv, const QStringList& media) {
   return QApplication::exec();
 }
 
-
 int start(int& argc, char** argv) {
   register_metatypes();
   init_app_env();
@@ -127,7 +124,5 @@ int start(int& argc, char** argv) {
     log_environment();
     apply_qt_platform_choice();
     return run_app(argc, argv, line.media);
-  } catch (...) {
-    excepthook(exception_report(std::current_exception()));
-  }
+  } catch (...) { excepthook(exception_report(std::current_exception())); }
 }

@@ -47,4 +47,6 @@ QString json_type_message(qint64) { return QStringLiteral("value is not a valid 
 QString json_type_message(double) { return QStringLiteral("value is not a valid number"); }
 QString json_type_message(const QString&) { return QStringLiteral("value is not a valid string"); }
 
-QString range_message(double min, double max) { return QStringLiteral("value must be from %1 to %2").arg(min).arg(max); }
+QString range_message(double min, double max) {
+  return QStringLiteral("value must be from %1 to %2").arg(min).arg(max);
+}

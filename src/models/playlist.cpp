@@ -96,15 +96,15 @@ QString decode_utf8(const QByteArray& data) {
   // The header flag keeps a byte-order mark in the text, where it fails the marker check.
   QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
   const QString text = QTextCodec::codecForMib(106)->toUnicode(data.constData(), data.size(), &state);
-  if (state.invalidChars > 0 || state.remainingChars > 0) throw format_error(QStringLiteral("Playlist is not valid UTF-8 text"));
+  if (state.invalidChars > 0 || state.remainingChars > 0)
+    throw format_error(QStringLiteral("Playlist is not valid UTF-8 text"));
   return text;
 }
 
 }  // namespace
 
 const PlaylistStartupDefaults& playlist_startup_defaults() {
-  static const PlaylistStartupDefaults defaults{GridState(),
-                                                default_field<bool>("playlist/disable_click_pause"),
+  static const PlaylistStartupDefaults defaults{GridState(), default_field<bool>("playlist/disable_click_pause"),
                                                 default_field<bool>("playlist/disable_wheel_seek")};
   return defaults;
 }
@@ -192,9 +192,11 @@ QString Playlist::dumps() const {
 
 Playlist Playlist::read(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) throw PlaylistError(PlaylistError::Kind::NOT_FOUND, QStringLiteral("File not found: %1").arg(path));
+  if (!info.exists())
+    throw PlaylistError(PlaylistError::Kind::NOT_FOUND, QStringLiteral("File not found: %1").arg(path));
   // Opening a pipe or a device could block or never end.
-  if (!info.isFile()) throw PlaylistError(PlaylistError::Kind::READ, QStringLiteral("Not a regular file: %1").arg(path));
+  if (!info.isFile())
+    throw PlaylistError(PlaylistError::Kind::READ, QStringLiteral("Not a regular file: %1").arg(path));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw PlaylistError(PlaylistError::Kind::READ, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));

@@ -47,10 +47,8 @@ QList<Video> read_videos(const QJsonValue& value, const QString& location, Valid
     try {
       videos.append(Video::from_json(items[i].toObject()));
     } catch (const ValidationError& error) {
-      if (skipped)
-        skipped->append(QStringLiteral("%1: %2").arg(item_location, error.text()));
-      else
-        issues += nest_issues(item_location, error.issues());
+      if (skipped) skipped->append(QStringLiteral("%1: %2").arg(item_location, error.text()));
+      else issues += nest_issues(item_location, error.issues());
     }
   }
   return videos;

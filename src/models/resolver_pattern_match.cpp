@@ -32,10 +32,8 @@ QString wildcard_expression(const QString& pattern) {
       }
       QString set = pattern.mid(i + 1, end - i - 1);
       set.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-      if (set.startsWith(QLatin1Char('!')))
-        set[0] = QLatin1Char('^');
-      else if (set.startsWith(QLatin1Char('^')))
-        set.prepend(QLatin1Char('\\'));
+      if (set.startsWith(QLatin1Char('!'))) set[0] = QLatin1Char('^');
+      else if (set.startsWith(QLatin1Char('^'))) set.prepend(QLatin1Char('\\'));
       expression += QLatin1Char('[') + set + QLatin1Char(']');
       i = end;
     } else {

@@ -74,12 +74,8 @@ bool StreamSessionOpts::operator==(const StreamSessionOpts& other) const {
 
 Stream::Stream(QString url, QString protocol, bool is_audio_only, std::optional<StreamSessionOpts> session,
                std::optional<Streams> audio_tracks, QString master_url)
-    : url_(std::move(url)),
-      protocol_(std::move(protocol)),
-      is_audio_only_(is_audio_only),
-      session_(std::move(session)),
-      audio_tracks_(std::move(audio_tracks)),
-      master_url_(std::move(master_url)) {}
+    : url_(std::move(url)), protocol_(std::move(protocol)), is_audio_only_(is_audio_only), session_(std::move(session)),
+      audio_tracks_(std::move(audio_tracks)), master_url_(std::move(master_url)) {}
 
 quint64 Stream::hash() const {
   quint64 hash = hash_text(url_);
@@ -100,12 +96,10 @@ Streams::Streams(std::initializer_list<StreamEntry> entries) {
 }
 
 void Streams::set(const QString& name, const Stream& stream) {
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&name](const StreamEntry& entry) { return entry.first == name; });
-  if (it != entries_.end())
-    it->second = stream;
-  else
-    entries_.emplace_back(name, stream);
+  const auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&name](const StreamEntry& entry) { return entry.first == name; });
+  if (it != entries_.end()) it->second = stream;
+  else entries_.emplace_back(name, stream);
 }
 
 bool Streams::contains(const QString& name) const { return value(name).has_value(); }

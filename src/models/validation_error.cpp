@@ -6,15 +6,14 @@ namespace {
 constexpr int MAX_LISTED_ISSUES = 100;
 
 std::string describe(const QString& record, const ValidationIssues& issues) {
-  QString text = QStringLiteral("%1 validation error%2 for %3")
-                     .arg(issues.size())
-                     .arg(issues.size() == 1 ? "" : "s")
-                     .arg(record);
+  QString text =
+      QStringLiteral("%1 validation error%2 for %3").arg(issues.size()).arg(issues.size() == 1 ? "" : "s").arg(record);
   for (const ValidationIssue& issue : issues.mid(0, MAX_LISTED_ISSUES)) {
     text += QStringLiteral("\n  %1: %2 [%3]")
                 .arg(issue.location.isEmpty() ? QStringLiteral("(value)") : issue.location, issue.message, issue.code);
   }
-  if (issues.size() > MAX_LISTED_ISSUES) text += QStringLiteral("\n  ... and %1 more").arg(issues.size() - MAX_LISTED_ISSUES);
+  if (issues.size() > MAX_LISTED_ISSUES)
+    text += QStringLiteral("\n  ... and %1 more").arg(issues.size() - MAX_LISTED_ISSUES);
   return text.toStdString();
 }
 

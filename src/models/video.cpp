@@ -3,8 +3,6 @@
 #include "models/json_fields.h"
 #include "models/video_intake.h"
 
-
-
 Video Video::from_uri(const QString& text) { return Video(VideoURI::from_text(text)); }
 
 ValidationIssues Video::check() const {
@@ -34,14 +32,14 @@ bool Video::is_resolved_url() const {
 
 bool Video::operator==(const Video& other) const {
   return id == other.id && uri == other.uri && title == other.title && color == other.color &&
-         current_position == other.current_position && loop_start == other.loop_start &&
-         loop_end == other.loop_end && repeat_mode == other.repeat_mode &&
-         is_start_random == other.is_start_random && rate == other.rate && aspect_mode == other.aspect_mode &&
-         is_muted == other.is_muted && is_paused == other.is_paused && scale == other.scale &&
-         volume == other.volume && transform == other.transform && stream_quality == other.stream_quality &&
-         auto_reload_timer_min == other.auto_reload_timer_min && audio_track_id == other.audio_track_id &&
-         video_track_id == other.video_track_id && audio_channel_mode == other.audio_channel_mode &&
-         subtitle_track_id == other.subtitle_track_id && sync_offset_ms == other.sync_offset_ms;
+         current_position == other.current_position && loop_start == other.loop_start && loop_end == other.loop_end &&
+         repeat_mode == other.repeat_mode && is_start_random == other.is_start_random && rate == other.rate &&
+         aspect_mode == other.aspect_mode && is_muted == other.is_muted && is_paused == other.is_paused &&
+         scale == other.scale && volume == other.volume && transform == other.transform &&
+         stream_quality == other.stream_quality && auto_reload_timer_min == other.auto_reload_timer_min &&
+         audio_track_id == other.audio_track_id && video_track_id == other.video_track_id &&
+         audio_channel_mode == other.audio_channel_mode && subtitle_track_id == other.subtitle_track_id &&
+         sync_offset_ms == other.sync_offset_ms;
 }
 
 QList<Video> filter_video_uris(const QStringList& uris) { return take_in_videos(uris).videos; }

@@ -19,7 +19,8 @@ VideoBlockMime VideoBlockMime::from_json(const QByteArray& utf8_text) {
   const QString record = QStringLiteral("VideoBlockMime");
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(utf8_text, &error);
-  if (error.error != QJsonParseError::NoError) throw ValidationError(record, {{QString(), "json", error.errorString()}});
+  if (error.error != QJsonParseError::NoError)
+    throw ValidationError(record, {{QString(), "json", error.errorString()}});
   if (!doc.isObject()) throw ValidationError(record, {{QString(), "type", QStringLiteral("value is not an object")}});
 
   const QJsonObject object = doc.object();
@@ -36,9 +37,7 @@ VideoBlockMime VideoBlockMime::from_json(const QByteArray& utf8_text) {
   } else {
     try {
       mime.video = Video::from_json(video.toObject());
-    } catch (const ValidationError& e) {
-      issues += nest_issues("video", e.issues());
-    }
+    } catch (const ValidationError& e) { issues += nest_issues("video", e.issues()); }
   }
   if (!issues.isEmpty()) throw ValidationError(record, issues);
   return mime;

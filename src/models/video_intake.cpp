@@ -67,7 +67,8 @@ QList<Video> folder_videos(const QString& folder, const Logger& log) {
       log.warning(QStringLiteral("Only the first %1 media files of '%2' are added").arg(MAX_FOLDER_FILES).arg(folder));
       break;
     }
-    if (auto path = AbsoluteFilePath::parse(QDir(folder).filePath(name))) videos.append(Video(VideoURI(std::move(*path))));
+    if (auto path = AbsoluteFilePath::parse(QDir(folder).filePath(name)))
+      videos.append(Video(VideoURI(std::move(*path))));
   }
   return videos;
 }
@@ -126,7 +127,8 @@ VideoIntake take_in_videos(const QStringList& texts) {
     const IntakeRefusal reason = intake.refused.last().reason;
     if (reason == IntakeRefusal::LINE_BREAK)
       log.error(QStringLiteral("Failed to add video '%1'").arg(elide_for_message(text)));
-    log.warning(QStringLiteral("Not added: '%1': %2").arg(elide_for_message(text), QLatin1String(refusal_text(reason))));
+    log.warning(
+        QStringLiteral("Not added: '%1': %2").arg(elide_for_message(text), QLatin1String(refusal_text(reason))));
     if (log.is_enabled_for(log_level::DEBUG) && !issues.isEmpty())
       log.debug(ValidationError(QStringLiteral("VideoURI"), issues).text());
   }

@@ -93,8 +93,8 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
 
   int i = 0;
   if (!text.isEmpty() && is_ascii_letter(text[0]))
-    while (i < text.size() && (is_ascii_letter(text[i]) || is_ascii_digit(text[i]) || text[i] == '+' ||
-                               text[i] == '-' || text[i] == '.'))
+    while (i < text.size() &&
+           (is_ascii_letter(text[i]) || is_ascii_digit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.'))
       ++i;
   if (i == 0 || text.midRef(i, 3) != QLatin1String("://"))
     return fail(issues, "url.scheme", QStringLiteral("invalid or missing URL scheme"));
@@ -111,7 +111,8 @@ std::optional<VideoURL> VideoURL::parse(const QString& input, ValidationIssues* 
   // that URL's.
   int authority_start = i + 3;
   if (!is_own_scheme) {
-    static const QRegularExpression inner_scheme(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression inner_scheme(QStringLiteral("^https?://"),
+                                                 QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch inner = inner_scheme.match(text.midRef(authority_start));
     if (inner.hasMatch()) authority_start += inner.capturedLength();
   }

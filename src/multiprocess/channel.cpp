@@ -114,7 +114,8 @@ ChannelEnd::Received ChannelEnd::receive(char* buffer, std::size_t capacity) con
     received.ends = adopt_passed(header);
     received.size = static_cast<std::size_t>(size);
     if (header.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) received.status = Received::Status::Oversized;
-    else if (size == 0 && received.ends.empty() && peer_is_gone(socket_->fd)) received.status = Received::Status::Closed;
+    else if (size == 0 && received.ends.empty() && peer_is_gone(socket_->fd))
+      received.status = Received::Status::Closed;
     return received;
   }
 }

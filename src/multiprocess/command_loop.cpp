@@ -70,7 +70,8 @@ void CommandLoop::cmd_process_command(const QVariantList& args, const QString& n
   }
   if (!handler) return;
   if (!(*handler)(args))
-    log_.warning(QStringLiteral("Dropped message \"%1\": its arguments (%2) do not fit").arg(name, describe_kinds(args)));
+    log_.warning(
+        QStringLiteral("Dropped message \"%1\": its arguments (%2) do not fit").arg(name, describe_kinds(args)));
 }
 
 void CommandLoop::cmd_loop_terminate() { cmd_send_self(LOOP_STOP); }

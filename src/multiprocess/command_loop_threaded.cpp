@@ -21,8 +21,7 @@ void name_this_thread(const QString& name) {
 }  // namespace
 
 CommandLoopThreaded::CommandLoopThreaded(QString class_name, CrashFunc crash_func, std::optional<ChannelPair> pipe)
-    : CommandLoop(std::move(class_name), std::move(pipe)),
-      crash_func_(std::move(crash_func)),
+    : CommandLoop(std::move(class_name), std::move(pipe)), crash_func_(std::move(crash_func)),
       thread_name_(next_thread_name(cmd_class_name())) {}
 
 CommandLoopThreaded::~CommandLoopThreaded() { cmd_loop_join(); }
@@ -32,8 +31,7 @@ void CommandLoopThreaded::cmd_loop_start_thread(std::function<void()> init) {
   if (thread_.joinable() || loop_thread_id_.load() != std::thread::id())
     throw std::logic_error("The command loop thread was started before");
   // The thread works on copies of what it needs after a failure.
-  thread_ = std::thread([this, init = std::move(init), name = thread_name_, crash_func = crash_func_,
-                         log = cmd_log()] {
+  thread_ = std::thread([this, init = std::move(init), name = thread_name_, crash_func = crash_func_, log = cmd_log()] {
     loop_thread_id_ = std::this_thread::get_id();
     name_this_thread(name);
     try {

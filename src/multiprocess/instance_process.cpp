@@ -28,8 +28,7 @@ QString InstanceProcess::new_id() {
 
 InstanceProcess::InstanceProcess(WorkerParams params, WorkerEnds ends)
     : CommandLoop(params.class_name, ends.pipe.is_valid() ? std::optional<ChannelPair>(ends.pipe) : std::nullopt),
-      params_(std::move(params)),
-      ends_(std::move(ends)) {
+      params_(std::move(params)), ends_(std::move(ends)) {
   if (!ends_.pipe.is_valid()) ends_.pipe = cmd_child_pipe().swapped();
   if (!ends_.state) ends_.state = WorkerSharedState::create();
   cmd_register(QStringLiteral("new_player"), this, &InstanceProcess::handle_new_player);
@@ -48,8 +47,7 @@ InstanceProcess::~InstanceProcess() {
 
 void InstanceProcess::start(const QString& executable) {
   if (process_) throw std::logic_error("The worker process was started before");
-  std::vector<int> inherited{ends_.pipe.own.fd(), ends_.pipe.self.fd(), ends_.pm_callback_pipe.fd(),
-                             ends_.state->fd()};
+  std::vector<int> inherited{ends_.pipe.own.fd(), ends_.pipe.self.fd(), ends_.pm_callback_pipe.fd(), ends_.state->fd()};
   if (ends_.log_queue.is_valid()) inherited.push_back(ends_.log_queue.fd());
   worker_command_line::Launch launch{params_, {}, ::getpid()};
   const int first = WorkerProcess::FIRST_INHERITED_FD;
@@ -77,10 +75,8 @@ QString InstanceProcess::request_new_player(const QVariantMap& init_data, const 
     is_ended = is_process_ended_;
     if (!is_ended) driver_pipes_.insert(player_id, pipe);
   }
-  if (is_ended)
-    tell_process_ended(pipe);
-  else
-    cmd_send_self(QStringLiteral("new_player"), player_id, init_data, pipe);
+  if (is_ended) tell_process_ended(pipe);
+  else cmd_send_self(QStringLiteral("new_player"), player_id, init_data, pipe);
   return player_id;
 }
 
@@ -111,7 +107,8 @@ void InstanceProcess::tell_process_ended(const ChannelPair& pipe) const {
     // The end the player would have written through.
     send_message(pipe.own, QString::fromLatin1(PROCESS_ENDED_MESSAGE));
   } catch (const std::exception& error) {
-    cmd_log().warning(QStringLiteral("Cannot tell a driver that its player is gone: %1").arg(QString::fromUtf8(error.what())));
+    cmd_log().warning(
+        QStringLiteral("Cannot tell a driver that its player is gone: %1").arg(QString::fromUtf8(error.what())));
   }
 }
 

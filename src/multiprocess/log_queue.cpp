@@ -21,13 +21,13 @@ void handle_record(const message_codec::Decoded& decoded, const Logger& log) {
     log.warning(QStringLiteral("Dropped a malformed log record: %1").arg(decoded.error));
     return;
   }
-  const bool fits = decoded.message.name == LOG_RECORD &&
-                    message_args::call_with_args<qint64, qint64, QString, int, QString>(
-                        decoded.message.args,
-                        [](qint64 time, qint64 pid, const QString& name, int level, const QString& message) {
-                          if (level < root_level()) return;
-                          handle_log_record({QDateTime::fromMSecsSinceEpoch(time), pid, name, level, message});
-                        });
+  const bool fits =
+      decoded.message.name == LOG_RECORD &&
+      message_args::call_with_args<qint64, qint64, QString, int, QString>(
+          decoded.message.args, [](qint64 time, qint64 pid, const QString& name, int level, const QString& message) {
+            if (level < root_level()) return;
+            handle_log_record({QDateTime::fromMSecsSinceEpoch(time), pid, name, level, message});
+          });
   if (!fits) log.warning(QStringLiteral("Dropped a message that is no log record: \"%1\"").arg(decoded.message.name));
 }
 

@@ -38,8 +38,7 @@ inline constexpr bool is_one_of = (std::is_same_v<T, Candidates> || ...);
 // receives the absent value as nullopt; QVariant receives any argument as it came.
 template <class T>
 constexpr bool is_receivable() {
-  if constexpr (is_optional<T>::value)
-    return is_receivable<typename T::value_type>();
+  if constexpr (is_optional<T>::value) return is_receivable<typename T::value_type>();
   else
     return is_one_of<T, bool, int, qint64, double, QString, QSize, MediaInput, Media, QVariantMap, ChannelPair,
                      QVariant> ||
@@ -49,35 +48,26 @@ constexpr bool is_receivable() {
 // What cmd_send takes besides: any integer, float, C strings and std::nullopt.
 template <class T>
 constexpr bool is_sendable() {
-  if constexpr (is_optional<T>::value)
-    return is_sendable<typename T::value_type>();
-  else
-    return is_receivable<T>() || std::is_integral_v<T> || is_one_of<T, float, const char*, char*, std::nullopt_t>;
+  if constexpr (is_optional<T>::value) return is_sendable<typename T::value_type>();
+  else return is_receivable<T>() || std::is_integral_v<T> || is_one_of<T, float, const char*, char*, std::nullopt_t>;
 }
 
 template <class T>
 QVariant to_arg(const T& value) {
   using V = std::decay_t<T>;
   static_assert(is_sendable<V>(), "this type cannot travel in a message");
-  if constexpr (is_optional<V>::value)
-    return value ? to_arg(*value) : QVariant();
-  else if constexpr (std::is_same_v<V, std::nullopt_t>)
-    return QVariant();
-  else if constexpr (std::is_same_v<V, QVariant>)
-    return value;
-  else if constexpr (is_one_of<V, bool, int, double, QString, QSize, QVariantMap>)
-    return QVariant(value);
-  else if constexpr (is_one_of<V, const char*, char*>)
-    return QVariant(QString::fromUtf8(value));
-  else if constexpr (std::is_same_v<V, float>)
-    return QVariant(double(value));
+  if constexpr (is_optional<V>::value) return value ? to_arg(*value) : QVariant();
+  else if constexpr (std::is_same_v<V, std::nullopt_t>) return QVariant();
+  else if constexpr (std::is_same_v<V, QVariant>) return value;
+  else if constexpr (is_one_of<V, bool, int, double, QString, QSize, QVariantMap>) return QVariant(value);
+  else if constexpr (is_one_of<V, const char*, char*>) return QVariant(QString::fromUtf8(value));
+  else if constexpr (std::is_same_v<V, float>) return QVariant(double(value));
   else if constexpr (std::is_integral_v<V> && (std::is_signed_v<V> || sizeof(V) < sizeof(qint64)))
     return QVariant(qint64(value));
   else if constexpr (std::is_integral_v<V>)
     // The codec refuses values above the signed range.
     return QVariant::fromValue(static_cast<qulonglong>(value));
-  else
-    return QVariant::fromValue(value);
+  else return QVariant::fromValue(value);
 }
 
 // The arguments of a message, each as to_arg makes it.

@@ -36,8 +36,8 @@ EnumKind enum_kind() {
 // The position in this table is the enumeration's wire id: append, never reorder.
 const std::array<EnumKind, 8>& enum_kinds() {
   static const std::array<EnumKind, 8> kinds{
-      enum_kind<GridMode>(),     enum_kind<VideoAspect>(),  enum_kind<VideoTransform>(), enum_kind<VideoRepeat>(),
-      enum_kind<VideoDriver>(),  enum_kind<SeekSyncMode>(), enum_kind<URLResolver>(),    enum_kind<AudioChannelMode>(),
+      enum_kind<GridMode>(),    enum_kind<VideoAspect>(),  enum_kind<VideoTransform>(), enum_kind<VideoRepeat>(),
+      enum_kind<VideoDriver>(), enum_kind<SeekSyncMode>(), enum_kind<URLResolver>(),    enum_kind<AudioChannelMode>(),
   };
   return kinds;
 }
@@ -48,7 +48,8 @@ QString type_name(const QVariant& value) {
 
 class Writer {
  public:
-  Writer(const QString& name, Encoded& target) : name_(name), target_(target), out_(&target.bytes, QIODevice::WriteOnly) {
+  Writer(const QString& name, Encoded& target)
+      : name_(name), target_(target), out_(&target.bytes, QIODevice::WriteOnly) {
     out_.setVersion(STREAM_VERSION);
   }
 
@@ -111,9 +112,7 @@ class Writer {
       case QMetaType::ULongLong: return integer(value);
       case QMetaType::Double:
       case QMetaType::Float: return fixed(Tag::Double, value.toDouble());
-      case QMetaType::QString:
-        tag(Tag::String);
-        return bytes(value.toString().toUtf8());
+      case QMetaType::QString: tag(Tag::String); return bytes(value.toString().toUtf8());
       case QMetaType::QSize: {
         const QSize size = value.toSize();
         tag(Tag::Size);
@@ -305,9 +304,7 @@ Decoded decode(const char* data, std::size_t size, const std::vector<ChannelEnd>
   }
   try {
     decoded.message = Reader(data, size, ends).message();
-  } catch (const Malformed& malformed) {
-    decoded.error = malformed.reason;
-  } catch (const std::exception& error) {
+  } catch (const Malformed& malformed) { decoded.error = malformed.reason; } catch (const std::exception& error) {
     // A record's own reader that gives up by throwing.
     decoded.error = QString::fromUtf8(error.what());
   }

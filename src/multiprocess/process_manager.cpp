@@ -33,13 +33,12 @@ ProcessManager::ProcessManager(QString worker_class, QString executable, QObject
       CommandLoopThreaded(QStringLiteral("ProcessManager"), [this](const QString& text) { crash_all(text); }),
       worker_class_(std::move(worker_class)),
       executable_(executable.isEmpty() ? RUNNING_EXECUTABLE : std::move(executable)),
-      players_per_instance_(qBound(
-          1, Settings::instance().value<int>(QStringLiteral("player/video_driver_players")), MAX_PLAYERS_PER_INSTANCE)),
-      log_listener_(ChannelPair::create()),
-      watcher_([this](const QString& worker_id) { report_ended(worker_id); }),
-      heartbeat_(std::chrono::seconds(
-                     std::max(1, Settings::instance().value<int>(QStringLiteral("player/stall_timeout")))),
-                 [this] { return active_instances(); }) {
+      players_per_instance_(qBound(1, Settings::instance().value<int>(QStringLiteral("player/video_driver_players")),
+                                   MAX_PLAYERS_PER_INSTANCE)),
+      log_listener_(ChannelPair::create()), watcher_([this](const QString& worker_id) { report_ended(worker_id); }),
+      heartbeat_(
+          std::chrono::seconds(std::max(1, Settings::instance().value<int>(QStringLiteral("player/stall_timeout")))),
+          [this] { return active_instances(); }) {
   // Blocks and locks that workers of an interface that died could not remove.
   if (const int removed = shared_names::remove_orphans())
     cmd_log().debug(QStringLiteral("Removed %1 shared memory names left behind").arg(removed));
@@ -152,8 +151,9 @@ void ProcessManager::cleanup_instance(const QString& worker_id) {
   std::shared_ptr<InstanceProcess> ending;
   {
     const std::lock_guard<std::mutex> lock(instances_mutex_);
-    const auto found = std::find_if(instances_.begin(), instances_.end(),
-                                    [&](const std::shared_ptr<InstanceProcess>& instance) { return instance->id() == worker_id; });
+    const auto found =
+        std::find_if(instances_.begin(), instances_.end(),
+                     [&](const std::shared_ptr<InstanceProcess>& instance) { return instance->id() == worker_id; });
     if (found == instances_.end()) {
       cmd_log().warning(QStringLiteral("No worker %1 to clean up").arg(worker_id));
       return;
@@ -178,8 +178,9 @@ void ProcessManager::instance_ended(const QString& worker_id) {
   std::shared_ptr<InstanceProcess> dead;
   {
     const std::lock_guard<std::mutex> lock(instances_mutex_);
-    const auto found = std::find_if(instances_.begin(), instances_.end(),
-                                    [&](const std::shared_ptr<InstanceProcess>& instance) { return instance->id() == worker_id; });
+    const auto found =
+        std::find_if(instances_.begin(), instances_.end(),
+                     [&](const std::shared_ptr<InstanceProcess>& instance) { return instance->id() == worker_id; });
     // Gone already: it announced its end, and cleanup_instance saw to it.
     if (found == instances_.end()) return;
     dead = *found;
@@ -188,9 +189,11 @@ void ProcessManager::instance_ended(const QString& worker_id) {
   WorkerProcess* process = dead->process();
   process->wait(WORKER_EXIT_TIMEOUT);
   const int signal = process->exit_signal();
-  const QString how = signal ? QStringLiteral("signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(::strsignal(signal)))
-                             : QStringLiteral("exit status %1").arg(process->exit_status());
-  cmd_log().error(QStringLiteral("Process %1 (pid %2) ended unexpectedly: %3").arg(worker_id).arg(process->pid()).arg(how));
+  const QString how =
+      signal ? QStringLiteral("signal %1 (%2)").arg(signal).arg(QString::fromLocal8Bit(::strsignal(signal)))
+             : QStringLiteral("exit status %1").arg(process->exit_status());
+  cmd_log().error(
+      QStringLiteral("Process %1 (pid %2) ended unexpectedly: %3").arg(worker_id).arg(process->pid()).arg(how));
   dead->process_ended();
   const std::lock_guard<std::mutex> lock(instances_mutex_);
   if (instances_.empty() && dying_instances_.empty()) all_ended_.notify_all();
@@ -202,7 +205,8 @@ void ProcessManager::report_ended(const QString& worker_id) {
   try {
     cmd_send_self(QStringLiteral("instance_ended"), worker_id);
   } catch (const std::exception& error) {
-    cmd_log().error(QStringLiteral("Cannot report the end of process %1: %2").arg(worker_id, QString::fromUtf8(error.what())));
+    cmd_log().error(
+        QStringLiteral("Cannot report the end of process %1: %2").arg(worker_id, QString::fromUtf8(error.what())));
   }
 }
 

@@ -25,7 +25,9 @@ void futex_wait(Word* word, int expected, const timespec* timeout) {
   ::syscall(SYS_futex, reinterpret_cast<int*>(word), FUTEX_WAIT, expected, timeout, nullptr, 0);
 }
 
-void futex_wake_one(Word* word) { ::syscall(SYS_futex, reinterpret_cast<int*>(word), FUTEX_WAKE, 1, nullptr, nullptr, 0); }
+void futex_wake_one(Word* word) {
+  ::syscall(SYS_futex, reinterpret_cast<int*>(word), FUTEX_WAKE, 1, nullptr, nullptr, 0);
+}
 
 // Takes the word, waiting until the deadline when one is given; whether it was taken.
 bool take(Word* word, std::optional<std::chrono::steady_clock::time_point> deadline) {

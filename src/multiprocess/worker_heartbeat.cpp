@@ -9,7 +9,9 @@ WorkerHeartbeat::WorkerHeartbeat(std::chrono::milliseconds limit, Instances inst
 
 WorkerHeartbeat::~WorkerHeartbeat() { stop(); }
 
-void WorkerHeartbeat::start() { thread_ = std::thread([this] { run(); }); }
+void WorkerHeartbeat::start() {
+  thread_ = std::thread([this] { run(); });
+}
 
 void WorkerHeartbeat::stop() {
   {

@@ -41,8 +41,7 @@ void end_quietly_on_interrupt() {
   ::pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
   std::thread([interrupt] {
     int number = 0;
-    while (::sigwait(&interrupt, &number) != 0) {
-    }
+    while (::sigwait(&interrupt, &number) != 0) {}
     Logger(QStringLiteral("InstanceProcess")).debug(QStringLiteral("KeyboardInterrupt"));
     ::_exit(0);
   }).detach();
@@ -55,7 +54,8 @@ WorkerEnds take_over(const worker_command_line::Descriptors& fds) {
   if (fds.log_queue >= 0) ends.log_queue = ChannelEnd::adopt(fds.log_queue);
   ends.state = WorkerSharedState::attach(fds.state);
   if (!ends.pipe.own.is_seqpacket_socket() || !ends.pipe.self.is_seqpacket_socket() ||
-      !ends.pm_callback_pipe.is_seqpacket_socket() || (ends.log_queue.is_valid() && !ends.log_queue.is_seqpacket_socket()))
+      !ends.pm_callback_pipe.is_seqpacket_socket() ||
+      (ends.log_queue.is_valid() && !ends.log_queue.is_seqpacket_socket()))
     throw std::runtime_error("an inherited channel is not a channel");
   return ends;
 }
@@ -87,9 +87,7 @@ int run_worker(int argc, char** argv) {
   worker_command_line::Launch launch;
   try {
     launch = worker_command_line::parse(arguments);
-  } catch (const worker_command_line::ParseError& error) {
-    return refuse(QString::fromUtf8(error.what()));
-  }
+  } catch (const worker_command_line::ParseError& error) { return refuse(QString::fromUtf8(error.what())); }
   // The interface ended before the signal was set up.
   if (::getppid() != launch.interface_pid) return 0;
   end_quietly_on_interrupt();
@@ -102,8 +100,6 @@ int run_worker(int argc, char** argv) {
   std::unique_ptr<InstanceProcess> worker;
   try {
     worker = (*factory)(launch.params, take_over(launch.descriptors));
-  } catch (const std::exception& error) {
-    return refuse(QString::fromUtf8(error.what()));
-  }
+  } catch (const std::exception& error) { return refuse(QString::fromUtf8(error.what())); }
   return worker->run();
 }

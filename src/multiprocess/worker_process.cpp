@@ -53,8 +53,8 @@ class SpawnSetup {
 
 }  // namespace
 
-WorkerProcess::WorkerProcess(const QString& executable, const QStringList& arguments,
-                             const std::vector<int>& inherited, const ProcessStartOptions& options)
+WorkerProcess::WorkerProcess(const QString& executable, const QStringList& arguments, const std::vector<int>& inherited,
+                             const ProcessStartOptions& options)
     : own_process_group_(options.own_process_group) {
   // Where each given descriptor goes in the new process.
   std::vector<std::pair<int, int>> placements;
@@ -110,9 +110,7 @@ bool WorkerProcess::has_ended() {
   if (reaped_) return true;
   int status = 0;
   pid_t result = 0;
-  do {
-    result = ::waitpid(pid_, &status, WNOHANG);
-  } while (result < 0 && errno == EINTR);
+  do { result = ::waitpid(pid_, &status, WNOHANG); } while (result < 0 && errno == EINTR);
   // ECHILD: somebody else reaped it, which can only mean it ended.
   reaped_ = result == pid_ || (result < 0 && errno == ECHILD);
   if (result == pid_) wait_status_ = status;
@@ -133,9 +131,7 @@ bool WorkerProcess::wait(std::optional<std::chrono::milliseconds> timeout) {
   pollfd watched{pidfd_, POLLIN, 0};
   const int milliseconds = timeout ? static_cast<int>(timeout->count()) : -1;
   int ready = 0;
-  do {
-    ready = ::poll(&watched, 1, milliseconds);
-  } while (ready < 0 && errno == EINTR);
+  do { ready = ::poll(&watched, 1, milliseconds); } while (ready < 0 && errno == EINTR);
   return has_ended();
 }
 

@@ -102,6 +102,8 @@ class Actions {
   static std::vector<Row> snapshot_rows();
 };
 
+// The rows below are a table laid out by hand, one action a row, past the formatter.
+// clang-format off
 std::vector<Row> Actions::on_active_rows() {
   std::vector<Row> rows = {
       {"Play / Pause", tr("Play"), "Ctrl+Space", "play", "play_pause", {}, {G::Initialized}, S::Active, {},
@@ -319,6 +321,8 @@ std::vector<Row> Actions::window_rows() {
   return rows;
 }
 
+// clang-format on
+
 // Saving on Ctrl+Alt and a digit, loading on Ctrl and a digit, for each of the ten slots.
 std::vector<Row> Actions::snapshot_rows() {
   const struct {
@@ -398,10 +402,8 @@ bool is_twinned(const Row& row) { return row.scope == Scope::Both || row.scope =
 QString on_all_name(const Row& row) { return row.id + QStringLiteral(" [ALL]"); }
 
 void add(QVector<NamedActionTemplate>& table, const Row& row) {
-  if (row.scope == Scope::All)
-    table.append({on_all_name(row), action_of(row, Side::All, row.key)});
-  else
-    table.append({row.id, action_of(row, row.scope == Scope::Window ? Side::Window : Side::Active, row.key)});
+  if (row.scope == Scope::All) table.append({on_all_name(row), action_of(row, Side::All, row.key)});
+  else table.append({row.id, action_of(row, row.scope == Scope::Window ? Side::Window : Side::Active, row.key)});
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ struct EnumEntry {
 template <class E>
 struct EnumInfo;
 
-#define TESSAMORPH_ENUM_INFO(E, N)                             \
-  template <>                                                 \
-  struct EnumInfo<E> {                                        \
-    static constexpr const char* name = #E;                   \
-    static const std::array<EnumEntry<E>, N>& entries();      \
+#define TESSAMORPH_ENUM_INFO(E, N)                       \
+  template <>                                            \
+  struct EnumInfo<E> {                                   \
+    static constexpr const char* name = #E;              \
+    static const std::array<EnumEntry<E>, N>& entries(); \
   };
 
 TESSAMORPH_ENUM_INFO(GridMode, 2)

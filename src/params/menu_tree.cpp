@@ -14,7 +14,8 @@ MenuItem sub(const QString& key, Items items) { return {MenuItem::Kind::Submenu,
 Items actions(std::initializer_list<const char*> names) {
   Items items;
   for (const char* name : names)
-    items.append(QLatin1String(name) == QLatin1String("---") ? separator() : MenuItem{MenuItem::Kind::Action, name, {}});
+    items.append(QLatin1String(name) == QLatin1String("---") ? separator()
+                                                             : MenuItem{MenuItem::Kind::Action, name, {}});
   return items;
 }
 
@@ -47,8 +48,8 @@ Items video_submenus() {
 MenuItem jump_to() {
   return sub("Jump (to)",
              Items{sub("Percent", actions({"0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"}))} +
-                 actions({"Timecode", "Random", "---", "Next frame", "Previous frame", "---", "+1%", "+5%", "+10%", "-1%",
-                          "-5%", "-10%", "---", "+5s", "+15s", "+30s", "-5s", "-15s", "-30s"}));
+                 actions({"Timecode", "Random", "---", "Next frame", "Previous frame", "---", "+1%", "+5%", "+10%",
+                          "-1%", "-5%", "-10%", "---", "+5s", "+15s", "+30s", "-5s", "-15s", "-30s"}));
 }
 
 MenuItem loop() {
@@ -104,12 +105,13 @@ QVector<MenuItem> video_active_section() {
                                    "Audio Volume - Mute / Unmute"})) +
          sub("Video", Items{MenuItem{MenuItem::Kind::Action, "Video Track", {}},
                             MenuItem{MenuItem::Kind::Action, "Subtitle Track", {}}} +
-                              video_submenus()) +
-         sub("Playback", actions({"Play Previous File", "Play Next File", "---"}) +
-                             Items{jump_to(), sub("Seek Others", actions({"Seek Others (Percent)", "Seek Others (Timecode)"})),
-                                   sub("Play In Step", actions({"Offset +1 Frame", "Offset -1 Frame", "Offset +100 ms",
-                                                                "Offset -100 ms", "Set Offset", "---", "Sound From Here"})),
-                                   loop(), speed()}) +
+                          video_submenus()) +
+         sub("Playback",
+             actions({"Play Previous File", "Play Next File", "---"}) +
+                 Items{jump_to(), sub("Seek Others", actions({"Seek Others (Percent)", "Seek Others (Timecode)"})),
+                       sub("Play In Step", actions({"Offset +1 Frame", "Offset -1 Frame", "Offset +100 ms",
+                                                    "Offset -100 ms", "Set Offset", "---", "Sound From Here"})),
+                       loop(), speed()}) +
          actions({"Stream Quality", "Rename", "Reload", "Auto Reload: %v", "Close"});
 }
 
@@ -122,20 +124,21 @@ QVector<MenuItem> video_all_section() {
       sub("Video", video_submenus()) +
       sub("Playback", actions({"Play Previous File", "Play Next File", "---"}) + Items{jump_to(), loop(), speed()}) +
       actions({"---", "Reload", "Auto Reload"}));
-  return Items{sub("[ALL]", all),
-               sub("Seek Sync", actions({"Seek Sync (Disabled)", "Seek Sync (Percent)", "Seek Sync (Timecode)",
-                                         "Seek Sync (Play In Step)", "---", "Align here"})),
-               sub("Audio follows", actions({"Audio Follows (All)", "Audio Follows (Pointer)", "Audio Follows (Chosen)"})),
-               sub("Grid", actions({"Shuffle Grid", "Shuffle Grid On Load", "---", "Rows First", "Columns First", "---",
-                                    "Fit Cells", "Size: %v"})),
-               sub("Snapshots", Items{sub("Save Snapshot", numbered("Save Snapshot")),
-                                      sub("Delete Snapshot", numbered("Delete Snapshot"))} +
-                                    numbered("Load Snapshot")),
-               sub("Playlist Settings", actions({"Disable Click Pause", "Disable Wheel Seek"}))};
+  return Items{
+      sub("[ALL]", all),
+      sub("Seek Sync", actions({"Seek Sync (Disabled)", "Seek Sync (Percent)", "Seek Sync (Timecode)",
+                                "Seek Sync (Play In Step)", "---", "Align here"})),
+      sub("Audio follows", actions({"Audio Follows (All)", "Audio Follows (Pointer)", "Audio Follows (Chosen)"})),
+      sub("Grid", actions({"Shuffle Grid", "Shuffle Grid On Load", "---", "Rows First", "Columns First", "---",
+                           "Fit Cells", "Size: %v"})),
+      sub("Snapshots",
+          Items{sub("Save Snapshot", numbered("Save Snapshot")), sub("Delete Snapshot", numbered("Delete Snapshot"))} +
+              numbered("Load Snapshot")),
+      sub("Playlist Settings", actions({"Disable Click Pause", "Disable Wheel Seek"}))};
 }
 
 QVector<MenuItem> program_section() {
   return Items{sub("Add", actions({"Add - Files", "Add - URL(s)", "Add - Clipboard", "Add - Recent Videos"}))} +
-         actions({"Open Playlist", "Open Playlist (Recent)", "Save Playlist", "Close Playlist", "---", "Settings", "About",
-                  "---", "Fullscreen", "Minimize", "Quit"});
+         actions({"Open Playlist", "Open Playlist (Recent)", "Save Playlist", "Close Playlist", "---", "Settings",
+                  "About", "---", "Fullscreen", "Minimize", "Quit"});
 }

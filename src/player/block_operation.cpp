@@ -29,10 +29,8 @@ QVariant run_block_operation(const QList<VideoBlock*>& blocks, const QString& op
     QVariant result;
     for (const QPointer<VideoBlock>& block : targets) {
       if (!block) continue;
-      if (is_manual_seek)
-        block->manual_seek(args.first().toString(), args.mid(1));
-      else
-        result = invoke_by_name(block, VideoBlock::staticMetaObject, QMetaMethod::Slot, name, args);
+      if (is_manual_seek) block->manual_seek(args.first().toString(), args.mid(1));
+      else result = invoke_by_name(block, VideoBlock::staticMetaObject, QMetaMethod::Slot, name, args);
     }
     return result;
   } catch (const std::exception& e) {

@@ -28,10 +28,8 @@ CommandSpec CommandSpec::OR(std::vector<CommandSpec> specs) { return CommandSpec
 
 QVariant CommandSpec::operator()(const Commands& commands) const {
   switch (kind_) {
-    case Kind::Call:
-      return commands.call(name_, args_);
-    case Kind::Not:
-      return !children_->front()(commands).toBool();
+    case Kind::Call: return commands.call(name_, args_);
+    case Kind::Not: return !children_->front()(commands).toBool();
     case Kind::And:
       for (const CommandSpec& spec : *children_)
         if (!spec(commands).toBool()) return false;

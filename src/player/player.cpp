@@ -126,6 +126,7 @@ Player::Player(QWidget* parent) : QWidget(parent), ManagersManager(this) {
   connect(settings, &SettingsManager::set_log_level, video_driver, &VideoDriverManager::set_log_level);
   connect(settings, &SettingsManager::set_log_level_vlc, video_driver, &VideoDriverManager::set_log_level_vlc);
   connect(settings, &SettingsManager::set_recent_list_enabled, recent_list, &RecentListManager::set_recent_list_state);
+  connect(settings, &SettingsManager::set_audio_follows, video_blocks, &VideoBlocksManager::set_audio_follows);
 
   connect(instance_listener, &InstanceListenerManager::files_opened, playlist, &PlaylistManager::process_arguments);
   connect(window_state, &WindowStateManager::closing, instance_listener, &InstanceListenerManager::cleanup);

@@ -15,7 +15,8 @@ bool read_ini(QIODevice& device, QSettings::SettingsMap& map) {
   const QTemporaryDir folder;
   QFile scratch(scratch_path(folder));
   const QByteArray bytes = device.readAll();
-  if (!folder.isValid() || !scratch.open(QIODevice::WriteOnly) || scratch.write(bytes) != bytes.size() || !scratch.flush())
+  if (!folder.isValid() || !scratch.open(QIODevice::WriteOnly) || scratch.write(bytes) != bytes.size() ||
+      !scratch.flush())
     return false;
   scratch.close();
   const QSettings parsed(scratch.fileName(), QSettings::IniFormat);

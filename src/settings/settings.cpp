@@ -36,9 +36,9 @@ std::pair<int, EnumCodec> codec() {
 
 const QHash<int, EnumCodec>& enum_codecs() {
   static const QHash<int, EnumCodec> codecs{
-      codec<GridMode>(),     codec<VideoAspect>(),  codec<VideoTransform>(), codec<VideoRepeat>(),
-      codec<VideoDriver>(),  codec<SeekSyncMode>(), codec<URLResolver>(),    codec<AudioChannelMode>(),
-      codec<AudioFocusMode>(),
+      codec<GridMode>(),    codec<VideoAspect>(),      codec<VideoTransform>(),
+      codec<VideoRepeat>(), codec<VideoDriver>(),      codec<SeekSyncMode>(),
+      codec<URLResolver>(), codec<AudioChannelMode>(), codec<AudioFocusMode>(),
   };
   return codecs;
 }
@@ -59,7 +59,8 @@ QStringList read_list_group(QSettings& store, const QString& group) {
   store.beginGroup(group);
   QStringList keys = store.childKeys();
   // "10" comes after "9": keys sort by their number, not their text.
-  std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+  std::sort(keys.begin(), keys.end(),
+            [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
   QStringList items;
   for (const QString& k : keys) items.append(store.value(k).toString());
   store.endGroup();
@@ -83,7 +84,8 @@ Settings& Settings::instance() {
 
 Settings::Settings(const QString& filename) : store_(new QSettings(filename, checked_ini_format())) {
   // Before the first write: the store replaces the file keeping the mode it finds.
-  if (!make_private_file(filename)) Logger("Settings").warning(QStringLiteral("Cannot restrict access to %1").arg(filename));
+  if (!make_private_file(filename))
+    Logger("Settings").warning(QStringLiteral("Cannot restrict access to %1").arg(filename));
   Logger("Settings").debug(QStringLiteral("Settings path: %1").arg(filename));
 }
 

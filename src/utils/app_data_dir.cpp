@@ -17,9 +17,7 @@ QString portable_dir() {
 
 }  // namespace
 
-bool is_portable() {
-  return env().IS_WINDOWS && env().IS_PACKAGED && QFileInfo(portable_dir()).isDir();
-}
+bool is_portable() { return env().IS_WINDOWS && env().IS_PACKAGED && QFileInfo(portable_dir()).isDir(); }
 
 QString app_data_dir_path() {
   return is_portable() ? portable_dir() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

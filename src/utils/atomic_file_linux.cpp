@@ -45,7 +45,8 @@ std::optional<QString> write_file_atomically(const QString& path, const QByteArr
     ::unlink(temporary.constData());
     return std::optional<QString>(reason);
   };
-  if (::fchmod(file.get(), mode) != 0 || !write_all(file.get(), data) || ::fsync(file.get()) != 0) return fail(last_error());
+  if (::fchmod(file.get(), mode) != 0 || !write_all(file.get(), data) || ::fsync(file.get()) != 0)
+    return fail(last_error());
   if (::close(file.release()) != 0) return fail(last_error());
   if (::rename(temporary.constData(), target.constData()) != 0) return fail(last_error());
   // The new name lasts only once the folder is synced too; the file itself is whole either way.

@@ -95,10 +95,8 @@ QString JsonWriter::quote(const QString& value) {
       case '\b': out += QLatin1String("\\b"); break;
       case '\f': out += QLatin1String("\\f"); break;
       default:
-        if (code < 0x20 || code > 0x7e)
-          out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-        else
-          out += ch;
+        if (code < 0x20 || code > 0x7e) out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else out += ch;
     }
   }
   out += QLatin1Char('"');
@@ -127,7 +125,8 @@ QString JsonWriter::format_real(double value) {
     } else if (static_cast<int>(digits.size()) <= exponent + 1) {
       out = digits + std::string(static_cast<size_t>(exponent + 1 - static_cast<int>(digits.size())), '0') + ".0";
     } else {
-      out = digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
+      out =
+          digits.substr(0, static_cast<size_t>(exponent + 1)) + "." + digits.substr(static_cast<size_t>(exponent + 1));
     }
   } else {
     out = digits.substr(0, 1);

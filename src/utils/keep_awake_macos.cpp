@@ -27,12 +27,10 @@ void KeepAwake::screensaver_off() {
   if (is_screensaver_off_) return;
   log().debug(QStringLiteral("Inhibiting screensaver"));
   IOPMAssertionID id = 0;
-  const IOReturn result = IOPMAssertionCreateWithName(kIOPMAssertionTypeNoIdleSleep, kIOPMAssertionLevelOn,
-                                                      CFSTR("Playing media"), &id);
-  if (result == kIOReturnSuccess)
-    platform_->assertion = id;
-  else
-    platform_->assertion.reset();
+  const IOReturn result =
+      IOPMAssertionCreateWithName(kIOPMAssertionTypeNoIdleSleep, kIOPMAssertionLevelOn, CFSTR("Playing media"), &id);
+  if (result == kIOReturnSuccess) platform_->assertion = id;
+  else platform_->assertion.reset();
   is_screensaver_off_ = true;
 }
 

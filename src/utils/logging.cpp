@@ -67,7 +67,8 @@ class LogOutputs {
   qint64 file_size() const { return ::lseek(file_fd_, 0, SEEK_END); }
 
   void open_file() {
-    file_fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, PRIVATE_FILE_MODE);
+    file_fd_ =
+        ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, PRIVATE_FILE_MODE);
     // A file left readable by others from an earlier run is tightened too.
     if (file_fd_ >= 0) ::fchmod(file_fd_, PRIVATE_FILE_MODE);
     if (file_fd_ < 0) {

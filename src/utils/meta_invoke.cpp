@@ -11,7 +11,9 @@ constexpr int MAX_ARGS = 10;
 
 QString describe(QMetaMethod::MethodType kind, const QByteArray& name, int arg_count) {
   const char* what = kind == QMetaMethod::Signal ? "signal" : "operation";
-  return QStringLiteral("No %1 %2 with %3 arguments").arg(QLatin1String(what), QString::fromLatin1(name)).arg(arg_count);
+  return QStringLiteral("No %1 %2 with %3 arguments")
+      .arg(QLatin1String(what), QString::fromLatin1(name))
+      .arg(arg_count);
 }
 
 // Types of this program take only their own values or what a registered converter makes: Qt
@@ -37,18 +39,19 @@ QMetaMethod find_method(const QMetaObject& type, QMetaMethod::MethodType kind, c
 QVariant invoke_by_name(QObject* object, const QMetaObject& type, QMetaMethod::MethodType kind, const QByteArray& name,
                         const QVariantList& args) {
   const QMetaMethod method = find_method(type, kind, name, args.size());
-  if (!method.isValid() || args.size() > MAX_ARGS) throw MetaInvokeError(describe(kind, name, args.size()).toStdString());
+  if (!method.isValid() || args.size() > MAX_ARGS)
+    throw MetaInvokeError(describe(kind, name, args.size()).toStdString());
 
   QVariantList converted = args;
   std::array<QGenericArgument, MAX_ARGS> generic{};
   for (int p = 0; p < method.parameterCount(); ++p) {
     const int wanted = method.parameterType(p);
     if (wanted == QMetaType::UnknownType || !convert_argument(converted[p], wanted))
-      throw MetaInvokeError(QStringLiteral("Argument %1 of %2 does not convert to %3: %4")
-                                .arg(p + 1)
-                                .arg(QString::fromLatin1(name), QString::fromLatin1(method.parameterTypes().at(p)),
-                                     args.at(p).toString())
-                                .toStdString());
+      throw MetaInvokeError(
+          QStringLiteral("Argument %1 of %2 does not convert to %3: %4")
+              .arg(p + 1)
+              .arg(QString::fromLatin1(name), QString::fromLatin1(method.parameterTypes().at(p)), args.at(p).toString())
+              .toStdString());
     generic[p] = QGenericArgument(method.parameterTypes().at(p).constData(), converted[p].constData());
   }
 

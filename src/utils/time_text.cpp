@@ -29,10 +29,8 @@ QString get_time_txt(qint64 seconds, std::optional<qint64> max_seconds, bool str
   QString clock;
   if (magnitude >= 3600)
     clock = two_digits(hours) + QLatin1Char(':') + two_digits(minutes) + QLatin1Char(':') + two_digits(secs);
-  else if (magnitude >= 60)
-    clock = two_digits(minutes) + QLatin1Char(':') + two_digits(secs);
-  else
-    clock = QStringLiteral("0:") + two_digits(secs);
+  else if (magnitude >= 60) clock = two_digits(minutes) + QLatin1Char(':') + two_digits(secs);
+  else clock = QStringLiteral("0:") + two_digits(secs);
 
   if (strip && magnitude >= 60) {
     int zeros = 0;

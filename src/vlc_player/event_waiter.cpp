@@ -4,9 +4,9 @@
 
 namespace {
 
-const QStringList WAITABLE_EVENTS = {QStringLiteral("buffering"), QStringLiteral("paused"),
+const QStringList WAITABLE_EVENTS = {QStringLiteral("buffering"),      QStringLiteral("paused"),
                                      QStringLiteral("snapshot_taken"), QStringLiteral("stopped"),
-                                     QStringLiteral("time_changed"), QStringLiteral("vout")};
+                                     QStringLiteral("time_changed"),   QStringLiteral("vout")};
 const QStringList ONE_SHOT_EVENTS = {QStringLiteral("vout")};
 
 }  // namespace
@@ -65,17 +65,14 @@ bool EventWaiter::sleep_on(const QString& event, double timeout) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
   const bool happened = wake_.wait_until(lock, deadline, [&] { return flags_[event] || aborted_; });
   lock.unlock();
-  if (!happened)
-    log_.error(QStringLiteral("Waiting for %1 timed out after %2 seconds").arg(event).arg(timeout));
+  if (!happened) log_.error(QStringLiteral("Waiting for %1 timed out after %2 seconds").arg(event).arg(timeout));
   return happened;
 }
 
 void EventWaiter::PreparedWait::wait() {
   if (!waiter_->sleep_on(event_, timeout_))
-    throw WaitTimeoutError(QStringLiteral("Waiting for %1 timed out after %2 seconds")
-                               .arg(event_)
-                               .arg(timeout_)
-                               .toStdString());
+    throw WaitTimeoutError(
+        QStringLiteral("Waiting for %1 timed out after %2 seconds").arg(event_).arg(timeout_).toStdString());
 }
 
 EventWaiter::PreparedWait EventWaiter::waiting_for(const QString& event, double timeout) {

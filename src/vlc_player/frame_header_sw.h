@@ -26,8 +26,7 @@ struct FrameHeaderSW {
 
   // Whether a picture of that size fits a block of `block_size` bytes.
   static bool fits(std::int64_t width, std::int64_t height, std::size_t block_size) {
-    return width >= 0 && height >= 0 &&
-           std::size_t(PICTURE_OFFSET) + std::size_t(width * height * 4) <= block_size;
+    return width >= 0 && height >= 0 && std::size_t(PICTURE_OFFSET) + std::size_t(width * height * 4) <= block_size;
   }
   // The name of a player's frame block of a generation; the first keeps the player's id.
   static QString block_name(const QString& player_id, int generation) {

@@ -37,9 +37,7 @@ QSize visible_size(QSize reported, QSize known) {
 
 ImageDecoder::ImageDecoder(std::shared_ptr<SafeSharedMemory> shared_memory, FrameReadyFunc frame_ready,
                            BlockMovedFunc block_moved)
-    : block_name_(shared_memory->name()),
-      frame_ready_(std::move(frame_ready)),
-      block_moved_(std::move(block_moved)),
+    : block_name_(shared_memory->name()), frame_ready_(std::move(frame_ready)), block_moved_(std::move(block_moved)),
       shared_memory_(std::move(shared_memory)) {}
 
 void ImageDecoder::set_frame(int width, int height) {
@@ -55,8 +53,8 @@ void ImageDecoder::set_frame(int width, int height) {
 }
 
 void ImageDecoder::attach_media_player(libvlc_media_player_t* media_player) {
-  vlc().libvlc_video_set_callbacks(media_player, &ImageDecoder::lock_callback, &ImageDecoder::unlock_callback,
-                                   nullptr, this);
+  vlc().libvlc_video_set_callbacks(media_player, &ImageDecoder::lock_callback, &ImageDecoder::unlock_callback, nullptr,
+                                   this);
   vlc().libvlc_video_set_format_callbacks(media_player, &ImageDecoder::format_callback,
                                           &ImageDecoder::cleanup_callback);
 }
@@ -108,8 +106,7 @@ void ImageDecoder::unlock_callback(void* opaque, void*, void* const*) {
 }
 
 // Nothing may leave a libVLC callback.
-unsigned ImageDecoder::set_format(char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
-                                  unsigned* lines) {
+unsigned ImageDecoder::set_format(char* chroma, unsigned* width, unsigned* height, unsigned* pitches, unsigned* lines) {
   std::memcpy(chroma, CHROMA, 4);
   try {
     const std::lock_guard<std::timed_mutex> guard(mutex_);
@@ -193,12 +190,14 @@ bool ImageDecoder::write_picture(bool is_urgent) {
   if (!is_urgent && !header->is_taken && made_for == view_.cell) return false;
   if (!scaler_.convert(planes_, placement, block.data + FrameHeaderSW::PICTURE_OFFSET)) {
     log_.warning(QStringLiteral("Cannot scale %1x%2 to %3x%4")
-                     .arg(placement.source.width()).arg(placement.source.height())
-                     .arg(target.width()).arg(target.height()));
+                     .arg(placement.source.width())
+                     .arg(placement.source.height())
+                     .arg(target.width())
+                     .arg(target.height()));
     return false;
   }
-  *header = FrameHeaderSW{generation_,    target.width(),        target.height(), target.x(), target.y(),
-                          view_.cell.width(), view_.cell.height(), 0};
+  *header = FrameHeaderSW{generation_, target.width(),     target.height(),     target.x(),
+                          target.y(),  view_.cell.width(), view_.cell.height(), 0};
   return true;
 }
 

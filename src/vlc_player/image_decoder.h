@@ -43,8 +43,7 @@ class ImageDecoder {
   // Called with the generation of a new block, before any picture is announced in it.
   using BlockMovedFunc = std::function<void(int generation)>;
 
-  ImageDecoder(std::shared_ptr<SafeSharedMemory> shared_memory, FrameReadyFunc frame_ready,
-               BlockMovedFunc block_moved);
+  ImageDecoder(std::shared_ptr<SafeSharedMemory> shared_memory, FrameReadyFunc frame_ready, BlockMovedFunc block_moved);
   ImageDecoder(const ImageDecoder&) = delete;
   ImageDecoder& operator=(const ImageDecoder&) = delete;
 

@@ -15,11 +15,16 @@
 namespace {
 
 const QStringList FIXED_OPTIONS = {
-    QStringLiteral("--quiet"),           QStringLiteral("--no-disable-screensaver"),
-    QStringLiteral("--no-sub-autodetect-file"), QStringLiteral("--no-lua"),
-    QStringLiteral("--no-osd"),          QStringLiteral("--no-snapshot-preview"),
-    QStringLiteral("--no-spu"),          QStringLiteral("--no-interact"),
-    QStringLiteral("--no-stats"),        QStringLiteral("--no-keyboard-events"),
+    QStringLiteral("--quiet"),
+    QStringLiteral("--no-disable-screensaver"),
+    QStringLiteral("--no-sub-autodetect-file"),
+    QStringLiteral("--no-lua"),
+    QStringLiteral("--no-osd"),
+    QStringLiteral("--no-snapshot-preview"),
+    QStringLiteral("--no-spu"),
+    QStringLiteral("--no-interact"),
+    QStringLiteral("--no-stats"),
+    QStringLiteral("--no-keyboard-events"),
     QStringLiteral("--no-mouse-events"),
 };
 
@@ -101,8 +106,7 @@ int InstanceVLC::map_log_level(int vlc_level) {
   }
 }
 
-void InstanceVLC::log_callback(void* data, int level, const libvlc_log_t* context, const char* format,
-                               va_list args) {
+void InstanceVLC::log_callback(void* data, int level, const libvlc_log_t* context, const char* format, va_list args) {
   static_cast<InstanceVLC*>(data)->log_message(level, context, format, args);
 }
 

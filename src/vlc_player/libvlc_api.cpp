@@ -24,12 +24,12 @@ bool load_libvlc(const QString& file, QString* error) {
     return false;
   }
   LibVLC table;
-#define TESSAMORPH_LIBVLC_RESOLVE(fn)                                            \
-  table.fn = reinterpret_cast<decltype(table.fn)>(::dlsym(handle, #fn));        \
-  if (!table.fn) {                                                              \
+#define TESSAMORPH_LIBVLC_RESOLVE(fn)                                              \
+  table.fn = reinterpret_cast<decltype(table.fn)>(::dlsym(handle, #fn));           \
+  if (!table.fn) {                                                                 \
     *error = QStringLiteral("Missing libVLC function %1").arg(QLatin1String(#fn)); \
-    ::dlclose(handle);                                                          \
-    return false;                                                               \
+    ::dlclose(handle);                                                             \
+    return false;                                                                  \
   }
   TESSAMORPH_LIBVLC_FUNCTIONS(TESSAMORPH_LIBVLC_RESOLVE)
 #undef TESSAMORPH_LIBVLC_RESOLVE

@@ -29,8 +29,8 @@ qint64 MediaInput::random_start() const {
 }
 
 bool MediaInput::operator==(const MediaInput& other) const {
-  return uri == other.uri && is_live == other.is_live && is_audio_only == other.is_audio_only &&
-         size == other.size && video == other.video && length == other.length && initial_seek_ == other.initial_seek_;
+  return uri == other.uri && is_live == other.is_live && is_audio_only == other.is_audio_only && size == other.size &&
+         video == other.video && length == other.length && initial_seek_ == other.initial_seek_;
 }
 
 QDataStream& operator<<(QDataStream& out, const MediaInput& input) {

@@ -28,12 +28,9 @@ QString MediaTrack::codec_info() const { return join_items(QStringList{codec} + 
 
 QString MediaTrack::info() const {
   QStringList items{codec_info()};
-  if (language && description)
-    items << QStringLiteral("%1 (%2)").arg(*language, *description);
-  else if (language)
-    items << *language;
-  else if (description)
-    items << *description;
+  if (language && description) items << QStringLiteral("%1 (%2)").arg(*language, *description);
+  else if (language) items << *language;
+  else if (description) items << *description;
   return join_items(items);
 }
 

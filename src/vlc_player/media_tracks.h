@@ -13,9 +13,7 @@ inline constexpr int DISABLED_TRACK = -1;
 
 // The ids that mean "no current track of this kind": absent, or switched off.
 struct NoTrack {
-  constexpr bool contains(const std::optional<int>& track_id) const {
-    return !track_id || *track_id == DISABLED_TRACK;
-  }
+  constexpr bool contains(const std::optional<int>& track_id) const { return !track_id || *track_id == DISABLED_TRACK; }
 };
 inline constexpr NoTrack NO_TRACK{};
 

@@ -30,7 +30,7 @@ PicturePlacement PicturePlacement::place(QSize picture, QSize cell, VideoAspect 
   const int source_top = std::clamp(even_down((target.top() - top) / scale_y), 0, picture.height() - 2);
   const int source_right =
       std::clamp(even_up((target.left() + target.width() - left) / scale_x), source_left + 2, picture.width() & ~1);
-  const int source_bottom = std::clamp(even_up((target.top() + target.height() - top) / scale_y), source_top + 2,
-                                       picture.height() & ~1);
+  const int source_bottom =
+      std::clamp(even_up((target.top() + target.height() - top) / scale_y), source_top + 2, picture.height() & ~1);
   return {QRect(source_left, source_top, source_right - source_left, source_bottom - source_top), target};
 }

@@ -21,9 +21,9 @@ PictureScalerSW::~PictureScalerSW() {
 bool PictureScalerSW::scale(const Planes& planes, const PicturePlacement& placement, Planes& scaled) {
   const QRect& source = placement.source;
   const QSize target = placement.target.size();
-  scale_context_ = sws_getCachedContext(scale_context_, source.width(), source.height(), AV_PIX_FMT_YUV420P,
-                                        target.width(), target.height(), AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR,
-                                        nullptr, nullptr, nullptr);
+  scale_context_ =
+      sws_getCachedContext(scale_context_, source.width(), source.height(), AV_PIX_FMT_YUV420P, target.width(),
+                           target.height(), AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
   if (!scale_context_) return false;
   const int luma_pitch = align_up(target.width());
   const int colour_pitch = align_up((target.width() + 1) / 2);
@@ -58,9 +58,9 @@ bool PictureScalerSW::convert(const Planes& planes, const PicturePlacement& plac
     if (!scale(part, placement, scaled)) return false;
     input = &scaled;
   }
-  convert_context_ = sws_getCachedContext(convert_context_, target.width(), target.height(), AV_PIX_FMT_YUV420P,
-                                          target.width(), target.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR,
-                                          nullptr, nullptr, nullptr);
+  convert_context_ =
+      sws_getCachedContext(convert_context_, target.width(), target.height(), AV_PIX_FMT_YUV420P, target.width(),
+                           target.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
   if (!convert_context_) return false;
   unsigned char* const target_planes[] = {picture};
   const int target_pitches[] = {target.width() * 4};

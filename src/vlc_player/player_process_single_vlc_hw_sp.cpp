@@ -6,8 +6,7 @@
 #include "vlc_player/vlc_discovery.h"
 
 PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> win_id, QStringList vlc_options)
-    : VlcPlayerBase(QStringLiteral("PlayerProcessSingleVLCHWSP")),
-      win_id_(win_id),
+    : VlcPlayerBase(QStringLiteral("PlayerProcessSingleVLCHWSP")), win_id_(win_id),
       vlc_options_(std::move(vlc_options)),
       log_level_vlc_(Settings::instance().value<int>(QStringLiteral("logging/log_level_vlc"))) {
   setObjectName(QStringLiteral("PlayerProcessSingleVLCHWSP"));

@@ -9,17 +9,18 @@
 
 PlayerProcessSingleVLCSW::PlayerProcessSingleVLCSW(QString player_id, ReleaseFunc release,
                                                    std::shared_ptr<SafeSharedMemory> shared_memory,
-                                                   QVariantMap init_data, libvlc_instance_t* instance,
-                                                   CrashFunc crash, ChannelPair pipe)
+                                                   QVariantMap init_data, libvlc_instance_t* instance, CrashFunc crash,
+                                                   ChannelPair pipe)
     // The base's cleanup ends with the release: the decoder stops first, once the media player
     // is gone and libVLC no longer writes into the block.
-    : VlcPlayerThreaded(QStringLiteral("PlayerProcessSingleVLCSW"), std::move(player_id), instance, std::move(pipe),
-                        std::move(init_data),
-                        [this, release = std::move(release)](const QString& id) {
-                          if (decoder_) decoder_->stop();
-                          if (release) release(id);
-                        },
-                        std::move(crash)),
+    : VlcPlayerThreaded(
+          QStringLiteral("PlayerProcessSingleVLCSW"), std::move(player_id), instance, std::move(pipe),
+          std::move(init_data),
+          [this, release = std::move(release)](const QString& id) {
+            if (decoder_) decoder_->stop();
+            if (release) release(id);
+          },
+          std::move(crash)),
       shared_memory_(std::move(shared_memory)) {
   media_options().append(QString::fromLatin1(MEDIA_OPTION));
   start();

@@ -7,10 +7,13 @@
 namespace player_error {
 inline constexpr const char* FAILED_TO_LOAD_MEDIA = QT_TRANSLATE_NOOP("Video Error", "Failed to load media");
 inline constexpr const char* BUFFERING_TIMEOUT = QT_TRANSLATE_NOOP("Video Error", "Buffering timeout");
-inline constexpr const char* EXTRACT_TRACK_TIMEOUT = QT_TRANSLATE_NOOP("Video Error", "Timed out to extract media track");
-inline constexpr const char* INITIAL_STATE_TIMEOUT = QT_TRANSLATE_NOOP("Video Error", "Timed out setting initial state");
+inline constexpr const char* EXTRACT_TRACK_TIMEOUT =
+    QT_TRANSLATE_NOOP("Video Error", "Timed out to extract media track");
+inline constexpr const char* INITIAL_STATE_TIMEOUT =
+    QT_TRANSLATE_NOOP("Video Error", "Timed out setting initial state");
 inline constexpr const char* NOT_PAUSED = QT_TRANSLATE_NOOP("Video Error", "Video failed to initialize paused");
-inline constexpr const char* STOPPED_BEFORE_INIT = QT_TRANSLATE_NOOP("Video Error", "Video stopped before initialization");
+inline constexpr const char* STOPPED_BEFORE_INIT =
+    QT_TRANSLATE_NOOP("Video Error", "Video stopped before initialization");
 inline constexpr const char* LIVE_STREAM_ENDED = QT_TRANSLATE_NOOP("Video Error", "Live stream ended");
 inline constexpr const char* STOPPED_UNEXPECTEDLY = QT_TRANSLATE_NOOP("Video Error", "Video stopped unexpectedly");
 inline constexpr const char* PLAYER_ERROR = QT_TRANSLATE_NOOP("Video Error", "Player error");

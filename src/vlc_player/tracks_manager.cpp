@@ -45,7 +45,8 @@ TracksManager::TracksManager(libvlc_media_player_t* media_player, libvlc_media_t
     : media_player_(media_player) {
   for (unsigned i = 0; i < count; ++i) {
     const libvlc_media_track_t& track = *tracks[i];
-    if (track.i_type == libvlc_track_video && !is_audio_only) video_tracks_.insert(track.i_id, convert_video_track(track));
+    if (track.i_type == libvlc_track_video && !is_audio_only)
+      video_tracks_.insert(track.i_id, convert_video_track(track));
     else if (track.i_type == libvlc_track_audio) audio_tracks_.insert(track.i_id, convert_audio_track(track));
     else if (track.i_type == libvlc_track_text) subtitle_tracks_.insert(track.i_id, convert_subtitle_track(track));
   }

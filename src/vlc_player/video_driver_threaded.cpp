@@ -7,8 +7,7 @@ VLCVideoDriverThreaded::VLCVideoDriverThreaded(QObject* parent)
     : VLCVideoDriverThreaded(QStringLiteral("VLCVideoDriverThreaded"), parent) {}
 
 VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString& class_name, QObject* parent)
-    : VLCVideoDriver(parent),
-      CommandLoopThreaded(class_name, [this](const QString& report) { crash_thread(report); }) {
+    : VLCVideoDriver(parent), CommandLoopThreaded(class_name, [this](const QString& report) { crash_thread(report); }) {
 #define TESSAMORPH_REGISTER_NOTIFICATION(signal, message, params, args) \
   cmd_register(QStringLiteral(#message), this, &VLCVideoDriver::message);
   TESSAMORPH_PLAYER_NOTIFICATIONS(TESSAMORPH_REGISTER_NOTIFICATION)

@@ -22,11 +22,9 @@ qint64 monotonic_ms() {
 
 VideoDriverVLCSW::VideoDriverVLCSW(VideoSurfaceSW* surface, ProcessManager* process_manager,
                                    const QStringList& vlc_options, QObject* parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCSW"), parent),
-      surface_(surface),
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCSW"), parent), surface_(surface),
       presenter_(PicturePresenterSW::shared()) {
-  connect(this, &VideoDriverVLCSW::set_dummy_frame_sig, this, &VideoDriverVLCSW::set_dummy_frame,
-          Qt::QueuedConnection);
+  connect(this, &VideoDriverVLCSW::set_dummy_frame_sig, this, &VideoDriverVLCSW::set_dummy_frame, Qt::QueuedConnection);
   cmd_register(QStringLiteral("init_frame"), this, &VideoDriverVLCSW::init_frame);
   cmd_register(QStringLiteral("process_image"), this, &VideoDriverVLCSW::process_image);
   cmd_register(QStringLiteral("frame_block"), this, &VideoDriverVLCSW::frame_block);
@@ -65,10 +63,8 @@ void VideoDriverVLCSW::close_memory(const std::shared_ptr<SafeSharedMemory>& mem
   std::unique_lock<SafeSharedMemory> hold(*memory, std::defer_lock);
   // Without the lock the mapping goes with the last reference, which the loop thread may
   // still hold for a copy.
-  if (hold.try_lock_for(FRAME_LOCK_TIMEOUT))
-    memory->close();
-  else
-    log().warning(QStringLiteral("The frame lock is not given back; closing without it"));
+  if (hold.try_lock_for(FRAME_LOCK_TIMEOUT)) memory->close();
+  else log().warning(QStringLiteral("The frame lock is not given back; closing without it"));
 }
 
 void VideoDriverVLCSW::adjust_view(QSize cell, VideoAspect aspect, double zoom) {

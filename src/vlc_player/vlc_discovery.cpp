@@ -87,10 +87,8 @@ std::optional<QString> libvlc_root_from_maps(const QString& maps) {
 QString init_vlc() {
   VLCPaths paths;
   const QString handed_over = qEnvironmentVariable(LIBVLC_PATH_VAR);
-  if (!handed_over.isEmpty())
-    paths.library = handed_over;
-  else
-    paths = find_embedded_vlc();
+  if (!handed_over.isEmpty()) paths.library = handed_over;
+  else paths = find_embedded_vlc();
 
   if (env().IS_MACOS && paths.library) {
     QString error;

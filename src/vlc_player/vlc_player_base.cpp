@@ -141,8 +141,7 @@ void VlcPlayerBase::set_time(qint64 seek_ms) {
   if (vlc().libvlc_media_player_get_state(media_player_) == libvlc_Paused &&
       vlc().libvlc_media_player_get_time(media_player_) != seek_ms)
     seek_paused(seek_ms);
-  else
-    vlc().libvlc_media_player_set_time(media_player_, seek_ms);
+  else vlc().libvlc_media_player_set_time(media_player_, seek_ms);
 }
 
 void VlcPlayerBase::set_playback_rate(double rate) {
@@ -263,6 +262,7 @@ void VlcPlayerBase::release_player_objects() {
     vlc().libvlc_media_player_release(media_player);
     log_.debug(QStringLiteral("Player released"));
   }
-  if (libvlc_media_list_t* media_list = std::exchange(media_list_, nullptr)) vlc().libvlc_media_list_release(media_list);
+  if (libvlc_media_list_t* media_list = std::exchange(media_list_, nullptr))
+    vlc().libvlc_media_list_release(media_list);
   replace_vlc_media(nullptr);
 }

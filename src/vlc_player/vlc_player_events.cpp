@@ -74,17 +74,15 @@ void VlcPlayerBase::on_playing(const PlayerEvent&) {
     previous = std::exchange(unpause_timer_, timer);
   }
   if (previous) previous->cancel();
-  event_waiter_.async_wait_for(
-      QStringLiteral("buffering"),
-      guarded([this] {
-        std::shared_ptr<AsyncTimer> current;
-        {
-          const std::lock_guard<std::mutex> lock(state_mutex_);
-          current = unpause_timer_;
-        }
-        if (current) current->start();
-      }),
-      guarded([this] { error(player_error::BUFFERING_TIMEOUT); }), init_timeout_);
+  event_waiter_.async_wait_for(QStringLiteral("buffering"), guarded([this] {
+                                 std::shared_ptr<AsyncTimer> current;
+                                 {
+                                   const std::lock_guard<std::mutex> lock(state_mutex_);
+                                   current = unpause_timer_;
+                                 }
+                                 if (current) current->start();
+                               }),
+                               guarded([this] { error(player_error::BUFFERING_TIMEOUT); }), init_timeout_);
 }
 
 void VlcPlayerBase::on_paused(const PlayerEvent&) {

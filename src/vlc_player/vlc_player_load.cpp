@@ -96,9 +96,9 @@ void VlcPlayerBase::load_video_st2_set_media() {
   vlc().libvlc_media_list_player_set_media_list(list_player_, media_list);
   if (libvlc_media_list_t* old = std::exchange(media_list_, media_list)) vlc().libvlc_media_list_release(old);
 
-  event_waiter_.async_wait_for(
-      QStringLiteral("buffering"), guarded([this] { loopback_load_video_st3_extract_media_track(); }),
-      guarded([this] { error(player_error::BUFFERING_TIMEOUT); }), init_time_left());
+  event_waiter_.async_wait_for(QStringLiteral("buffering"),
+                               guarded([this] { loopback_load_video_st3_extract_media_track(); }),
+                               guarded([this] { error(player_error::BUFFERING_TIMEOUT); }), init_time_left());
   vlc().libvlc_media_list_player_play_item_at_index(list_player_, 0);
 }
 

@@ -22,9 +22,7 @@ void VlcPlayerBase::seek_paused(qint64 seek_ms) {
   vlc().libvlc_media_player_set_pause(media_player_, 1);
   try {
     paused.wait();
-  } catch (const WaitTimeoutError&) {
-    log_.warning(QStringLiteral("The player did not pause again after a seek"));
-  }
+  } catch (const WaitTimeoutError&) { log_.warning(QStringLiteral("The player did not pause again after a seek")); }
   end_paused_seek();
   if (has_peek_moved_) step_to(seek_ms);
 }

@@ -2,24 +2,20 @@
 
 #include "vlc_player/native_window_hw.h"
 
-
 VlcPlayerThreaded::VlcPlayerThreaded(QString player_id, libvlc_instance_t* instance, ChannelPair pipe,
                                      QVariantMap init_data, ReleaseFunc release, CrashFunc crash)
     : VlcPlayerThreaded(QStringLiteral("VlcPlayerThreaded"), std::move(player_id), instance, std::move(pipe),
                         std::move(init_data), std::move(release), std::move(crash)) {}
 
-VlcPlayerThreaded::VlcPlayerThreaded(QString player_id, InstanceVLC& instance, ChannelPair pipe,
-                                     QVariantMap init_data, ReleaseFunc release, CrashFunc crash)
+VlcPlayerThreaded::VlcPlayerThreaded(QString player_id, InstanceVLC& instance, ChannelPair pipe, QVariantMap init_data,
+                                     ReleaseFunc release, CrashFunc crash)
     : VlcPlayerThreaded(std::move(player_id), instance.vlc_instance(), std::move(pipe), std::move(init_data),
                         std::move(release), std::move(crash)) {}
 
 VlcPlayerThreaded::VlcPlayerThreaded(const QString& class_name, QString player_id, libvlc_instance_t* instance,
                                      ChannelPair pipe, QVariantMap init_data, ReleaseFunc release, CrashFunc crash)
-    : CommandLoopThreaded(class_name, crash, std::move(pipe)),
-      VlcPlayerBase(class_name, instance),
-      id_(std::move(player_id)),
-      init_data_(std::move(init_data)),
-      release_(std::move(release)),
+    : CommandLoopThreaded(class_name, crash, std::move(pipe)), VlcPlayerBase(class_name, instance),
+      id_(std::move(player_id)), init_data_(std::move(init_data)), release_(std::move(release)),
       crash_(std::move(crash)) {
   register_commands();
 }
@@ -35,8 +31,7 @@ void VlcPlayerThreaded::register_commands() {
 #define TESSAMORPH_REGISTER_STAGE(stage) cmd_register(QStringLiteral(#stage), this, &VlcPlayerBase::stage);
   TESSAMORPH_PLAYER_STAGES(TESSAMORPH_REGISTER_STAGE)
 #undef TESSAMORPH_REGISTER_STAGE
-#define TESSAMORPH_REGISTER_COMMAND(name, params, args) \
-  cmd_register(QStringLiteral(#name), this, &VlcPlayerBase::name);
+#define TESSAMORPH_REGISTER_COMMAND(name, params, args) cmd_register(QStringLiteral(#name), this, &VlcPlayerBase::name);
   TESSAMORPH_PLAYER_COMMANDS(TESSAMORPH_REGISTER_COMMAND)
 #undef TESSAMORPH_REGISTER_COMMAND
   cmd_register(QStringLiteral("stop"), this, &VlcPlayerBase::stop);

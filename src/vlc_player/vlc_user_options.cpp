@@ -72,15 +72,15 @@ QStringList split_shell_words(const QString& text, bool* complete) {
 QStringList vlc_user_options(const QString& text) {
   bool complete = true;
   const QStringList words = split_shell_words(text, &complete);
-  if (!complete) Logger(QStringLiteral("InstanceVLC")).warning(QStringLiteral("Unclosed quote in VLC options: %1").arg(text));
+  if (!complete)
+    Logger(QStringLiteral("InstanceVLC")).warning(QStringLiteral("Unclosed quote in VLC options: %1").arg(text));
   QStringList options;
   for (int i = 0; i < words.size(); ++i) {
     const QString& word = words.at(i);
     if (!word.startsWith(QLatin1Char('-'))) continue;
     if (!word.contains(QLatin1Char('=')) && i + 1 < words.size() && !words.at(i + 1).startsWith(QLatin1Char('-')))
       options.append(word + QLatin1Char('=') + words.at(++i));
-    else
-      options.append(word);
+    else options.append(word);
   }
   return options;
 }

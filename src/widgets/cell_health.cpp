@@ -18,9 +18,7 @@ int setting(const char* key) { return Settings::instance().value<int>(QString::f
 }  // namespace
 
 CellHealth::CellHealth(VideoBlock& block)
-    : QObject(&block),
-      block_(block),
-      log_(QStringLiteral("CellHealth")),
+    : QObject(&block), block_(block), log_(QStringLiteral("CellHealth")),
       stall_time_(std::max(1, setting("player/stall_timeout"))) {
   CellWatch::instance().add(this);
 }
@@ -150,8 +148,7 @@ void CellHealth::tick(Clock::time_point now) {
       show_countdown(now);
       if (now >= next_probe_ && !is_probing_ && is_network()) start_probe();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -8,7 +8,8 @@ class BigMenuIcons : public QProxyStyle {
   Q_OBJECT
  public:
   explicit BigMenuIcons(const QString& base_key = {});
-  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
 };
 
 // The style sheet of menus for the light or the dark colour scheme.

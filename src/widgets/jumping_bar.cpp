@@ -35,9 +35,7 @@ int phase_ms(int start_percent) {
 }  // namespace
 
 JumpingBar::JumpingBar(int start_percent, QWidget* parent)
-    : QWidget(parent),
-      animation_(new QSequentialAnimationGroup(this)),
-      percent_(start_percent),
+    : QWidget(parent), animation_(new QSequentialAnimationGroup(this)), percent_(start_percent),
       resume_time_(phase_ms(start_percent)) {
   animation_->addAnimation(stage(this, LOWEST_PERCENT, HIGHEST_PERCENT, GROW_MS));
   animation_->addAnimation(stage(this, HIGHEST_PERCENT, LOWEST_PERCENT, WANE_MS));

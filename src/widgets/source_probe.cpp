@@ -33,9 +33,7 @@ SourceProbe SourceProbe::run(const QString& url, const HeaderMap& session_header
     probe.status = error.status();
     // Its text names the URL, which may carry a token: only the reason after it is kept.
     if (!probe.status) probe.reason = QString::fromUtf8(error.what()).section(QStringLiteral(" failed: "), -1);
-  } catch (const std::exception&) {
-    probe.reason = QStringLiteral("probe failed");
-  }
+  } catch (const std::exception&) { probe.reason = QStringLiteral("probe failed"); }
   if (probe.status == 403 || probe.status == 410) probe.answer = Answer::LinkExpired;
   if (probe.reason.isEmpty()) probe.reason = QStringLiteral("HTTP %1").arg(probe.status);
   return probe;

@@ -113,8 +113,6 @@ QFont StatusInfo::font_of_size(int size) const {
 QSize StatusInfo::text_box(int height) const { return {width() - 2 * MARGIN_X, height - 2 * MARGIN_Y}; }
 
 void StatusInfo::fit_font() {
-  if (height() == maximumHeight())
-    font_size_ = text_fitting::largest_size(text_, font(), text_box(height()), false);
-  else
-    font_size_ = text_fitting::largest_size(text_, font(), text_box(minimumHeight()), true);
+  if (height() == maximumHeight()) font_size_ = text_fitting::largest_size(text_, font(), text_box(height()), false);
+  else font_size_ = text_fitting::largest_size(text_, font(), text_box(minimumHeight()), true);
 }

@@ -38,10 +38,7 @@ VideoURLResolver* make_plain_resolver(QObject* parent) { return new VideoURLReso
 }  // namespace
 
 VideoBlock::VideoBlock(Context& ctx, QWidget* parent, VideoURLResolverFactory make_resolver)
-    : QWidget(parent),
-      ctx_(ctx),
-      log_(QStringLiteral("VideoBlock")),
-      id_(random_block_id()),
+    : QWidget(parent), ctx_(ctx), log_(QStringLiteral("VideoBlock")), id_(random_block_id()),
       video_driver_cls_(ctx.video_driver()),
       make_resolver_(make_resolver ? std::move(make_resolver) : make_plain_resolver) {
   // Blocks are made in slots: a missing factory ends the program here rather than unwinding through Qt.
@@ -100,8 +97,7 @@ void VideoBlock::make_overlay(bool is_opengl) {
     // A native video window covers child widgets, so the overlay becomes a window of its own.
     if (Settings::instance().value<bool>(QStringLiteral("internal/fake_overlay_invisibility")))
       overlay_ = new OverlayFakeInvisible(this);
-    else
-      overlay_ = new OverlayBlockFloating(this);
+    else overlay_ = new OverlayBlockFloating(this);
     installEventFilter(overlay_);
   } else {
     overlay_ = new OverlayBlock(this);
@@ -203,9 +199,7 @@ void VideoBlock::set_shown_color(const QString& color) {
   Q_EMIT color_change(color);
 }
 
-void VideoBlock::warning(const QString& message) {
-  ctx_.commands().call(QStringLiteral("warning"), {message});
-}
+void VideoBlock::warning(const QString& message) { ctx_.commands().call(QStringLiteral("warning"), {message}); }
 
 void VideoBlock::set_video(const Video& video) {
   const Video* previous = video_params_ ? &*video_params_ : nullptr;
@@ -344,10 +338,8 @@ void VideoBlock::update_status(const QString& status, int percent) {
 void VideoBlock::video_driver_error(const QString& error_text) {
   show_status_text(QCoreApplication::translate("Video Error", error_text.toUtf8().constData()));
   if (error_text == QLatin1String(player_error::PROCESS_ENDED)) health_->note_worker_death();
-  if (video_params_ && video_params_->uri.is_url())
-    network_error();
-  else
-    error();
+  if (video_params_ && video_params_->uri.is_url()) network_error();
+  else error();
 }
 
 void VideoBlock::error() { show_failure(QStringLiteral("error")); }

@@ -100,6 +100,8 @@ class VideoBlock : public QWidget {
   // A recovery's try: reloads the record, resolving a web page again only when asked (or when no
   // stream is known); otherwise plays the stream it had again (video_block_restart.cpp).
   void try_again(bool resolve_again);
+  // Whether manual_seek knows the command.
+  static bool is_seek_command(const QString& command);
   // Whether every guard holds; every operation also needs a record.
   bool can_run(std::initializer_list<BlockGuard> guards) const;
 

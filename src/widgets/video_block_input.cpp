@@ -37,10 +37,8 @@ void VideoBlock::show_info(const QString& text) {
 }
 
 void VideoBlock::show_status_overlay() {
-  if (video_params_ && (!is_overlay_hide_on() || is_under_cursor()))
-    show_overlay();
-  else
-    overlay_->hide();
+  if (video_params_ && (!is_overlay_hide_on() || is_under_cursor())) show_overlay();
+  else overlay_->hide();
 }
 
 void VideoBlock::hide_overlay() {
@@ -68,10 +66,8 @@ void VideoBlock::hideEvent(QHideEvent* event) {
 }
 
 void VideoBlock::customEvent(QEvent* event) {
-  if (event->type() == constants::OVERLAY_ACTIVITY_EVENT)
-    show_overlay();
-  else
-    QWidget::customEvent(event);
+  if (event->type() == constants::OVERLAY_ACTIVITY_EVENT) show_overlay();
+  else QWidget::customEvent(event);
 }
 
 void VideoBlock::wheelEvent(QWheelEvent* event) {

@@ -6,10 +6,8 @@ namespace {
 
 void place(QWidget* widget, const QRect& rect) {
   if (!widget) return;
-  if (auto* overlay = qobject_cast<OverlayBlock*>(widget))
-    overlay->set_layout_geometry(rect);
-  else
-    widget->setGeometry(rect);
+  if (auto* overlay = qobject_cast<OverlayBlock*>(widget)) overlay->set_layout_geometry(rect);
+  else widget->setGeometry(rect);
 }
 
 }  // namespace

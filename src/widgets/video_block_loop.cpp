@@ -61,10 +61,8 @@ void VideoBlock::set_repeat_mode(VideoRepeat mode) {
 void VideoBlock::loop_end_action() {
   if (!can_run({})) return;
   if (video_params_->loop_end || video_params_->repeat_mode == VideoRepeat::SINGLE_FILE) {
-    if (video_params_->is_start_random)
-      seek_random();
-    else
-      seek(loop_start());
+    if (video_params_->is_start_random) seek_random();
+    else seek(loop_start());
   } else if (video_params_->repeat_mode == VideoRepeat::DIR) {
     next_video();
   } else if (video_params_->repeat_mode == VideoRepeat::DIR_SHUFFLE) {

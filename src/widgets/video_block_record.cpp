@@ -7,18 +7,15 @@
 
 void VideoBlock::rename() {
   if (!can_run({})) return;
-  const auto edits =
-      QVideoRenameDialog::get_edits(parentWidget(), translate("Dialog - Rename video", "Rename video", "Header"),
-                                    default_title_.value_or(QString()), title_.value_or(QString()),
-                                    video_params_->color);
+  const auto edits = QVideoRenameDialog::get_edits(
+      parentWidget(), translate("Dialog - Rename video", "Rename video", "Header"), default_title_.value_or(QString()),
+      title_.value_or(QString()), video_params_->color);
   if (!edits) return;
   const auto& [new_title, new_color] = *edits;
   video_params_->color = QColor(new_color);
   // The default title is not stored, so that a later resolution may still change it.
-  if (new_title == default_title_)
-    video_params_->title.reset();
-  else
-    video_params_->title = new_title;
+  if (new_title == default_title_) video_params_->title.reset();
+  else video_params_->title = new_title;
   set_shown_title(new_title);
   set_shown_color(video_params_->color.name());
 }

@@ -120,10 +120,15 @@ void VideoBlock::next_frame() { step_frame(1); }
 
 void VideoBlock::previous_frame() { step_frame(-1); }
 
-void VideoBlock::run_seek_command(const QString& command, const QVariantList& args) {
-  using Run = std::function<void(VideoBlock&, const QString&, const QVariantList&)>;
-  static const QHash<QString, Run> seeks = {
-      {QStringLiteral("seek"), [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek(ms_argument(c, a)); }},
+namespace {
+
+using SeekRun = std::function<void(VideoBlock&, const QString&, const QVariantList&)>;
+
+// The seeks a user asks for by name, each with its own arguments.
+const QHash<QString, SeekRun>& seek_commands() {
+  static const QHash<QString, SeekRun> seeks = {
+      {QStringLiteral("seek"),
+       [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek(ms_argument(c, a)); }},
       {QStringLiteral("seek_percent"),
        [](VideoBlock& b, const QString& c, const QVariantList& a) { b.seek_percent(real_argument(c, a)); }},
       {QStringLiteral("seek_shift_percent"),
@@ -136,8 +141,17 @@ void VideoBlock::run_seek_command(const QString& command, const QVariantList& ar
       {NEXT_FRAME, [](VideoBlock& b, const QString&, const QVariantList&) { b.next_frame(); }},
       {PREVIOUS_FRAME, [](VideoBlock& b, const QString&, const QVariantList&) { b.previous_frame(); }},
   };
-  const auto found = seeks.constFind(command);
-  if (found == seeks.constEnd()) throw CommandError(QStringLiteral("Unknown seek command ").append(command).toStdString());
+  return seeks;
+}
+
+}  // namespace
+
+bool VideoBlock::is_seek_command(const QString& command) { return seek_commands().contains(command); }
+
+void VideoBlock::run_seek_command(const QString& command, const QVariantList& args) {
+  const auto found = seek_commands().constFind(command);
+  if (found == seek_commands().constEnd())
+    throw CommandError(QStringLiteral("Unknown seek command ").append(command).toStdString());
   found.value()(*this, command, args);
 }
 
@@ -175,8 +189,6 @@ void VideoBlock::time_changed(qint64 time_ms) {
   if (!can_run({Guard::Initialized})) return;
   set_time(time_ms);
   if (is_live_) return;
-  if (time_ms < loop_start() - LOOP_START_TOLERANCE_MS)
-    seek(loop_start());
-  else if (time_ms > loop_end())
-    loop_end_action();
+  if (time_ms < loop_start() - LOOP_START_TOLERANCE_MS) seek(loop_start());
+  else if (time_ms > loop_end()) loop_end_action();
 }

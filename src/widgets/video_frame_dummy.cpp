@@ -54,10 +54,8 @@ void VideoFrameDummy::play() {
 }
 
 void VideoFrameDummy::set_pause(bool is_paused) {
-  if (is_paused)
-    timer_.stop();
-  else
-    timer_.start();
+  if (is_paused) timer_.stop();
+  else timer_.start();
   Q_EMIT playback_status_changed(is_paused);
 }
 

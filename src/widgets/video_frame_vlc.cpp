@@ -73,10 +73,8 @@ void VideoFrameVLC::play() {
 void VideoFrameVLC::set_pause(bool is_paused) {
   if (!media_ || is_status_change_in_progress) return;
   is_status_change_in_progress = true;
-  if (is_paused && is_live_video())
-    take_snapshot();
-  else
-    video_driver_->set_pause(is_paused);
+  if (is_paused && is_live_video()) take_snapshot();
+  else video_driver_->set_pause(is_paused);
 }
 
 void VideoFrameVLC::take_snapshot() { video_driver_->snapshot(); }
@@ -190,10 +188,8 @@ void VideoFrameVLC::error_emit(const QString& error_text) {
 void VideoFrameVLC::load_video_finish(const Media& media) {
   if (is_late_report("load finished")) return;
   media_ = media;
-  if (media.is_audio_only())
-    show_placeholder(true);
-  else
-    adjust_view();
+  if (media.is_audio_only()) show_placeholder(true);
+  else adjust_view();
   Q_EMIT video_ready();
 }
 

@@ -50,7 +50,8 @@ void VideoFrameVLCSW::hideEvent(QHideEvent* event) {
 // Once the change is complete: inside the event, whether the frame counts as visible depends on
 // where the change came from.
 void VideoFrameVLCSW::adjust_view_later() {
-  QMetaObject::invokeMethod(this, [this] { adjust_view(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { adjust_view(); }, Qt::QueuedConnection);
 }
 
 bool VideoFrameVLCSW::eventFilter(QObject* watched, QEvent* event) {

@@ -22,11 +22,8 @@ constexpr int MAX_INFO_MIN_HEIGHT = 40;
 }  // namespace
 
 VideoStatus::VideoStatus(QWidget* parent, const QString& icon, const QString& status_text)
-    : QWidget(parent),
-      loading_bars_(new LoadingBars(this)),
-      status_icon_(new StatusIcon(this)),
+    : QWidget(parent), loading_bars_(new LoadingBars(this)), status_icon_(new StatusIcon(this)),
       status_info_(new StatusInfo(this)) {
-
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignCenter);
   layout->setContentsMargins(0, 0, 0, 0);

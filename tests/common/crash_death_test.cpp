@@ -30,7 +30,8 @@ QString crash_log_of(const std::function<void()>& body) {
         QObject::connect(&watch, &QTimer::timeout, [] {
           QWidget* modal = QApplication::activeModalWidget();
           if (auto* dialog = qobject_cast<ExceptionDialog*>(modal))
-            Logger(QStringLiteral("Test")).info(QStringLiteral("Dialog shows: ") + dialog->report_view()->toPlainText());
+            Logger(QStringLiteral("Test"))
+                .info(QStringLiteral("Dialog shows: ") + dialog->report_view()->toPlainText());
           if (modal) modal->close();
         });
         watch.start(20);

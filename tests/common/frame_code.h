@@ -47,7 +47,8 @@ inline std::optional<int> read(const QImage& shot, const QRect& region) {
   if (area.isEmpty()) return std::nullopt;
   std::optional<int> agreed;
   for (int i = -2; i <= 2; ++i) {
-    const std::optional<int> value = read_row(shot, area.center().y() + i * area.height() / 8, area.left(), area.right());
+    const std::optional<int> value =
+        read_row(shot, area.center().y() + i * area.height() / 8, area.left(), area.right());
     if (!value || (agreed && *agreed != *value)) return std::nullopt;
     agreed = value;
   }

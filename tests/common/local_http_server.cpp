@@ -31,8 +31,8 @@ bool send_all(int fd, const char* data, qint64 size) {
 bool send_chunked(int client, const QByteArray& body) {
   const int piece = std::max(1, (body.size() + 2) / 3);
   for (int offset = 0; offset < body.size(); offset += piece) {
-    const QByteArray chunk = QByteArray::number(std::min(piece, body.size() - offset), 16) + "\r\n" +
-                             body.mid(offset, piece) + "\r\n";
+    const QByteArray chunk =
+        QByteArray::number(std::min(piece, body.size() - offset), 16) + "\r\n" + body.mid(offset, piece) + "\r\n";
     if (!send_all(client, chunk.constData(), chunk.size())) return false;
   }
   return send_all(client, "0\r\n\r\n", 5);
@@ -75,8 +75,7 @@ LocalHttpServer::LocalHttpServer(quint16 port) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof(address);
   if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-      ::listen(listen_fd_, 64) != 0 ||
-      ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      ::listen(listen_fd_, 64) != 0 || ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     throw std::runtime_error("LocalHttpServer: cannot listen on 127.0.0.1");
   port_ = ntohs(address.sin_port);
   acceptor_ = std::thread([this] { accept_loop(); });
@@ -183,6 +182,16 @@ void LocalHttpServer::serve_stalled(const QString& path, const QByteArray& first
   add_route(path, route);
 }
 
+void LocalHttpServer::serve_file_gated(const QString& path, const QString& local_file, const QByteArray& content_type,
+                                       const QString& user_agent_part) {
+  Route route;
+  route.kind = Route::Kind::File;
+  route.local_file = local_file;
+  route.content_type = content_type;
+  route.gated_agent = user_agent_part;
+  add_route(path, route);
+}
+
 void LocalHttpServer::add_route(const QString& path, const Route& route) {
   const std::lock_guard<std::mutex> lock(mutex_);
   routes_[path] = route;
@@ -271,6 +280,9 @@ QByteArray LocalHttpServer::read_request_head(int client, QByteArray& pending) c
 }
 
 bool LocalHttpServer::answer(int client, const Request& request, const Route& route) {
+  const bool is_gated =
+      !route.gated_agent.isEmpty() && request.headers.value(QStringLiteral("user-agent")).contains(route.gated_agent);
+  if (is_gated && !wait_until(client, [this] { return is_gate_open_.load(); })) return false;
   if (route.kind == Route::Kind::Silent) {
     hold(client);
     return false;
@@ -283,14 +295,15 @@ bool LocalHttpServer::answer(int client, const Request& request, const Route& ro
     return false;
   }
   if (route.kind == Route::Kind::CommandOutput) {
-    const QByteArray head = status_line(200) + "Content-Type: " + route.content_type +
-                            "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray head =
+        status_line(200) + "Content-Type: " + route.content_type + "\r\nTransfer-Encoding: chunked\r\n\r\n";
     if (send_all(client, head.constData(), head.size())) send_command_output(client, route.body);
     return false;
   }
   if (route.kind == Route::Kind::Stalled) {
     const QByteArray head = status_line(200) + "Content-Type: " + route.content_type +
-                            "\r\nContent-Length: " + QByteArray::number(route.body.size() * 2) + "\r\n\r\n" + route.body;
+                            "\r\nContent-Length: " + QByteArray::number(route.body.size() * 2) + "\r\n\r\n" +
+                            route.body;
     if (send_all(client, head.constData(), head.size())) hold(client);
     return false;
   }
@@ -346,8 +359,7 @@ bool LocalHttpServer::send_paced(int client, const char* data, qint64 size, qint
 
 void LocalHttpServer::send_endless(int client) const {
   const QByteArray piece(64 * 1024, 'x');
-  while (!is_stopping_ && send_all(client, piece.constData(), piece.size())) {
-  }
+  while (!is_stopping_ && send_all(client, piece.constData(), piece.size())) {}
 }
 
 void LocalHttpServer::send_command_output(int client, const QByteArray& command) {
@@ -368,11 +380,16 @@ void LocalHttpServer::send_command_output(int client, const QByteArray& command)
 }
 
 void LocalHttpServer::hold(int client) const {
+  wait_until(client, [] { return false; });
+}
+
+bool LocalHttpServer::wait_until(int client, const std::function<bool()>& is_done) const {
   pollfd wait{client, POLLIN, 0};
-  while (!is_stopping_ && ::poll(&wait, 1, 100) >= 0) {
-    if (wait.revents & (POLLHUP | POLLERR)) return;
-    if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return;
+  while (!is_stopping_ && !is_done() && ::poll(&wait, 1, 100) >= 0) {
+    if (wait.revents & (POLLHUP | POLLERR)) return false;
+    if ((wait.revents & POLLIN) && ::recv(client, nullptr, 0, MSG_PEEK | MSG_DONTWAIT) == 0) return false;
   }
+  return !is_stopping_ && is_done();
 }
 
 LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const {
@@ -384,15 +401,21 @@ LocalHttpServer::Route LocalHttpServer::route_for(const Request& request) const 
       return Route{Route::Kind::Text, {}, "forbidden", "text/plain", 403, true, {}, {}};
   if (routes_.contains(request.path)) return routes_.value(request.path);
   if (rolling_.contains(request.path))
-    return Route{Route::Kind::Text, {}, rolling_playlist(rolling_.value(request.path)), "application/vnd.apple.mpegurl",
-                 200, true, {}, {}};
+    return Route{Route::Kind::Text,
+                 {},
+                 rolling_playlist(rolling_.value(request.path)),
+                 "application/vnd.apple.mpegurl",
+                 200,
+                 true,
+                 {},
+                 {}};
   for (auto it = directories_.begin(); it != directories_.end(); ++it) {
     if (!request.path.startsWith(it.key()) || request.path.contains(QLatin1String(".."))) continue;
     const QString name = request.path.mid(it.key().size()).section(QLatin1Char('?'), 0, 0);
-    const QByteArray type = name.endsWith(QLatin1String(".m3u8")) ? "application/vnd.apple.mpegurl"
-                            : name.endsWith(QLatin1String(".ts"))  ? "video/mp2t"
-                            : name.endsWith(QLatin1String(".mpd")) ? "application/dash+xml"
-                            : name.endsWith(QLatin1String(".mp4")) ? "video/mp4"
+    const QByteArray type = name.endsWith(QLatin1String(".m3u8"))   ? "application/vnd.apple.mpegurl"
+                            : name.endsWith(QLatin1String(".ts"))   ? "video/mp2t"
+                            : name.endsWith(QLatin1String(".mpd"))  ? "application/dash+xml"
+                            : name.endsWith(QLatin1String(".mp4"))  ? "video/mp4"
                             : name.endsWith(QLatin1String(".html")) ? "text/html; charset=utf-8"
                                                                     : "application/octet-stream";
     if (QFile::exists(it.value() + QLatin1Char('/') + name))

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -69,6 +70,11 @@ class LocalHttpServer {
   qint64 command_bytes_sent() const { return command_bytes_sent_; }
   // Announces twice the length of `first_part`, sends that part, then nothing more.
   void serve_stalled(const QString& path, const QByteArray& first_part);
+  // A file, as serve_file; requests whose User-Agent contains `user_agent_part` (a player's, say,
+  // and not the checks before it) wait without a byte of answer until open_gate.
+  void serve_file_gated(const QString& path, const QString& local_file, const QByteArray& content_type,
+                        const QString& user_agent_part);
+  void open_gate() { is_gate_open_ = true; }
 
   // Answers of known length leave their connection open for the client's next request.
   void keep_connections_open() { is_keeping_connections_ = true; }
@@ -117,6 +123,8 @@ class LocalHttpServer {
     qint64 bytes_per_second = 0;
     QByteArray location;
     RawHeaders headers;
+    // Requests whose User-Agent contains it wait for the gate; none when empty.
+    QString gated_agent;
   };
 
   QMap<QString, QString> directories_;
@@ -148,11 +156,14 @@ class LocalHttpServer {
   void send_command_output(int client, const QByteArray& command);
   // Until the client gives up or the server stops.
   void hold(int client) const;
+  // Until `is_done` holds (true), or the client gives up or the server stops (false).
+  bool wait_until(int client, const std::function<bool()>& is_done) const;
 
   int listen_fd_ = -1;
   quint16 port_ = 0;
   std::atomic<bool> is_stopping_{false};
   std::atomic<bool> is_keeping_connections_{false};
+  std::atomic<bool> is_gate_open_{false};
   std::atomic<qint64> command_bytes_sent_{0};
   mutable std::mutex mutex_;
   QMap<QString, Route> routes_;

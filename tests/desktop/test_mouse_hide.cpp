@@ -80,7 +80,8 @@ TEST_F(MouseHideTest, StaysVisibleWhileAMenuOrADialogIsOpen) {
     QApplication::sendEvent(player.get(), &move);
     if (open == &menu) menu.popup(player->mapToGlobal(QPoint(10, 10)));
     else dialog.show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() || QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QApplication::activePopupWidget() || QApplication::activeModalWidget(); }, 5000));
     ASSERT_TRUE(wait_timeout());
     EXPECT_FALSE(is_blank());
     open->hide();

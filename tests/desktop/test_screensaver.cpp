@@ -69,9 +69,7 @@ struct ScreensaverTest : WithFakeService, PlayerFixture {
     QTest::qWait(0);
     return arrived && service.calls == expected;
   }
-  const KeepAwake& keep_awake() const {
-    return player->manager<ScreensaverManager>()->keep_awake();
-  }
+  const KeepAwake& keep_awake() const { return player->manager<ScreensaverManager>()->keep_awake(); }
 };
 
 const QString INHIBIT_41 = QStringLiteral("Inhibit Tessamorph Playing media. -> 41");

@@ -50,6 +50,8 @@ const QList<QPair<QString, QVariant>> NON_DEFAULTS{
     {"playlist/disable_click_pause", true},
     {"playlist/disable_wheel_seek", true},
     {"playlist/seek_sync_mode", QVariant::fromValue(SeekSyncMode::TIMECODE)},
+    {"playlist/play_in_step_hold", false},
+    {"playlist/audio_follows", QVariant::fromValue(AudioFocusMode::CHOSEN)},
     {"playlist/grid_mode", QVariant::fromValue(GridMode::AUTO_COLS)},
     {"playlist/grid_size", 1000},
     {"playlist/grid_fit", false},
@@ -66,8 +68,9 @@ const QList<QPair<QString, QVariant>> NON_DEFAULTS{
     {"streaming/hls_via_live_extractor", false},
     {"streaming/resolver_priority", QVariant::fromValue(URLResolver::DIRECT)},
     {"streaming/resolver_priority_patterns",
-     QVariant::fromValue(ResolverPatterns{{{"*.example.org", ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
-                                           {"^https://v\\.", ResolverPatternType::REGEX, URLResolver::SITE_EXTRACTOR}}})},
+     QVariant::fromValue(
+         ResolverPatterns{{{"*.example.org", ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
+                           {"^https://v\\.", ResolverPatternType::REGEX, URLResolver::SITE_EXTRACTOR}}})},
     {"logging/log_limit", true},
     {"logging/log_limit_size", 1048576},
     {"logging/log_limit_backups", 1000},
@@ -284,6 +287,8 @@ TEST_F(SettingsDialogTest, ChoicesAndPlatformControls) {
   EXPECT_TRUE(drivers[0].startsWith("Hardware <VLC ")) << drivers[0].toStdString();
   EXPECT_EQ(drivers[3], "Dummy");
   EXPECT_EQ(find<QSpinBox>(dialog, "gridSize")->specialValueText(), "Auto");
+  EXPECT_EQ(texts("playlistSeekSyncMode").last(), "Play In Step");
+  EXPECT_EQ(texts("playlistAudioFollows"), QStringList({"All Cells", "Cell Under Pointer", "Single Or Chosen Cell"}));
   // Linux: no stay-on-top, but the experimental overlay switches.
   EXPECT_TRUE(dialog.control("playerStayOnTop")->isHidden());
   EXPECT_FALSE(dialog.control("miscOpaqueHWOverlay")->isHidden());
@@ -313,8 +318,12 @@ TEST_F(SettingsDialogTest, OpeningAMissingLogFileShowsAnError) {
   ASSERT_FALSE(QFile::exists(log_file_path()));
   SettingsDialog dialog;
   QString text;
-  when_modal<QCustomMessageBox>([&](QCustomMessageBox* box) { text = box->text(); box->accept(); },
-                                [&] { find<QPushButton>(dialog, "openLogFile")->click(); });
+  when_modal<QCustomMessageBox>(
+      [&](QCustomMessageBox* box) {
+        text = box->text();
+        box->accept();
+      },
+      [&] { find<QPushButton>(dialog, "openLogFile")->click(); });
   EXPECT_EQ(text, "Log file does not exist!");
 }
 

@@ -54,8 +54,8 @@ int checked_fixed_index(const QColorPalette* palette) {
 
 TEST(ColorPalette, FixedSwatchesInOrderThenCustom) {
   const QColorPalette palette;
-  const QVector<QColor> expected{{255, 255, 255}, {0, 0, 0},     {87, 36, 194},  {182, 41, 212},
-                                 {252, 18, 51},   {251, 95, 44}, {229, 158, 37}, {24, 168, 65},
+  const QVector<QColor> expected{{255, 255, 255}, {0, 0, 0},      {87, 36, 194},  {182, 41, 212},
+                                 {252, 18, 51},   {251, 95, 44},  {229, 158, 37}, {24, 168, 65},
                                  {26, 169, 178},  {24, 133, 226}, {13, 58, 153}};
   ASSERT_EQ(palette.fixed_circles().size(), expected.size());
   for (int i = 0; i < expected.size(); ++i) {

@@ -24,8 +24,14 @@ class HeadlessWeston {
     environment.insert("XDG_RUNTIME_DIR", runtime_dir);
     weston_.setProcessEnvironment(environment);
     weston_.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList arguments{"--backend=headless-backend.so", QString("--socket=") + SOCKET, "--width=1920",
-                          "--height=1080", "--use-pixman", "--debug", "--idle-time=0", "--log=" + log_path()};
+    QStringList arguments{"--backend=headless-backend.so",
+                          QString("--socket=") + SOCKET,
+                          "--width=1920",
+                          "--height=1080",
+                          "--use-pixman",
+                          "--debug",
+                          "--idle-time=0",
+                          "--log=" + log_path()};
     if (with_xwayland) arguments.append("--xwayland");
     weston_.start("weston", arguments);
     weston_.waitForStarted(10000);
@@ -33,7 +39,8 @@ class HeadlessWeston {
     poll("test -S '" + socket + "' && echo up", is_not_empty, 20000);
     if (with_xwayland) {
       const QRegularExpression listening("xserver listening on display (:\\d+)");
-      poll("cat '" + log_path() + "'", [&](const QString& log) { return listening.match(log).hasMatch(); }, 20000);
+      poll(
+          "cat '" + log_path() + "'", [&](const QString& log) { return listening.match(log).hasMatch(); }, 20000);
       x_display_ = listening.match(log_text()).captured(1);
     }
   }
@@ -45,7 +52,9 @@ class HeadlessWeston {
   HeadlessWeston(const HeadlessWeston&) = delete;
   HeadlessWeston& operator=(const HeadlessWeston&) = delete;
 
-  bool is_running() const { return weston_.state() == QProcess::Running && QFileInfo::exists(QDir(runtime_dir_).filePath(SOCKET)); }
+  bool is_running() const {
+    return weston_.state() == QProcess::Running && QFileInfo::exists(QDir(runtime_dir_).filePath(SOCKET));
+  }
   // XWayland's X display (":1"); empty without XWayland.
   const QString& x_display() const { return x_display_; }
   QString log_text() const {

@@ -42,7 +42,8 @@ class ProgramSoftware : public ::testing::Test {
       window = shell("xdotool search --onlyvisible --pid " + pid + " | head -1");
     }
     ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
-    const bool loaded = run.wait_for_log([&](const QString& log) { return log.count("| Load finished") >= loads; }, 60000);
+    const bool loaded =
+        run.wait_for_log([&](const QString& log) { return log.count("| Load finished") >= loads; }, 60000);
     ASSERT_TRUE(loaded) << run.log_text().toStdString();
     // Keep the pointer off the window and let the overlays hide.
     shell("xdotool mousemove 1900 1060");
@@ -116,7 +117,7 @@ inline CellPixels compare(const QImage& first, const QImage& second, const QRect
 
 // Whether every cell of the columns × columns grid passes, comparing the two shots.
 inline bool every_cell(const QImage& first, const QImage& second, int columns,
-                const std::function<bool(const CellPixels&)>& passes) {
+                       const std::function<bool(const CellPixels&)>& passes) {
   if (first.size() != second.size()) return false;
   for (int i = 0; i < columns * columns; ++i)
     if (!passes(compare(first, second, cell_inside(first, columns, i)))) return false;
@@ -166,7 +167,10 @@ inline QStringList cell_colours(const QImage& shot) {
 inline QRect window_geometry(const QString& window) {
   const QString geometry = shell("xdotool getwindowgeometry --shell " + window);
   const auto value = [&](const QString& key) {
-    return QRegularExpression("^" + key + "=(\\d+)$", QRegularExpression::MultilineOption).match(geometry).captured(1).toInt();
+    return QRegularExpression("^" + key + "=(\\d+)$", QRegularExpression::MultilineOption)
+        .match(geometry)
+        .captured(1)
+        .toInt();
   };
   return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
 }

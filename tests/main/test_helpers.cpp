@@ -15,9 +15,15 @@ TEST(IsUrl, NeedsLowerCaseLettersThenSchemeSeparator) {
   const struct {
     const char* text;
     bool url;
-  } cases[] = {{"https://example.com", true}, {"rtsp://cam/stream", true}, {"HTTP://example.com", false},
-               {"C:\\videos\\a.mp4", false},  {"/home/a.mp4", false},     {"://nothing", false},
-               {"h2://x", false},             {"file:///tmp/a.mp4", true}, {"", false}};
+  } cases[] = {{"https://example.com", true},
+               {"rtsp://cam/stream", true},
+               {"HTTP://example.com", false},
+               {"C:\\videos\\a.mp4", false},
+               {"/home/a.mp4", false},
+               {"://nothing", false},
+               {"h2://x", false},
+               {"file:///tmp/a.mp4", true},
+               {"", false}};
   for (const auto& c : cases) EXPECT_EQ(is_url(c.text), c.url) << c.text;
 }
 

@@ -20,7 +20,8 @@ TEST(Program, DebugLevelLogsBannerAndEnvironmentThenCtrlCEndsWithStatusZero) {
   ASSERT_TRUE(run.wait_for_log("VLC 3."));
   const QString text = run.log_text();
   const QRegularExpression banner(
-      QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| ENV \| INFO \| Tessamorph v\.0\.5\.2 starting$)")
+      QStringLiteral(
+          R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| ENV \| INFO \| Tessamorph v\.0\.5\.2 starting$)")
           .arg(run.process().processId()),
       QRegularExpression::MultilineOption);
   EXPECT_TRUE(banner.match(text).hasMatch()) << text.toStdString();
@@ -54,7 +55,8 @@ TEST(Program, MissingLibVlcShowsTheBoxAndExitsWithStatusOne) {
   run.start();
   ASSERT_TRUE(run.wait_for_log("libVLC not found"));
   // Press Enter on the box once it is mapped (there is no window manager to activate it).
-  const QString press = "w=$(xdotool search --onlyvisible --name '^Error' | head -1); [ -n \"$w\" ] && xdotool key --window $w Return";
+  const QString press =
+      "w=$(xdotool search --onlyvisible --name '^Error' | head -1); [ -n \"$w\" ] && xdotool key --window $w Return";
   for (int i = 0; i < 100 && QProcess::execute("sh", {"-c", press}) != 0; ++i) QThread::msleep(100);
   ASSERT_TRUE(run.process().waitForFinished(15000)) << "the box never closed";
   EXPECT_EQ(run.process().exitCode(), 1);

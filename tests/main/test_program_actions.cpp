@@ -29,7 +29,10 @@ TEST_P(ProgramActions, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickO
 
   const QPoint first = centre_of(0);
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3 windowfocus --sync %4 key ctrl+space")
-            .arg(first.x() - 3).arg(first.y()).arg(first.x()).arg(window));
+            .arg(first.x() - 3)
+            .arg(first.y())
+            .arg(first.x())
+            .arg(window));
   shell("xdotool mousemove 1900 1060");
   const auto still = [](int cell) {
     return [cell](const std::pair<QImage, QImage>& shots) {
@@ -50,14 +53,17 @@ TEST_P(ProgramActions, KeysActOnTheCellUnderThePointerOrSteppedToAndARightClickO
 
   const QPoint second = centre_of(1);
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3 click 3")
-            .arg(second.x() - 3).arg(second.y()).arg(second.x()));
+            .arg(second.x() - 3)
+            .arg(second.y())
+            .arg(second.x()));
   const QRect below_pointer(second + QPoint(4, 4), QSize(100, 60));
   const auto root_shot = [this] {
     const QString png = QDir(shots.path()).filePath("menu.png");
     shell("import -window root " + png);
     return QImage(png).convertToFormat(QImage::Format_RGB32);
   };
-  const QImage menu = shoot_until(root_shot, [&](const QImage& shot) { return menu_background(shot, below_pointer) > 0.5; });
+  const QImage menu =
+      shoot_until(root_shot, [&](const QImage& shot) { return menu_background(shot, below_pointer) > 0.5; });
   EXPECT_GT(menu_background(menu, below_pointer), 0.5) << "no menu at the pointer";
   shell("xdotool key Escape");
   close_and_check_nothing_remains();

@@ -12,7 +12,8 @@ TEST_F(ProgramSoftware, PastingFromTheXClipboardAddsExactlyTheValidEntries) {
   ASSERT_NO_FATAL_FAILURE(start({clip(0)}, 1));
   QTemporaryFile text;
   ASSERT_TRUE(text.open());
-  text.write((clip(1) + "\nfoo://not-a-player\n\n/nowhere/missing.mp4\nnotes about nothing\n" + clip(0) + "\n").toUtf8());
+  text.write(
+      (clip(1) + "\nfoo://not-a-player\n\n/nowhere/missing.mp4\nnotes about nothing\n" + clip(0) + "\n").toUtf8());
   text.close();
   // xclip stays in the background and serves the selection until another owner takes it.
   shell("xclip -selection clipboard -i " + text.fileName());

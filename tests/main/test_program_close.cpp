@@ -20,7 +20,8 @@ TEST(ProgramClose, CancelKeepsTheProgramAndNoEndsItWithStatusZeroAndNoWorkerLeft
   const QString clip = QDir(TESSAMORPH_MEDIA_DIR).filePath("clip.mp4");
   run.start({clip, clip});
   const QString pid = QString::number(run.process().processId());
-  const QString window = poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty).section('\n', 0, 0);
+  const QString window =
+      poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty).section('\n', 0, 0);
   ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
   ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count("| Load finished") >= 2; }, 60000))
       << run.log_text().toStdString();

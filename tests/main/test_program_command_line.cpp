@@ -34,8 +34,10 @@ TEST_P(ProgramConsole, AnswersOnTheConsoleAndEndsWithoutAWindowOrALog) {
   EXPECT_EQ(process.exitCode(), c.status);
   const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
   const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-  for (const QString& piece : c.out) EXPECT_TRUE(out.contains(piece)) << piece.toStdString() << " in\n" << out.toStdString();
-  for (const QString& piece : c.err) EXPECT_TRUE(err.contains(piece)) << piece.toStdString() << " in\n" << err.toStdString();
+  for (const QString& piece : c.out)
+    EXPECT_TRUE(out.contains(piece)) << piece.toStdString() << " in\n" << out.toStdString();
+  for (const QString& piece : c.err)
+    EXPECT_TRUE(err.contains(piece)) << piece.toStdString() << " in\n" << err.toStdString();
   if (c.out.isEmpty()) EXPECT_EQ(out, QString());
   if (c.err.isEmpty()) EXPECT_EQ(err, QString());
   EXPECT_FALSE(QFileInfo::exists(QDir(home.path()).filePath("orvandel/Tessamorph/tessamorph.log")))
@@ -100,8 +102,9 @@ TEST_F(ProgramStart, TheFirstWindowTakesTwoThirdsOfTheScreenAndNoListenerIsMisse
   EXPECT_NEAR(at.center().y(), screen.center().y(), 4);
   const QImage shot = screenshot("grid.png");
   shot.save(QDir(TESSAMORPH_SCREENSHOT_DIR).filePath("command-line/first-window-four-clips.png"));
-  const auto shots = shots_until([](const auto& s) { return every_cell(s.first, s.second, 2, [](const CellPixels& c) {
-                                   return c.lit > 0.5 && c.changed > 0.05; }); });
+  const auto shots = shots_until([](const auto& s) {
+    return every_cell(s.first, s.second, 2, [](const CellPixels& c) { return c.lit > 0.5 && c.changed > 0.05; });
+  });
   expect_cells_move(shots, 2, {0, 1, 2, 3});
   EXPECT_FALSE(run.log_text().contains("Couldn't start single instance listener")) << run.log_text().toStdString();
   close_and_check_nothing_remains();

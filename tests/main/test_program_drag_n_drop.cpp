@@ -21,7 +21,8 @@ void drag_with_pointer(const QPoint& from, const QPoint& to) {
 
 TEST_F(ProgramSoftware, ABlockDraggedOntoAnotherTradesPlacesWithIt) {
   const QDir media(TESSAMORPH_MEDIA_DIR);
-  ASSERT_NO_FATAL_FAILURE(start({media.filePath("red.mp4"), media.filePath("lime.mp4"), media.filePath("blue.mp4")}, 3));
+  ASSERT_NO_FATAL_FAILURE(
+      start({media.filePath("red.mp4"), media.filePath("lime.mp4"), media.filePath("blue.mp4")}, 3));
   const QStringList before_drag{"red", "lime", "blue"};
   const QImage before = shoot_until([this] { return screenshot("before.png"); },
                                     [&](const QImage& shot) { return cell_colours(shot) == before_drag; });
@@ -49,7 +50,8 @@ TEST_F(ProgramSoftware, ABlockDraggedIntoASecondProgramIsCopiedThere) {
   second.write_settings(SETTINGS);
   second.start();
   const QString second_window =
-      poll("xdotool search --onlyvisible --pid " + QString::number(second.process().processId()) + " | head -1", is_not_empty);
+      poll("xdotool search --onlyvisible --pid " + QString::number(second.process().processId()) + " | head -1",
+           is_not_empty);
   ASSERT_FALSE(second_window.isEmpty()) << "the second window never appeared";
   // Side by side, so the pointer can go from one to the other: the first windows take two thirds
   // of the screen, so both are made smaller first.

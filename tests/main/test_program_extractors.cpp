@@ -20,7 +20,9 @@ const QDir MEDIA(TESSAMORPH_MEDIA_DIR);
 QByteArray json_ld_page(const QString& video) {
   return "<html><head><title>LD page</title>\n"
          "<script type=\"application/ld+json\">{\"@context\": \"https://schema.org\", \"@type\": \"VideoObject\", "
-         "\"name\": \"JSON-LD clip\", \"uploadDate\": \"2024-01-01\", \"contentUrl\": \"" + video.toUtf8() + "\"}"
+         "\"name\": \"JSON-LD clip\", \"uploadDate\": \"2024-01-01\", \"contentUrl\": \"" +
+         video.toUtf8() +
+         "\"}"
          "</script>\n</head><body><p>A page with a video.</p></body></html>\n";
 }
 

@@ -44,15 +44,22 @@ TEST_P(ProgramFiles, APausedCellShowsThePictureAtItsNewPositionAfterAJump) {
   ASSERT_NO_FATAL_FAILURE(start({clip, clip, clip}, 3));
   const auto cells_are = [](const QImage& shot, const QStringList& colours) { return cell_colours(shot) == colours; };
   const QImage before = shoot_until([this] { return screenshot("before.png"); },
-                                    [&](const QImage& s) { return cells_are(s, {"red", "red", "red"}); });
+                                    [&](const QImage& s) {
+                                      return cells_are(s, {"red", "red", "red"});
+                                    });
   ASSERT_EQ(cell_colours(before), (QStringList{"red", "red", "red"}));
 
   const QPoint first = window_origin(window) + cell_inside(before, 2, 0).center();
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3 windowfocus --sync %4 key 5")
-            .arg(first.x() - 3).arg(first.y()).arg(first.x()).arg(window));
+            .arg(first.x() - 3)
+            .arg(first.y())
+            .arg(first.x())
+            .arg(window));
   shell("xdotool mousemove 1900 1060");
   const QImage after = shoot_until([this] { return screenshot("after.png"); },
-                                   [&](const QImage& s) { return cells_are(s, {"blue", "red", "red"}); });
+                                   [&](const QImage& s) {
+                                     return cells_are(s, {"blue", "red", "red"});
+                                   });
   EXPECT_EQ(cell_colours(after), (QStringList{"blue", "red", "red"})) << "the jumped cell shows no new picture";
   close_and_check_nothing_remains();
 }
@@ -81,9 +88,8 @@ TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreName
   const QString raw_url = server.url("/raw clip ") + QChar(0xe9) + ".mp4";
   const QString missing = folder.filePath("missing.mp4");
 
-  ASSERT_NO_FATAL_FAILURE(start({folder.path(), media("moving.gif"), media("still.png"), raw_url, missing,
-                                 notes.fileName()},
-                                5));
+  ASSERT_NO_FATAL_FAILURE(
+      start({folder.path(), media("moving.gif"), media("still.png"), raw_url, missing, notes.fileName()}, 5));
   // One message box, titled as errors are, over the window; it goes with Return.
   QStringList boxes;
   poll("xdotool search --onlyvisible --pid " + pid + " --name Error", [&](const QString& ids) {
@@ -104,8 +110,8 @@ TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreName
     return found;
   };
   const QStringList expected{"red", "lime", "blue", "red"};
-  const QImage shot = shoot_until([this] { return screenshot("cells.png"); },
-                                  [&](const QImage& s) { return colours(s) == expected; });
+  const QImage shot =
+      shoot_until([this] { return screenshot("cells.png"); }, [&](const QImage& s) { return colours(s) == expected; });
   EXPECT_EQ(colours(shot), expected);
   // The GIF moves: two shots in a row differ in its cell.
   const auto gif_cell = [](const QImage& shot) {
@@ -113,11 +119,12 @@ TEST_F(ProgramSoftware, FoldersPicturesAndRawUrlsBecomeCellsAndTheRefusedAreName
   };
   QImage previous = screenshot("gif.png");
   CellPixels gif{0, 0};
-  shoot_until([this] { return screenshot("gif.png"); }, [&](const QImage& shot) {
-    gif = compare(previous, shot, gif_cell(shot));
-    previous = shot;
-    return gif.lit > 0.5 && gif.changed > 0.05;
-  });
+  shoot_until([this] { return screenshot("gif.png"); },
+              [&](const QImage& shot) {
+                gif = compare(previous, shot, gif_cell(shot));
+                previous = shot;
+                return gif.lit > 0.5 && gif.changed > 0.05;
+              });
   EXPECT_GT(gif.lit, 0.5) << "the GIF's cell is dark";
   EXPECT_GT(gif.changed, 0.05) << "the GIF does not move";
 

@@ -20,8 +20,11 @@ QList<Cell> expected_cells(int count) {
     case 1: return {{0, 0, 1, 1}};
     case 2: return {{0, 0, 0.5, 1}, {0.5, 0, 0.5, 1}};
     case 5:  // three on top, two sharing the bottom row
-      return {{0, 0, 1 / 3.0, 0.5}, {1 / 3.0, 0, 1 / 3.0, 0.5}, {2 / 3.0, 0, 1 / 3.0, 0.5},
-              {0, 0.5, 0.5, 0.5},   {0.5, 0.5, 0.5, 0.5}};
+      return {{0, 0, 1 / 3.0, 0.5},
+              {1 / 3.0, 0, 1 / 3.0, 0.5},
+              {2 / 3.0, 0, 1 / 3.0, 0.5},
+              {0, 0.5, 0.5, 0.5},
+              {0.5, 0.5, 0.5, 0.5}};
     default: {  // 30: six columns by five rows
       QList<Cell> cells;
       for (int i = 0; i < 30; ++i) cells.append({(i % 6) / 6.0, (i / 6) / 5.0, 1 / 6.0, 1 / 5.0});
@@ -74,6 +77,8 @@ TEST_P(ProgramGrid, DummyBlocksFillTheCellsOfTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ProgramGrid, ::testing::Values(1, 2, 5, 30),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_videos"; });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "_videos";
+                         });
 
 }  // namespace

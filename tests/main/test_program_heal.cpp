@@ -198,7 +198,7 @@ TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) 
 
   server.reset();
   ASSERT_TRUE(run.wait_for_log(": trying again in ", 90000)) << "the lost server was never noticed\n"
-                                                              << run.log_text().toStdString();
+                                                             << run.log_text().toStdString();
   keep_shot("heal-vod-reconnecting.png");
   QThread::msleep(5000);
   server = std::make_unique<LocalHttpServer>(port);
@@ -206,10 +206,12 @@ TEST_F(ProgramHealing, ARecordingWhoseServerDropsMidFileResumesNearItsPosition) 
   // Its first picture may be the file's first, before the seek to where it was: red for a moment,
   // but not for the five seconds of a start from the beginning.
   int red_shots = 0;
-  const auto back = shots_until([&](const auto& pair) {
-    if (colour_in(pair.second, cell_inside(pair.second, 2, 0)) == "red") ++red_shots;
-    return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red";
-  }, 60000);
+  const auto back = shots_until(
+      [&](const auto& pair) {
+        if (colour_in(pair.second, cell_inside(pair.second, 2, 0)) == "red") ++red_shots;
+        return cell_moves(pair, 2, 0) && colour_in(pair.second, cell_inside(pair.second, 2, 0)) != "red";
+      },
+      60000);
   keep_shot("heal-vod-after.png");
   ASSERT_TRUE(cell_moves(back, 2, 0)) << run.log_text().toStdString();
   EXPECT_LE(red_shots, 1) << "it started again from the beginning";
@@ -233,7 +235,9 @@ TEST_F(ProgramHealing, APageWhoseMediaLinkExpiresIsResolvedAgainAndPlays) {
   const auto page = [](const QString& video) -> QByteArray {
     return "<html><head><title>OG page</title>\n"
            "<meta property=\"og:title\" content=\"Expiring clip\">\n"
-           "<meta property=\"og:video\" content=\"" + video.toUtf8() + "\">\n"
+           "<meta property=\"og:video\" content=\"" +
+           video.toUtf8() +
+           "\">\n"
            "<meta property=\"og:video:type\" content=\"video/mp4\">\n"
            "</head><body><p>A page with a video.</p></body></html>\n";
   };
@@ -252,9 +256,9 @@ TEST_F(ProgramHealing, APageWhoseMediaLinkExpiresIsResolvedAgainAndPlays) {
   server->serve_text("/page.html", page(server->url("/media/second.mp4")), "text/html; charset=utf-8");
   ASSERT_TRUE(run.wait_for_log(": media link answers HTTP 403, resolving again", 90000))
       << run.log_text().toStdString();
-  const auto pair = shots_until([&](const auto& shots) {
-    return cell_moves(shots, 2, 0) && !server->requests_to("/media/second.mp4").empty();
-  }, 60000);
+  const auto pair = shots_until(
+      [&](const auto& shots) { return cell_moves(shots, 2, 0) && !server->requests_to("/media/second.mp4").empty(); },
+      60000);
   keep_shot("heal-page-resolved-again.png");
   EXPECT_TRUE(cell_moves(pair, 2, 0)) << run.log_text().toStdString();
   EXPECT_FALSE(server->requests_to("/media/second.mp4").empty()) << "the new link was never asked for";

@@ -130,9 +130,9 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
   // Starts the program and waits until the window shows and every video loaded.
   void run_and_wait(const QStringList& arguments, const QString& vlc_options = DEFAULT_VLC_OPTIONS) {
     run_.write_settings(QStringLiteral("[player]\nvideo_driver=%1\none_instance=false\n[logging]\nlog_level=10\n"
-                                      "[misc]\nvlc_options=%2\nmouse_hide=false\noverlay_timeout=1\n")
-                           .arg(GetParam(), vlc_options)
-                           .toUtf8());
+                                       "[misc]\nvlc_options=%2\nmouse_hide=false\noverlay_timeout=1\n")
+                            .arg(GetParam(), vlc_options)
+                            .toUtf8());
     run_.start(arguments);
     const QString pid = QString::number(run_.process().processId());
     // Generous: on a machine busy with other work the start alone can take many seconds.
@@ -143,7 +143,7 @@ class ProgramHw : public ::testing::TestWithParam<const char*> {
       window_ = display_.shell("xdotool search --onlyvisible --pid " + pid + " | head -1");
     }
     ASSERT_FALSE(window_.isEmpty()) << "the window never appeared on " << display_.name().toStdString() << "\n"
-                                     << run_.log_text().toStdString();
+                                    << run_.log_text().toStdString();
     if (!is_dummy()) {
       ASSERT_TRUE(run_.wait_for_log(
           [&](const QString& text) { return text.count("| DEBUG | Load finished") >= arguments.size(); }, 60000))
@@ -203,10 +203,12 @@ TEST_P(ProgramHw, EveryCellShowsItsMovingPicture) {
       EXPECT_EQ(line.contains(own), QString(GetParam()) == "vlc_hw_sp") << line.toStdString();
   }
   if (is_dummy()) return interrupt();
-  second_ = shoot_until([this] { return shot("second.png"); }, [this](const QImage& second) {
-    const QList<CellLook> cells = look_at_cells(first_, second);
-    return std::all_of(cells.begin(), cells.end(), [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
-  });
+  second_ = shoot_until([this] { return shot("second.png"); },
+                        [this](const QImage& second) {
+                          const QList<CellLook> cells = look_at_cells(first_, second);
+                          return std::all_of(cells.begin(), cells.end(),
+                                             [](const CellLook& cell) { return cell.changed_fraction > 0.01; });
+                        });
   ASSERT_EQ(first_.size(), second_.size());
   const QList<CellLook> cells = look_at_cells(first_, second_);
   for (int i = 0; i < cells.size(); ++i) {
@@ -236,9 +238,7 @@ TEST_P(ProgramHw, APausedPlaylistShowsFrozenPictures) {
   if (HasFatalFailure()) return;
   const QList<CellLook> cells = look_at_cells(first_, second_);
   for (int i = 0; i < cells.size(); ++i) {
-    if (!is_dummy()) {
-      EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black";
-    }
+    if (!is_dummy()) { EXPECT_GT(cells[i].mean_brightness, 40) << "cell " << i << " is black"; }
     EXPECT_EQ(cells[i].changed_fraction, 0) << "cell " << i << " moves";
   }
   interrupt();
@@ -281,14 +281,15 @@ TEST_P(ProgramHwWorkers, AKilledWorkersCellsComeBackOnTheirOwn) {
   QString worker;
   for (const QString& candidate : workers_of(pid)) {
     QFile cmdline("/proc/" + candidate + "/cmdline");
-    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(launched.captured(1).toUtf8())) worker = candidate;
+    if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(launched.captured(1).toUtf8()))
+      worker = candidate;
   }
   ASSERT_FALSE(worker.isEmpty());
 
   ::kill(worker.toInt(), SIGKILL);
   ASSERT_TRUE(run_.wait_for_log(QStringLiteral("(pid %1) ended unexpectedly: signal 9").arg(worker)));
-  ASSERT_TRUE(run_.wait_for_log(
-      [](const QString& text) { return text.count("| DEBUG | Load finished") >= VIDEOS + 4; }, 60000))
+  ASSERT_TRUE(
+      run_.wait_for_log([](const QString& text) { return text.count("| DEBUG | Load finished") >= VIDEOS + 4; }, 60000))
       << run_.log_text().toStdString();
   shoot();
   if (HasFatalFailure()) return;
@@ -308,11 +309,8 @@ TEST_P(ProgramHwWorkers, AKilledWorkersCellsComeBackOnTheirOwn) {
 
 std::string driver_name(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHw, ::testing::Values("vlc_hw", "vlc_hw_sp", "dummy"),
-                         driver_name);
-INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwView, ::testing::Values("vlc_hw", "vlc_hw_sp"),
-                         driver_name);
-INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwWorkers, ::testing::Values("vlc_hw"),
-                         driver_name);
+INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHw, ::testing::Values("vlc_hw", "vlc_hw_sp", "dummy"), driver_name);
+INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwView, ::testing::Values("vlc_hw", "vlc_hw_sp"), driver_name);
+INSTANTIATE_TEST_SUITE_P(Drivers, ProgramHwWorkers, ::testing::Values("vlc_hw"), driver_name);
 
 }  // namespace

@@ -31,9 +31,7 @@ QString window_of(ProgramRun& run) {
               is_not_empty, 20000);
 }
 
-int visible_program_windows() {
-  return shell("xdotool search --onlyvisible --name '^Tessamorph$' | wc -l").toInt();
-}
+int visible_program_windows() { return shell("xdotool search --onlyvisible --name '^Tessamorph$' | wc -l").toInt(); }
 
 void close(ProgramRun& run) {
   ASSERT_TRUE(run.interrupt()) << "the program ended early";
@@ -146,6 +144,8 @@ TEST_P(ProgramInstanceEnding, TheSocketFileGoesWithTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramInstanceEnding, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(::sigabbrev_np(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(::sigabbrev_np(info.param));
+                         });
 
 }  // namespace

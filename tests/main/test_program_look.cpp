@@ -130,9 +130,9 @@ TEST_F(ProgramLook, AFailedCellShowsItsTitleBarWhoseButtonsReloadAndCloseIt) {
 
   const int loads = run.log_text().count("| Loading " + grid_with_a_failed_cell().at(1));
   click_at(reload_button(failed).center());
-  EXPECT_TRUE(run.wait_for_log(
-      [&](const QString& log) { return log.count("| Loading " + grid_with_a_failed_cell().at(1)) > loads; }))
-      << "reload did not load the file again";
+  EXPECT_TRUE(run.wait_for_log([&](const QString& log) {
+    return log.count("| Loading " + grid_with_a_failed_cell().at(1)) > loads;
+  })) << "reload did not load the file again";
   ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count(CORRUPT_STATUS) >= 2; }));
 
   point_at(failed.center() + QPoint(5, 5));
@@ -143,7 +143,7 @@ TEST_F(ProgramLook, AFailedCellShowsItsTitleBarWhoseButtonsReloadAndCloseIt) {
   close_and_check_nothing_remains();
 }
 
-// Saving a snapshot says so on the cells it saved and on the one it left out.
+// Saving and loading a snapshot say so on the cells and leave out the failed one.
 TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
@@ -162,6 +162,10 @@ TEST_F(ProgramLook, SavingASnapshotShowsANoteAndLeavesOutTheFailedCell) {
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 1))), failed_before + 20) << "no note on the failed cell";
   // The red clip shows nothing dark of its own: any dark text there is the note.
   EXPECT_GT(dark_pixels(noted, info_area(cell_of(noted, 3)), 90), 20) << "no note on a saved cell";
+  // The failed cell does not block loading either: the others take the snapshot back.
+  key("ctrl+3");
+  EXPECT_TRUE(run.wait_for_log("Snapshot 3 loaded, left out: corrupt.mp4")) << run.log_text().toStdString();
+  EXPECT_FALSE(run.log_text().contains("Cannot load snapshot"));
   close_and_check_nothing_remains();
 }
 
@@ -188,8 +192,8 @@ TEST_F(ProgramLook, DialogsHaveOnlyCloseOnTheirTitleBarAndFitTheirContents) {
     const char* title;
     const char* close_key;
   };
-  for (const Case& c : {Case{"t", "Enter timecode", "Escape"}, Case{"F1", "About", "Return"},
-                        Case{"F6", "Settings", "Escape"}}) {
+  for (const Case& c :
+       {Case{"t", "Enter timecode", "Escape"}, Case{"F1", "About", "Return"}, Case{"F6", "Settings", "Escape"}}) {
     key(c.key);
     const QString dialog = wait_for_other_window();
     ASSERT_FALSE(dialog.isEmpty()) << c.title << " did not open";
@@ -223,7 +227,7 @@ int check_marks(const QImage& menu) {
   return marks;
 }
 
-// The failed cell's menu is short: the Grid submenu is its sixth entry.
+// The failed cell's menu is short: the Grid submenu is its seventh entry, after "Audio follows".
 TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   ASSERT_NO_FATAL_FAILURE(start_sized(grid_with_a_failed_cell(), 3));
   ASSERT_TRUE(run.wait_for_log(CORRUPT_STATUS));
@@ -238,7 +242,7 @@ TEST_F(ProgramLook, CheckedMenuEntriesShowACheckMark) {
   };
   shell("xdotool click 3");
   ASSERT_FALSE(windows_open(1).isEmpty()) << "the cell's menu did not open";
-  shell("xdotool key Down Down Down Down Down Down Right");
+  shell("xdotool key Down Down Down Down Down Down Down Right");
   const QString submenu = windows_open(2);
   ASSERT_FALSE(submenu.isEmpty()) << "the Grid submenu did not open";
   // Of its six entries two are checked: Rows First (the default mode) and Fit Cells (on). The
@@ -302,16 +306,13 @@ TEST_P(ProgramFonts, AJapaneseMenuShowsGlyphsWhereACjkFontIsInstalled) {
   // The first entry's text: "シングルモードに切り替え", right of its 24 px icon.
   const QRect first_text(36, 4, 160, 20);
   const int distinct = distinct_columns(shot, first_text);
-  if (GetParam().only_hack)
-    EXPECT_LE(distinct, 6) << "boxes were expected without a CJK font";
-  else
-    EXPECT_GE(distinct, 20) << "the menu shows boxes";
+  if (GetParam().only_hack) EXPECT_LE(distinct, 6) << "boxes were expected without a CJK font";
+  else EXPECT_GE(distinct, 20) << "the menu shows boxes";
   shell("xdotool key Escape");
   close_and_check_nothing_remains();
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFonts,
-                         ::testing::Values(FontCase{"system", false}, FontCase{"only_hack", true}),
+INSTANTIATE_TEST_SUITE_P(Fonts, ProgramFonts, ::testing::Values(FontCase{"system", false}, FontCase{"only_hack", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the bottom bar's progress fill lies: the mean x of its red-on-blue pixels, as a fraction of
@@ -335,18 +336,16 @@ class ProgramDirection : public ProgramLook, public ::testing::WithParamInterfac
 
 // In Arabic the bottom bar is mirrored and the progress bar fills from the right.
 TEST_P(ProgramDirection, TheProgressBarFillsFromTheStartOfTheLine) {
-  run.write_settings(QByteArray(SETTINGS).replace("[player]\n", QByteArray("[player]\nlanguage=") +
-                                                                    GetParam().language + "\n"));
+  run.write_settings(
+      QByteArray(SETTINGS).replace("[player]\n", QByteArray("[player]\nlanguage=") + GetParam().language + "\n"));
   ASSERT_NO_FATAL_FAILURE(start_sized({QDir(TESSAMORPH_MEDIA_DIR).filePath("blue.mp4")}, 1));
   point_at({600, 300});
   const QImage shot = shoot_until([this] { return window_shot("bar.png"); },
                                   [](const QImage& s) { return progress_fill_centre(s) >= 0; });
   const double centre = progress_fill_centre(shot);
   ASSERT_GE(centre, 0) << "no progress fill found";
-  if (GetParam().from_right)
-    EXPECT_GT(centre, 0.5);
-  else
-    EXPECT_LT(centre, 0.5);
+  if (GetParam().from_right) EXPECT_GT(centre, 0.5);
+  else EXPECT_LT(centre, 0.5);
   close_and_check_nothing_remains();
 }
 

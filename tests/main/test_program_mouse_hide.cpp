@@ -28,7 +28,8 @@ TEST_P(ProgramMouseHide, ThePointerHidesAfterStillnessAndComesBackOnAMove) {
 
   // Over the middle of the picture, then still.
   const QPoint at = window_origin(window) + QPoint(320, 180);
-  shell(QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4").arg(at.x() - 3).arg(at.y()).arg(at.x()).arg(at.y()));
+  shell(
+      QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4").arg(at.x() - 3).arg(at.y()).arg(at.x()).arg(at.y()));
   EXPECT_TRUE(cursor_becomes(true)) << "the pointer never hid";
 
   shell(QString("xdotool mousemove %1 %2").arg(at.x() + 20).arg(at.y() + 10));

@@ -29,19 +29,23 @@ class ProgramMpris : public ProgramSoftware {
   }
   // Polls playerctl until its answer is the expected one; the last answer.
   QString playerctl_until(const QString& args, const QString& expected) {
-    return poll(bus.on_bus("playerctl -p tessamorph " + args), [&](const QString& out) { return out == expected; }, 20000);
+    return poll(
+        bus.on_bus("playerctl -p tessamorph " + args), [&](const QString& out) { return out == expected; }, 20000);
   }
   // A player property read with dbus-send, and one set.
   QString get_property_command(const QString& name) {
-    return bus.on_bus("dbus-send --print-reply=literal --dest=org.mpris.MediaPlayer2.tessamorph "
-                      "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
-                      "string:org.mpris.MediaPlayer2.Player string:" + name);
+    return bus.on_bus(
+        "dbus-send --print-reply=literal --dest=org.mpris.MediaPlayer2.tessamorph "
+        "/org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get "
+        "string:org.mpris.MediaPlayer2.Player string:" +
+        name);
   }
   QString get_property(const QString& name) { return shell(get_property_command(name)); }
   void set_property(const QString& name, const QString& typed_value) {
-    shell(bus.on_bus("dbus-send --print-reply --dest=org.mpris.MediaPlayer2.tessamorph /org/mpris/MediaPlayer2 "
-                     "org.freedesktop.DBus.Properties.Set string:org.mpris.MediaPlayer2.Player string:" + name +
-                     " variant:" + typed_value));
+    shell(
+        bus.on_bus("dbus-send --print-reply --dest=org.mpris.MediaPlayer2.tessamorph /org/mpris/MediaPlayer2 "
+                   "org.freedesktop.DBus.Properties.Set string:org.mpris.MediaPlayer2.Player string:" +
+                   name + " variant:" + typed_value));
   }
   // Moves the pointer to the centre of cell i of a grid of that many columns and one row.
   void point_at_cell(int i, int columns) {
@@ -122,8 +126,10 @@ TEST_F(ProgramMpris, PlayPauseVolumeRateAndSeekActOnEveryCellAndChangesArriveAsS
   point_at_cell(0, 2);
   playerctl("position 3");
   const auto near = [&](double want) {
-    return poll(bus.on_bus("playerctl -p tessamorph position"),
-                [&](const QString& out) { return std::abs(out.toDouble() - want) < 0.3; }, 20000).toDouble();
+    return poll(
+               bus.on_bus("playerctl -p tessamorph position"),
+               [&](const QString& out) { return std::abs(out.toDouble() - want) < 0.3; }, 20000)
+        .toDouble();
   };
   EXPECT_NEAR(near(3.0), 3.0, 0.3);
   playerctl("position 1-");
@@ -196,8 +202,9 @@ TEST_F(ProgramMpris, ASecondWindowTakesAnInstanceNameAndQuitAsksAboutTheUnsavedG
   ASSERT_TRUE(second.interrupt());
   ASSERT_TRUE(second.process().waitForFinished(15000));
 
-  shell(bus.on_bus("dbus-send --print-reply --dest=org.mpris.MediaPlayer2.tessamorph /org/mpris/MediaPlayer2 "
-                   "org.mpris.MediaPlayer2.Quit"));
+  shell(
+      bus.on_bus("dbus-send --print-reply --dest=org.mpris.MediaPlayer2.tessamorph /org/mpris/MediaPlayer2 "
+                 "org.mpris.MediaPlayer2.Quit"));
   const QString question = "xdotool search --onlyvisible --name '^Playlist' | head -1";
   const QString box = poll(question, is_not_empty);
   ASSERT_FALSE(box.isEmpty()) << "Quit did not ask about the unsaved grid";

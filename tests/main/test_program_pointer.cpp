@@ -52,13 +52,21 @@ class ProgramPointer : public ProgramSoftware, public ::testing::WithParamInterf
     const QPoint origin = window_origin(window);
     const QImage own = screenshot(name);
     shell(QString("import -window root -crop %1x%2+%3+%4 +repage %5")
-              .arg(own.width()).arg(own.height()).arg(origin.x()).arg(origin.y()).arg(png));
+              .arg(own.width())
+              .arg(own.height())
+              .arg(origin.x())
+              .arg(origin.y())
+              .arg(png));
     return QImage(png).convertToFormat(QImage::Format_RGB32);
   }
   void point_at(const QPoint& in_window) {
     const QPoint at = window_origin(window) + in_window;
     // Two steps: the first one may only enter the window.
-    shell(QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4").arg(at.x() - 3).arg(at.y()).arg(at.x()).arg(at.y()));
+    shell(QString("xdotool mousemove %1 %2 sleep 0.2 mousemove %3 %4")
+              .arg(at.x() - 3)
+              .arg(at.y())
+              .arg(at.x())
+              .arg(at.y()));
   }
 };
 
@@ -95,7 +103,9 @@ TEST_F(ProgramSoftware, ADoubleClickGivesOneCellTheWindowAndTakesItBackWithPause
   const auto click_at = [&](int cell, int clicks) {
     const QPoint at = origin + cell_of(grid, cell).center();
     shell(QString("xdotool mousemove %1 %2 sleep 0.3 click --repeat %3 --delay 60 1 sleep 0.3 mousemove 1900 1060")
-              .arg(at.x()).arg(at.y()).arg(clicks));
+              .arg(at.x())
+              .arg(at.y())
+              .arg(clicks));
   };
 
   click_at(0, 1);  // pauses the first cell
@@ -114,8 +124,9 @@ TEST_F(ProgramSoftware, ADoubleClickGivesOneCellTheWindowAndTakesItBackWithPause
       << "the lime cell does not fill the window";
 
   click_at(1, 2);  // the lime cell fills the window: any point of it
-  const QImage back = shoot_until([this] { return screenshot("back.png"); },
-                                  [](const QImage& shot) { return cell_colours(shot).at(1) == "lime" && cell_colours(shot).at(0).isEmpty(); });
+  const QImage back = shoot_until(
+      [this] { return screenshot("back.png"); },
+      [](const QImage& shot) { return cell_colours(shot).at(1) == "lime" && cell_colours(shot).at(0).isEmpty(); });
   EXPECT_EQ(cell_colours(back).at(1), "lime") << "the grid did not come back";
   const auto shots = shots_a_second_apart();
   EXPECT_TRUE(still_first(shots)) << "the cell paused before single mode must stay paused";

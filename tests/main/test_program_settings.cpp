@@ -20,9 +20,7 @@ constexpr int PAGES_AFTER_PLAYER = 6;
 
 QString translated(const QString& code, const char* context, const char* text) {
   QTranslator translator;
-  if (code != "en_US") {
-    EXPECT_TRUE(translator.load(":/translations/" + code + ".qm")) << code.toStdString();
-  }
+  if (code != "en_US") { EXPECT_TRUE(translator.load(":/translations/" + code + ".qm")) << code.toStdString(); }
   const QString translation = translator.translate(context, text);
   return translation.isEmpty() ? QString::fromLatin1(text) : translation;
 }
@@ -43,9 +41,7 @@ TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndEscapeLeavesTheSettingsAlon
   run.write_settings(QByteArray(SETTINGS) + "[player]\nlanguage=" + code.toLatin1() + "\n");
   ASSERT_NO_FATAL_FAILURE(start({}, 0));
   const QString title = translated(code, "SettingsDialog", "Settings");
-  if (code != "en_US") {
-    EXPECT_NE(title, "Settings") << "the catalogue has no title for the dialog";
-  }
+  if (code != "en_US") { EXPECT_NE(title, "Settings") << "the catalogue has no title for the dialog"; }
 
   const auto settings_file = [&] {
     QFile ini(QDir(run.data_dir()).filePath("settings.ini"));
@@ -64,7 +60,12 @@ TEST_P(ProgramSettings, F6OpensTheTranslatedDialogAndEscapeLeavesTheSettingsAlon
   const auto shoot = [&](int page) {
     const QString png = QDir(dir).filePath(QString("page-%1.png").arg(page));
     const QRect at = window_geometry(dialog);
-    shell(QString("import -window root -crop %1x%2+%3+%4 %5").arg(at.width()).arg(at.height()).arg(at.x()).arg(at.y()).arg(png));
+    shell(QString("import -window root -crop %1x%2+%3+%4 %5")
+              .arg(at.width())
+              .arg(at.height())
+              .arg(at.x())
+              .arg(at.y())
+              .arg(png));
     return QImage(png).convertToFormat(QImage::Format_RGB32);
   };
   const QImage first = shoot(0);

@@ -29,7 +29,8 @@ TEST(ProgramSnapshots, APlaylistSavedOnCloseKeepsItsSnapshots) {
 
   run.start({path});
   const QString pid = QString::number(run.process().processId());
-  const QString window = poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty).section('\n', 0, 0);
+  const QString window =
+      poll("xdotool search --onlyvisible --pid " + pid + " | head -1", is_not_empty).section('\n', 0, 0);
   ASSERT_FALSE(window.isEmpty()) << "the window never appeared";
   ASSERT_TRUE(run.wait_for_log([](const QString& log) { return log.count(": video ready") >= 2; }))
       << run.log_text().toStdString();
@@ -37,7 +38,9 @@ TEST(ProgramSnapshots, APlaylistSavedOnCloseKeepsItsSnapshots) {
   // the time the pointer crossed the window, and closing must ask about it.
   const QRect geometry = window_geometry(window);
   shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove %3 %2 sleep 0.3")
-            .arg(geometry.left() + 10).arg(geometry.center().y()).arg(geometry.right() - 10));
+            .arg(geometry.left() + 10)
+            .arg(geometry.center().y())
+            .arg(geometry.right() - 10));
 
   const QString again = QDir(dir.path()).filePath("again.tesl");
   ASSERT_NO_FATAL_FAILURE(save_playlist_on_close(window, again));

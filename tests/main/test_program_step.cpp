@@ -2,8 +2,10 @@
 // pause and play, a seek and a speed change; offsets from a playlist hold; the sound follows the
 // pointer. Each cell's frame is read from one screenshot of the whole grid.
 #include "common/frame_code.h"
+#include "common/local_http_server.h"
 #include "main/software_program.h"
 #include "models/playlist.h"
+#include "vlc_player/instance_vlc.h"
 
 #include <QTemporaryDir>
 
@@ -75,8 +77,8 @@ class ProgramStep : public ProgramSoftware {
   double frames_ms(double frames) const { return frames * 1000.0 / *std::min_element(rates_.begin(), rates_.end()); }
 
   // Readings a second apart until two in a row are in step (within the spread) and, as asked,
-  // moved or stood still between them, the first also passing `also`; the last pair either way. A bound, not a timing: the
-  // group reaches the state on any machine, late on a busy one.
+  // moved or stood still between them, the first also passing `also`; the last pair either way. A bound, not a timing:
+  // the group reaches the state on any machine, late on a busy one.
   std::pair<Reading, Reading> wait_in_step(double spread_ms, bool is_moving,
                                            const std::function<bool(const Reading&)>& also = {}, int bound_ms = 30000) {
     QElapsedTimer waited;
@@ -85,8 +87,8 @@ class ProgramStep : public ProgramSoftware {
     for (;;) {
       QThread::msleep(1000);
       Reading second = read("second.png");
-      const bool both = first.is_whole() && second.is_whole() && first.spread_ms() <= spread_ms &&
-                        second.spread_ms() <= spread_ms;
+      const bool both =
+          first.is_whole() && second.is_whole() && first.spread_ms() <= spread_ms && second.spread_ms() <= spread_ms;
       const bool moved = both && first.frames != second.frames;
       if (both && moved == is_moving && (!also || also(first))) return {first, second};
       if (waited.elapsed() > bound_ms) return {first, second};
@@ -98,7 +100,8 @@ class ProgramStep : public ProgramSoftware {
     const auto [first, second] = wait_in_step(spread_ms, is_moving);
     ASSERT_TRUE(first.is_whole() && second.is_whole()) << when << ": a cell shows no frame: " << second.text();
     EXPECT_LE(second.spread_ms(), spread_ms) << when << ": frames " << first.text() << "then " << second.text();
-    EXPECT_EQ(first.frames != second.frames, is_moving) << when << ": frames " << first.text() << "then " << second.text();
+    EXPECT_EQ(first.frames != second.frames, is_moving)
+        << when << ": frames " << first.text() << "then " << second.text();
     std::cout << when << ": frames " << second.text() << "spread " << second.spread_ms() << " ms\n";
   }
 
@@ -160,7 +163,8 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   EXPECT_LE(still.spread_ms(), frames_ms(1)) << "after a frame step: " << paused.text() << "then " << still.text();
   for (size_t i = 0; i < rates.size(); ++i) {
     EXPECT_GE(still.times_ms[i], paused.times_ms[i]) << i << ": " << paused.text() << "then " << still.text();
-    EXPECT_LE(still.times_ms[i] - paused.times_ms[i], frames_ms(2)) << i << ": " << paused.text() << "then " << still.text();
+    EXPECT_LE(still.times_ms[i] - paused.times_ms[i], frames_ms(2))
+        << i << ": " << paused.text() << "then " << still.text();
   }
   std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "spread "
             << still.spread_ms() << " ms\n";
@@ -186,7 +190,8 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   expect_in_step(in_step, true, "at speed 1.5");
   keys("z");
   const QRegularExpression normal("Clock speed 1$", QRegularExpression::MultilineOption);
-  ASSERT_TRUE(run.wait_for_log([&](const QString& log) { return log.contains(normal); })) << run.log_text().toStdString();
+  ASSERT_TRUE(run.wait_for_log([&](const QString& log) { return log.contains(normal); }))
+      << run.log_text().toStdString();
   expect_in_step(in_step, true, "back at speed 1");
   close_and_check_nothing_remains();
 }
@@ -225,6 +230,30 @@ TEST_F(ProgramStep, OffsetsFromThePlaylistAreKept) {
   ASSERT_TRUE(run.wait_for_log(": offset 340 ms")) << run.log_text().right(2000).toStdString();
   offsets_ms_[0] = 340;
   expect_in_step(frames_ms(3), true, "with an offset set by keys");
+  close_and_check_nothing_remains();
+}
+
+// A cell whose media comes slowly holds the others at the shared time: they stand still, in step,
+// and the clock is not let go while the player's request waits; once the media comes, all four
+// play in step.
+TEST_F(ProgramStep, ASlowCellHoldsTheOthersAndThenAllPlayInStep) {
+  LocalHttpServer server;
+  // The program's own checks of the URL are answered; the player's request waits for the gate.
+  server.serve_file_gated("/step25.mp4", step_clip(25), "video/mp4", QString::fromLatin1(VLC_USER_AGENT));
+  set_cells({25, 25, 25}, {0, 0, 0});
+  ASSERT_NO_FATAL_FAILURE(start({step_clip(25), step_clip(25), step_clip(25), server.url("/step25.mp4")}, 3));
+  ASSERT_TRUE(run.wait_for_log("Clock held at")) << run.log_text().right(3000).toStdString();
+  expect_in_step(frames_ms(2), false, "held by the slow cell");
+  ASSERT_FALSE(run.log_text().contains("Clock released")) << "the hold ended before the slow cell loaded";
+  const std::vector<LocalHttpServer::Request> asked = server.requests_to("/step25.mp4");
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const LocalHttpServer::Request& r) {
+    return r.headers.value("user-agent").contains(QString::fromLatin1(VLC_USER_AGENT));
+  })) << "the slow cell's player never asked for its media";
+
+  server.open_gate();
+  ASSERT_TRUE(run.wait_for_log("Clock released at")) << run.log_text().right(3000).toStdString();
+  set_cells({25, 25, 25, 25}, {0, 0, 0, 0});
+  expect_in_step(frames_ms(3), true, "after the slow cell loaded");
   close_and_check_nothing_remains();
 }
 

@@ -25,9 +25,9 @@ TEST_F(ProgramSoftware, HLSOnDemandLiveAndWithSeparateAudioPlayThroughTheProxy) 
   ASSERT_EQ(segments.size(), 15);
   server.serve_rolling_playlist("/live/live.m3u8", segments, 2, 5, 1000);
 
-  ASSERT_NO_FATAL_FAILURE(start({server.url("/hls-alt/video.m3u8"), server.url("/live/live.m3u8"),
-                                 server.url("/hls-alt/master.m3u8"), clip(0)},
-                                4));
+  ASSERT_NO_FATAL_FAILURE(start(
+      {server.url("/hls-alt/video.m3u8"), server.url("/live/live.m3u8"), server.url("/hls-alt/master.m3u8"), clip(0)},
+      4));
   expect_cells_move(shots_a_second_apart(), 2, {0, 1, 2, 3});
   const QString log = run.log_text();
   EXPECT_TRUE(log.contains("| Stream is hls_proxy, using HLSProxy"));
@@ -37,8 +37,8 @@ TEST_F(ProgramSoftware, HLSOnDemandLiveAndWithSeparateAudioPlayThroughTheProxy) 
   int segment_requests = 0;
   int audio_requests = 0;
   for (const LocalHttpServer::Request& request : server.requests()) {
-    EXPECT_TRUE(is_from_the_proxy(request)) << request.path.toStdString() << " was asked for by "
-                                            << request.headers.value("user-agent").toStdString();
+    EXPECT_TRUE(is_from_the_proxy(request))
+        << request.path.toStdString() << " was asked for by " << request.headers.value("user-agent").toStdString();
     if (request.path.startsWith("/hls-alt/video_")) ++segment_requests;
     if (request.path.startsWith("/hls-alt/audio_")) ++audio_requests;
   }
@@ -149,7 +149,8 @@ TEST_F(ProgramSoftware, EncryptedHLSPlaysThroughTheProxyAndALiveStreamFromSequen
 // The resident memory of the program's workers together, in MiB; 0 when none runs.
 double workers_rss_mib(const QString& interface_pid) {
   double kib = 0;
-  for (const QString& worker : shell("pgrep -f -- '[-]-interface-pid=" + interface_pid + " '").split('\n', Qt::SkipEmptyParts)) {
+  for (const QString& worker :
+       shell("pgrep -f -- '[-]-interface-pid=" + interface_pid + " '").split('\n', Qt::SkipEmptyParts)) {
     QFile status("/proc/" + worker + "/status");
     if (!status.open(QIODevice::ReadOnly)) continue;  // it ended meanwhile
     for (const QByteArray& line : status.readAll().split('\n'))

@@ -29,12 +29,14 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
   // The workers' libVLC shows nothing itself.
   EXPECT_TRUE(log.contains(QRegularExpression("\\| VLC init options: [^\\n]* --vout=vdummy")));
 
-  const QImage first =
-      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 3, is_lit); });
+  const QImage first = shoot_until([this] { return screenshot("first.png"); },
+                                   [](const QImage& shot) { return every_cell(shot, shot, 3, is_lit); });
   ASSERT_FALSE(first.isNull());
-  const QImage second = shoot_until([this] { return screenshot("second.png"); }, [&](const QImage& shot) {
-    return every_cell(first, shot, 3, [](const CellPixels& cell) { return cell.changed > 0.05; });
-  });
+  const QImage second =
+      shoot_until([this] { return screenshot("second.png"); },
+                  [&](const QImage& shot) {
+                    return every_cell(first, shot, 3, [](const CellPixels& cell) { return cell.changed > 0.05; });
+                  });
   ASSERT_EQ(first.size(), second.size());
   for (int i = 0; i < 9; ++i) {
     const CellPixels cell = compare(first, second, cell_inside(first, 3, i));
@@ -42,7 +44,8 @@ TEST_F(ProgramSoftware, NineClipsMoveInEveryCellAndClosingLeavesNothingBehind) {
     EXPECT_GT(cell.changed, 0.05) << "cell " << i << " does not move";
   }
   // Every cell reports the pictures it showed.
-  ASSERT_TRUE(run.wait_for_log([](const QString& text) { return text.count("| VideoDriverVLCSW | DEBUG | Shown ") >= 9; }));
+  ASSERT_TRUE(
+      run.wait_for_log([](const QString& text) { return text.count("| VideoDriverVLCSW | DEBUG | Shown ") >= 9; }));
   close_and_check_nothing_remains();
 }
 
@@ -77,15 +80,15 @@ TEST_F(ProgramSoftware, APausedPlaylistShowsStillPictures) {
   // has to decode its way from a key frame.
   QByteArray text = "#TESSAMORPH\n#P:{}\n";
   for (int i = 0; i < 4; ++i)
-    text += "#V" + QByteArray::number(i) + ":{\"is_paused\": true, \"current_position\": " +
-            (i % 2 ? "0" : "2000") + "}\n";
+    text +=
+        "#V" + QByteArray::number(i) + ":{\"is_paused\": true, \"current_position\": " + (i % 2 ? "0" : "2000") + "}\n";
   for (int i = 0; i < 4; ++i) text += clip(i).toUtf8() + "\n";
   playlist.write(text);
   playlist.close();
   ASSERT_NO_FATAL_FAILURE(start({playlist.fileName()}, 4));
 
-  const QImage first =
-      shoot_until([this] { return screenshot("first.png"); }, [](const QImage& shot) { return every_cell(shot, shot, 2, is_lit); });
+  const QImage first = shoot_until([this] { return screenshot("first.png"); },
+                                   [](const QImage& shot) { return every_cell(shot, shot, 2, is_lit); });
   ASSERT_FALSE(first.isNull());
   // Still pictures: a second later nothing has changed.
   QThread::msleep(1000);

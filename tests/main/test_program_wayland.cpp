@@ -20,9 +20,7 @@ struct WaylandCase {
 
 class ProgramWayland : public ::testing::TestWithParam<WaylandCase> {
  protected:
-  void SetUp() override {
-    REQUIRE_TOOLS({"weston", "weston-screenshooter", "Xwayland"}, false);
-  }
+  void SetUp() override { REQUIRE_TOOLS({"weston", "weston-screenshooter", "Xwayland"}, false); }
 };
 
 // The middle of the screen, where Weston puts the window: lit, and moving between two shots.

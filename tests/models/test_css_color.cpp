@@ -71,10 +71,10 @@ TEST(CssColorTest, ReadsEveryNotation) {
 }
 
 TEST(CssColorTest, RejectsMalformedAndOutOfRange) {
-  for (const char* text : {"", "notacolor", "#12", "#12345", "#1234567", "#gggggg", "##123", "rgb(256, 0, 0)",
-                           "rgb(-1, 0, 0)", "rgb(1, 2)", "rgb(1, 2, 3, 4, 5)", "rgb(1, 2, 3", "rgb(1,,3)",
-                           "rgba(1, 2, 3, 1.5)", "hsl(0, 120%, 50%)", "hsl(0, 50, 50)", "hsl(red, 50%, 50%)",
-                           "cmyk(0, 0, 0, 0)", "rgb(1e999, 0, 0)"}) {
+  for (const char* text :
+       {"", "notacolor", "#12", "#12345", "#1234567", "#gggggg", "##123", "rgb(256, 0, 0)", "rgb(-1, 0, 0)",
+        "rgb(1, 2)", "rgb(1, 2, 3, 4, 5)", "rgb(1, 2, 3", "rgb(1,,3)", "rgba(1, 2, 3, 1.5)", "hsl(0, 120%, 50%)",
+        "hsl(0, 50, 50)", "hsl(red, 50%, 50%)", "cmyk(0, 0, 0, 0)", "rgb(1e999, 0, 0)"}) {
     EXPECT_FALSE(parse_css_color(text)) << text;
   }
 }

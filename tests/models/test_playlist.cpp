@@ -93,9 +93,7 @@ void expect_format_error(const QString& text, const char* expected_message = nul
     ADD_FAILURE() << "parsed: " << text.left(200).toStdString();
   } catch (const PlaylistError& error) {
     EXPECT_EQ(error.kind(), PlaylistError::Kind::FORMAT);
-    if (expected_message) {
-      EXPECT_EQ(error.text(), expected_message);
-    }
+    if (expected_message) { EXPECT_EQ(error.text(), expected_message); }
   }
 }
 
@@ -115,16 +113,14 @@ TEST_F(PlaylistTest, TwoLocalFilesWithPositionsSavedGiveSixExactLines) {
   ASSERT_EQ(lines.takeLast(), "");
   ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[0], "#TESSAMORPH");
-  EXPECT_EQ(lines[1],
-            R"(#P:{"grid_state": {"mode": "auto_rows", "is_fit": true, "size": 0}, "snapshots": {}, )"
-            R"("seek_sync_mode": "disabled", "shuffle_on_load": false, "disable_click_pause": false, )"
-            R"("disable_wheel_seek": false})");
-  EXPECT_EQ(lines[2],
-            R"(#V0:{"id": "0f8fad5b-d9cb-469f-a165-70867728950e", "title": "Intro", "color": "white", )"
-            R"("current_position": 0, "loop_start": 10000, "loop_end": 20000, "repeat_mode": "single_file", )"
-            R"("is_start_random": false, "rate": 1.0, "aspect_mode": "fit", "is_muted": true, "scale": 1.0, )"
-            R"("volume": 1.0, "transform": "none", "stream_quality": "best", "auto_reload_timer_min": 0, )"
-            R"("audio_track_id": 1, "video_track_id": 1, "audio_channel_mode": "unset"})");
+  EXPECT_EQ(lines[1], R"(#P:{"grid_state": {"mode": "auto_rows", "is_fit": true, "size": 0}, "snapshots": {}, )"
+                      R"("seek_sync_mode": "disabled", "shuffle_on_load": false, "disable_click_pause": false, )"
+                      R"("disable_wheel_seek": false})");
+  EXPECT_EQ(lines[2], R"(#V0:{"id": "0f8fad5b-d9cb-469f-a165-70867728950e", "title": "Intro", "color": "white", )"
+                      R"("current_position": 0, "loop_start": 10000, "loop_end": 20000, "repeat_mode": "single_file", )"
+                      R"("is_start_random": false, "rate": 1.0, "aspect_mode": "fit", "is_muted": true, "scale": 1.0, )"
+                      R"("volume": 1.0, "transform": "none", "stream_quality": "best", "auto_reload_timer_min": 0, )"
+                      R"("audio_track_id": 1, "video_track_id": 1, "audio_channel_mode": "unset"})");
   EXPECT_EQ(lines[3],
             R"(#V1:{"id": "7c9e6679-7425-40de-944b-e07fc1f90ae7", "color": "white", "current_position": 0, )"
             R"("repeat_mode": "single_file", "is_start_random": false, "rate": 1.0, "aspect_mode": "fit", )"
@@ -163,7 +159,8 @@ TEST_F(PlaylistTest, TheThreeSaveSettingsDecideWhatIsWritten) {
 TEST_F(PlaylistTest, SnapshotVideosKeepUriPositionAndPauseAndDropOnlyAbsentFields) {
   const QStringList lines = lines_of(rich().dumps());
   const QString record = lines[1];
-  EXPECT_TRUE(record.contains(R"("snapshots": {"0": {"grid_state": {"mode": "auto_cols", "is_fit": true, "size": 0}, "videos": []}, "9": {)"))
+  EXPECT_TRUE(record.contains(
+      R"("snapshots": {"0": {"grid_state": {"mode": "auto_cols", "is_fit": true, "size": 0}, "videos": []}, "9": {)"))
       << record.toStdString();
   const QString moved = R"({"id": "0f8fad5b-d9cb-469f-a165-70867728950e", "uri": ")" +
                         QDir::toNativeSeparators(media.path("a.mkv")) +
@@ -231,9 +228,7 @@ TEST_F(PlaylistTest, AFailedSaveReportsAndLeavesThePreviousFileIntact) {
   try {
     old_list.save(media.path("no/such/folder/list.tesl"));
     FAIL();
-  } catch (const PlaylistError& error) {
-    EXPECT_EQ(error.kind(), PlaylistError::Kind::WRITE);
-  }
+  } catch (const PlaylistError& error) { EXPECT_EQ(error.kind(), PlaylistError::Kind::WRITE); }
 
 #ifdef Q_OS_UNIX
   // The disk "fills up" halfway through the new text: the old playlist must survive whole.
@@ -250,9 +245,7 @@ TEST_F(PlaylistTest, AFailedSaveReportsAndLeavesThePreviousFileIntact) {
   bool failed = false;
   try {
     big.save(path);
-  } catch (const PlaylistError& error) {
-    failed = error.kind() == PlaylistError::Kind::WRITE;
-  }
+  } catch (const PlaylistError& error) { failed = error.kind() == PlaylistError::Kind::WRITE; }
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, saved_handler);
   EXPECT_TRUE(failed);
@@ -397,8 +390,9 @@ TEST_F(PlaylistTest, SnapshotVideosThatNoLongerMatchThePlaylistAreDroppedWithAWa
   EXPECT_EQ(back.snapshots[3].videos, (QList<Video>{a, c}));
   EXPECT_EQ(back.snapshots[3].grid_state, grid);
   const QString logged = log.text();
-  for (const char* line : {" | Playlist | WARNING | Snapshot 1: dropped 1 video(s) that no longer match the playlist's videos\n",
-                           " | Playlist | WARNING | Snapshot 3: dropped 2 video(s) that no longer match the playlist's videos\n"})
+  for (const char* line :
+       {" | Playlist | WARNING | Snapshot 1: dropped 1 video(s) that no longer match the playlist's videos\n",
+        " | Playlist | WARNING | Snapshot 3: dropped 2 video(s) that no longer match the playlist's videos\n"})
     EXPECT_TRUE(logged.contains(line)) << line << "\n" << logged.toStdString();
   EXPECT_FALSE(logged.contains("Snapshot 2:")) << logged.toStdString();
 }
@@ -424,8 +418,8 @@ TEST_F(PlaylistTest, BadVideoParametersSkipOnlyThatVideo) {
 
 TEST_F(PlaylistTest, MissingRecordGivesDefaultsAndStartupValuesStayPinned) {
   const PlaylistStartupDefaults pinned = playlist_startup_defaults();
-  const ScopedSetting s1("playlist/grid_mode", pinned.grid_state.mode == GridMode::AUTO_ROWS ? GridMode::AUTO_COLS
-                                                                                               : GridMode::AUTO_ROWS);
+  const ScopedSetting s1("playlist/grid_mode",
+                         pinned.grid_state.mode == GridMode::AUTO_ROWS ? GridMode::AUTO_COLS : GridMode::AUTO_ROWS);
   const ScopedSetting s2("playlist/grid_size", pinned.grid_state.size + 7);
   const ScopedSetting s3("playlist/disable_click_pause", !pinned.disable_click_pause);
   const ScopedSetting s4("playlist/disable_wheel_seek", !pinned.disable_wheel_seek);
@@ -512,8 +506,10 @@ TEST_F(PlaylistTest, MalformedItemsAreFormatErrors) {
       EXPECT_TRUE(text.contains(location)) << location;
   }
   // A large index that fits no list is an integer all the same.
-  EXPECT_EQ(Playlist::parse("#TESSAMORPH\n#V123456789012345678901234567890:{}\nhttps://example.com/a").videos.size(), 1);
-  EXPECT_EQ(Playlist::parse("#TESSAMORPH\n#V-1:{\"title\": \"x\"}\nhttps://example.com/a").videos[0].title, std::nullopt);
+  EXPECT_EQ(Playlist::parse("#TESSAMORPH\n#V123456789012345678901234567890:{}\nhttps://example.com/a").videos.size(),
+            1);
+  EXPECT_EQ(Playlist::parse("#TESSAMORPH\n#V-1:{\"title\": \"x\"}\nhttps://example.com/a").videos[0].title,
+            std::nullopt);
 }
 
 TEST_F(PlaylistTest, ReadReportsMissingUnreadableAndUndecodableFiles) {
@@ -536,9 +532,7 @@ TEST_F(PlaylistTest, ReadReportsMissingUnreadableAndUndecodableFiles) {
       ADD_FAILURE() << "read " << c.path.toStdString();
     } catch (const PlaylistError& error) {
       EXPECT_EQ(error.kind(), c.kind) << c.path.toStdString();
-      if (c.message) {
-        EXPECT_EQ(error.text(), c.message);
-      }
+      if (c.message) { EXPECT_EQ(error.text(), c.message); }
     }
   }
   const QString utf8 = write("utf8.tesl", "#TESSAMORPH\n#V0:{\"title\": \"caf\xc3\xa9\"}\nhttps://example.com/a\n");

@@ -47,22 +47,21 @@ const BadFile BAD_FILES[] = {
     {"invalid UTF-8 inside a line", [](auto&) { return HEAD + "https://example.com/\xff\xfe\n"; }, FORMAT_ERROR},
     {"UTF-8 cut short at the end", [](auto&) { return HEAD + OK_URL + "\xe2\x82"; }, FORMAT_ERROR},
     {"overlong UTF-8 encoding", [](auto&) { return HEAD + "#V0:{\"title\": \"\xc0\xaf\"}\n" + OK_URL; }, FORMAT_ERROR},
-    {"UTF-8 encoded surrogate", [](auto&) { return HEAD + "#V0:{\"title\": \"\xed\xa0\x80\"}\n" + OK_URL; }, FORMAT_ERROR},
+    {"UTF-8 encoded surrogate", [](auto&) { return HEAD + "#V0:{\"title\": \"\xed\xa0\x80\"}\n" + OK_URL; },
+     FORMAT_ERROR},
     {"UTF-16 text", [](auto&) { return QByteArray("\xff\xfe#\0T\0", 6) + OK_URL; }, FORMAT_ERROR},
     {"byte-order mark", [](auto&) { return "\xef\xbb\xbf" + HEAD + OK_URL; }, FORMAT_ERROR},
     {"only the marker", [](auto&) { return HEAD; }, 0},
     {"marker with trailing text", [](auto&) { return "#TESSAMORPH v2\n" + OK_URL; }, FORMAT_ERROR},
-    {"NUL bytes in a URI line",
-     [](auto&) { return HEAD + QByteArray("https://example.com/a\0b\n", 24) + OK_URL; }, 1},
+    {"NUL bytes in a URI line", [](auto&) { return HEAD + QByteArray("https://example.com/a\0b\n", 24) + OK_URL; }, 1},
     {"NUL bytes in a path line",
      [](const MediaDir& m) { return HEAD + m.file("a.mp4").toUtf8() + QByteArray("\0.mp4\n", 6) + OK_URL; }, 1},
     {"control characters and odd line breaks",
      [](auto&) { return HEAD + "\x1c\x1d\x1e\x0b\x0c" + "https://example.com/a\x1e" + OK_URL + "\xe2\x80\xa8"; }, 2},
-    {"10 MB URI line",
-     [](auto&) { return HEAD + "https://example.com/" + QByteArray(TEN_MB, 'a') + "\n" + OK_URL; }, 1},
+    {"10 MB URI line", [](auto&) { return HEAD + "https://example.com/" + QByteArray(TEN_MB, 'a') + "\n" + OK_URL; },
+     1},
     {"10 MB path line", [](auto&) { return HEAD + "/" + QByteArray(TEN_MB, 'a') + ".mp4\n" + OK_URL; }, 1},
-    {"10 MB title",
-     [](auto&) { return HEAD + "#V0:{\"title\": \"" + QByteArray(TEN_MB, 'x') + "\"}\n" + OK_URL; }, 1},
+    {"10 MB title", [](auto&) { return HEAD + "#V0:{\"title\": \"" + QByteArray(TEN_MB, 'x') + "\"}\n" + OK_URL; }, 1},
     {"10 MB of one comment line", [](auto&) { return HEAD + "#" + QByteArray(TEN_MB, '#') + "\n" + OK_URL; }, 1},
     {"10 MB of brackets in video parameters",
      [](auto&) { return HEAD + "#V0:" + QByteArray(TEN_MB, '[') + "\n" + OK_URL; }, FORMAT_ERROR},
@@ -73,20 +72,28 @@ const BadFile BAD_FILES[] = {
      [](auto&) { return HEAD + "#P:{\"snapshots\": " + repeated("[", 5000) + repeated("]", 5000) + "}\n"; },
      FORMAT_ERROR},
     {"100 000 videos",
-     [](auto&) { return HEAD + numbered_lines("#V%n:{\"title\": \"%n\"}", 100000) + numbered_lines("https://example.com/%n", 100000); },
+     [](auto&) {
+       return HEAD + numbered_lines("#V%n:{\"title\": \"%n\"}", 100000) +
+              numbered_lines("https://example.com/%n", 100000);
+     },
      100000},
-    {"100 000 parameter lines without URIs", [](auto&) { return HEAD + numbered_lines("#V%n:{\"rate\": 2}", 100000); }, 0},
+    {"100 000 parameter lines without URIs", [](auto&) { return HEAD + numbered_lines("#V%n:{\"rate\": 2}", 100000); },
+     0},
     {"100 000 invalid URIs around one valid",
-     [](auto&) { return HEAD + numbered_lines("ftp://example.com/%n", 50000) + OK_URL + numbered_lines("/nope/%n.mp4", 50000); },
+     [](auto&) {
+       return HEAD + numbered_lines("ftp://example.com/%n", 50000) + OK_URL + numbered_lines("/nope/%n.mp4", 50000);
+     },
      1},
     {"10 000 snapshots",
      [](auto&) {
        QByteArray record = "#P:{\"snapshots\": {";
-       for (int i = 0; i < 10000; ++i) record += (i ? ", \"" : "\"") + QByteArray::number(i) + "\": {\"grid_state\": {}, \"videos\": []}";
+       for (int i = 0; i < 10000; ++i)
+         record += (i ? ", \"" : "\"") + QByteArray::number(i) + "\": {\"grid_state\": {}, \"videos\": []}";
        return HEAD + record + "}}\n" + OK_URL;
      },
      1},
-    {"index too large for any integer type", [](auto&) { return HEAD + "#V99999999999999999999999999:{}\n" + OK_URL; }, 1},
+    {"index too large for any integer type", [](auto&) { return HEAD + "#V99999999999999999999999999:{}\n" + OK_URL; },
+     1},
     {"negative index", [](auto&) { return HEAD + "#V-1:{\"rate\": 99}\n" + OK_URL; }, 1},
     {"index in exponent notation", [](auto&) { return HEAD + "#V1e3:{}\n" + OK_URL; }, FORMAT_ERROR},
     {"index in hexadecimal", [](auto&) { return HEAD + "#V0x1:{}\n" + OK_URL; }, FORMAT_ERROR},
@@ -102,11 +109,13 @@ const BadFile BAD_FILES[] = {
               "https://example.com/a\n" + OK_URL;
      },
      1},
-    {"wrong types in the playlist record", [](auto&) { return HEAD + "#P:{\"grid_state\": 1, \"snapshots\": []}\n" + OK_URL; }, FORMAT_ERROR},
+    {"wrong types in the playlist record",
+     [](auto&) { return HEAD + "#P:{\"grid_state\": 1, \"snapshots\": []}\n" + OK_URL; }, FORMAT_ERROR},
     {"record that is not an object", [](auto&) { return HEAD + "#P:42\n" + OK_URL; }, FORMAT_ERROR},
     {"numbers beyond doubles", [](auto&) { return HEAD + "#V0:{\"rate\": 1e400}\n" + OK_URL; }, FORMAT_ERROR},
     {"NaN literal", [](auto&) { return HEAD + "#V0:{\"volume\": NaN}\n" + OK_URL; }, FORMAT_ERROR},
-    {"grid size beyond int", [](auto&) { return HEAD + "#P:{\"grid_state\": {\"size\": 2147483648}}\n" + OK_URL; }, FORMAT_ERROR},
+    {"grid size beyond int", [](auto&) { return HEAD + "#P:{\"grid_state\": {\"size\": 2147483648}}\n" + OK_URL; },
+     FORMAT_ERROR},
     {"second record line is never read", [](auto&) { return HEAD + "#P:{}\n#P:{broken\n" + OK_URL; }, 1},
     {"paths to folders, deleted, relative and home files",
      [](const MediaDir& m) {
@@ -132,7 +141,8 @@ const BadFile BAD_FILES[] = {
        return HEAD + junk;
      },
      FORMAT_ERROR},
-    {"file above the size limit", [](auto&) { return HEAD + QByteArray(MAX_PLAYLIST_FILE_SIZE, '\n') + OK_URL; }, FORMAT_ERROR},
+    {"file above the size limit", [](auto&) { return HEAD + QByteArray(MAX_PLAYLIST_FILE_SIZE, '\n') + OK_URL; },
+     FORMAT_ERROR},
 };
 
 TEST(PlaylistBadInputTest, DamagedFilesGiveAFormatErrorOrTheValidVideos) {
@@ -158,15 +168,14 @@ TEST(PlaylistBadInputTest, SpecialFilesAreRefusedWithoutBlocking) {
 #ifdef Q_OS_UNIX
   // Opening a pipe without a writer would block; reading a device would never end.
   ASSERT_EQ(::mkfifo(media.path("fifo.tesl").toUtf8().constData(), 0600), 0);
-  paths << media.path("fifo.tesl") << "/dev/zero" << "/dev/urandom";
+  paths << media.path("fifo.tesl") << "/dev/zero"
+        << "/dev/urandom";
 #endif
   for (const QString& path : paths) {
     try {
       Playlist::read(path);
       ADD_FAILURE() << "read " << path.toStdString();
-    } catch (const PlaylistError& error) {
-      EXPECT_EQ(error.kind(), PlaylistError::Kind::READ) << path.toStdString();
-    }
+    } catch (const PlaylistError& error) { EXPECT_EQ(error.kind(), PlaylistError::Kind::READ) << path.toStdString(); }
   }
 }
 
@@ -197,9 +206,34 @@ TEST(PlaylistBadInputTest, DISABLED_RandomMutationsNeverCrash) {
                             ? unsigned(qEnvironmentVariableIntValue("TESSAMORPH_FUZZ_SEED"))
                             : std::random_device()();
   std::mt19937 random(seed);
-  const QByteArray tokens[] = {"{", "}", "[", "]", ":", ",", "\"", "#", "#V", "#P:", "\n", "\r", "\\", "\\u",
-                               "null", "true", "-1", "1e309", "0", "99999999999", "\xff", "\xc3", QByteArray(1, '\0'),
-                               "\xef\xbb\xbf", "\xe2\x80\xa8", "/", "http://", "  "};
+  const QByteArray tokens[] = {"{",
+                               "}",
+                               "[",
+                               "]",
+                               ":",
+                               ",",
+                               "\"",
+                               "#",
+                               "#V",
+                               "#P:",
+                               "\n",
+                               "\r",
+                               "\\",
+                               "\\u",
+                               "null",
+                               "true",
+                               "-1",
+                               "1e309",
+                               "0",
+                               "99999999999",
+                               "\xff",
+                               "\xc3",
+                               QByteArray(1, '\0'),
+                               "\xef\xbb\xbf",
+                               "\xe2\x80\xa8",
+                               "/",
+                               "http://",
+                               "  "};
   const QString path = media.path("fuzz.tesl");
   const ScopedQuietLog quiet;
 

@@ -43,8 +43,7 @@ TEST(ResolverPattern, MatchesByItsType) {
       {"", T::REGEX, "https://example.com/", false},
       {"*", T::DISABLED, "https://example.com/", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(row(c.pattern, c.type).is_match(c.url), c.matches) << c.pattern << " " << c.url;
+  for (const auto& c : cases) EXPECT_EQ(row(c.pattern, c.type).is_match(c.url), c.matches) << c.pattern << " " << c.url;
 }
 
 TEST(ResolverPattern, AnInvalidExpressionIsAnError) {

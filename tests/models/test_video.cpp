@@ -206,15 +206,14 @@ TEST(VideoTest, OneErrorListsEveryFailedCheck) {
     EXPECT_EQ(error.record(), "Video");
     const QString text = error.text();
     EXPECT_TRUE(text.startsWith("8 validation errors for Video")) << text.toStdString();
-    for (const char* part : {"uri: URL scheme \"ftp\" is not allowed", "[url.scheme]", "[path.not_exists]", "rate:", "scale:"})
+    for (const char* part :
+         {"uri: URL scheme \"ftp\" is not allowed", "[url.scheme]", "[path.not_exists]", "rate:", "scale:"})
       EXPECT_TRUE(text.contains(part)) << part;
   }
   try {
     Video::from_json(QByteArray("{}"));
     FAIL() << "accepted a record without uri";
-  } catch (const ValidationError& error) {
-    EXPECT_EQ(locations(error), QStringList{"uri"});
-  }
+  } catch (const ValidationError& error) { EXPECT_EQ(locations(error), QStringList{"uri"}); }
   EXPECT_THROW(Video::from_json(QByteArray("[1]")), ValidationError);
   EXPECT_THROW(Video::from_json(QByteArray("{\"uri\": ")), ValidationError);
 }
@@ -251,9 +250,7 @@ TEST(VideoTest, ValidateChecksARecordBuiltFieldByField) {
   try {
     video.validate();
     FAIL();
-  } catch (const ValidationError& error) {
-    EXPECT_EQ(locations(error), (QStringList{"id", "rate", "scale"}));
-  }
+  } catch (const ValidationError& error) { EXPECT_EQ(locations(error), (QStringList{"id", "rate", "scale"})); }
   EXPECT_EQ(Video().check().size(), 1);  // only the missing URI
 }
 
@@ -284,9 +281,7 @@ TEST(VideoBlockMimeTest, BadPayloadsFailWithTheirReasons) {
     try {
       VideoBlockMime::from_json(c.json);
       ADD_FAILURE() << "accepted " << c.json;
-    } catch (const ValidationError& error) {
-      EXPECT_EQ(locations(error), c.locations) << c.json;
-    }
+    } catch (const ValidationError& error) { EXPECT_EQ(locations(error), c.locations) << c.json; }
   }
 }
 
@@ -334,9 +329,7 @@ TEST(VideoDataStreamTest, GarbageMarksTheStreamCorrupt) {
     Video video;
     in >> video;
     // A URL that arrives is a URL that validates.
-    if (in.status() == QDataStream::Ok && video.uri.is_url()) {
-      EXPECT_TRUE(VideoURL::parse(video.uri.text())) << at;
-    }
+    if (in.status() == QDataStream::Ok && video.uri.is_url()) { EXPECT_TRUE(VideoURL::parse(video.uri.text())) << at; }
   }
 }
 

@@ -149,9 +149,7 @@ TEST(AbsoluteFilePathTest, EachFailureHasItsCodeAndTheTwoCodedMessagesAreExact) 
     EXPECT_FALSE(AbsoluteFilePath::parse(c.text, &issues)) << c.text.toStdString();
     ASSERT_EQ(issues.size(), 1) << c.text.toStdString();
     EXPECT_EQ(issues[0].code, c.code) << c.text.toStdString();
-    if (!c.message.isEmpty()) {
-      EXPECT_EQ(issues[0].message, c.message);
-    }
+    if (!c.message.isEmpty()) { EXPECT_EQ(issues[0].message, c.message); }
   }
 }
 
@@ -207,8 +205,15 @@ TEST(FilterVideoUrisTest, KeepsValidTextsInOrderAndRetriesRelativePaths) {
   const QString here = QDir::currentPath();
 
   const QList<Video> videos = filter_video_uris({
-      "clip.mp4", "clip.txt", "x.mp4", "ftp://example.com/clip.mp4", "https://example.com/v",
-      absolute, "./sub/../clip.mp4", "missing.mp4", "",
+      "clip.mp4",
+      "clip.txt",
+      "x.mp4",
+      "ftp://example.com/clip.mp4",
+      "https://example.com/v",
+      absolute,
+      "./sub/../clip.mp4",
+      "missing.mp4",
+      "",
   });
   QStringList uris;
   for (const Video& video : videos) uris.append(video.uri.text());
@@ -233,7 +238,8 @@ TEST(FilterVideoUrisTest, AMediaFileWhoseNameHoldsALineBreakIsRefusedAndLogged) 
   ASSERT_EQ(videos.size(), 2);
   EXPECT_EQ(videos[0].uri.text(), first);
   EXPECT_EQ(videos[1].uri.text(), last);
-  EXPECT_TRUE(log.text().contains(" | Video | ERROR | Failed to add video '" + broken + "'\n")) << log.text().toStdString();
+  EXPECT_TRUE(log.text().contains(" | Video | ERROR | Failed to add video '" + broken + "'\n"))
+      << log.text().toStdString();
 
   // Every other way in refuses it too: a record from JSON (drag data) and a relative name.
   EXPECT_THROW(Video::from_json(QJsonObject{{"uri", broken}}), ValidationError);

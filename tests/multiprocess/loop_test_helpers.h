@@ -64,7 +64,8 @@ template <class Loop>
 class NoteTaker : public Loop {
  public:
   template <class... LoopArgs>
-  explicit NoteTaker(LoopArgs&&... loop_args) : Loop(QStringLiteral("NoteTaker"), std::forward<LoopArgs>(loop_args)...) {
+  explicit NoteTaker(LoopArgs&&... loop_args)
+      : Loop(QStringLiteral("NoteTaker"), std::forward<LoopArgs>(loop_args)...) {
     this->cmd_register(QStringLiteral("note"), this, &NoteTaker::note);
     this->cmd_register(QStringLiteral("pair"), this, &NoteTaker::pair);
     this->cmd_register(QStringLiteral("fail"), this, &NoteTaker::fail);

@@ -90,8 +90,8 @@ TEST(CommandLoop, ArgumentsThatDoNotFitAreDroppedWithAWarning) {
   LogCapture capture;
   Endpoint loop;
   const std::vector<std::pair<QString, QVariantList>> misfits{
-      {"note", {42}},           {"note", {}},          {"note", {"a", "b"}},           {"pair", {"1", 2}},
-      {"pair", {1.5, 2}},       {"pair", {1}},         {"note", {QVariant()}},         {"stop_self", {true}},
+      {"note", {42}},     {"note", {}},  {"note", {"a", "b"}},   {"pair", {"1", 2}},
+      {"pair", {1.5, 2}}, {"pair", {1}}, {"note", {QVariant()}}, {"stop_self", {true}},
   };
   for (const auto& [name, args] : misfits) loop.cmd_send_self(name, args);
   // Whole numbers and booleans fit any whole-number parameter.

@@ -139,8 +139,9 @@ TEST(CommandLoopThreaded, ARunningLoopSurvivesRandomDatagrams) {
   ThreadedEndpoint loop(CommandLoopThreaded::CrashFunc(), pipe);
   loop.cmd_loop_start_thread();
   std::vector<QByteArray> corpus;
-  for (const QVariantList& args : {QVariantList{"text"}, QVariantList{1, qint64(2)}, QVariantList{QVariantMap{{"k", 1}}},
-                                   QVariantList{QVariant::fromValue(test_messages::media_with_tracks())}})
+  for (const QVariantList& args :
+       {QVariantList{"text"}, QVariantList{1, qint64(2)}, QVariantList{QVariantMap{{"k", 1}}},
+        QVariantList{QVariant::fromValue(test_messages::media_with_tracks())}})
     for (const char* name : {"note", "pair"}) corpus.push_back(message_codec::encode(name, args).bytes);
 
   QRandomGenerator random(77);
@@ -151,7 +152,8 @@ TEST(CommandLoopThreaded, ARunningLoopSurvivesRandomDatagrams) {
     pipe.self.send(bytes);
   }
   loop.cmd_send_self("note", "alive");
-  ASSERT_TRUE(wait_until([&] { return !loop.log.messages().empty() && loop.log.messages().back().args == QVariantList{"alive"}; }));
+  ASSERT_TRUE(wait_until(
+      [&] { return !loop.log.messages().empty() && loop.log.messages().back().args == QVariantList{"alive"}; }));
   EXPECT_FALSE(capture.text().contains("CRITICAL"));
 }
 

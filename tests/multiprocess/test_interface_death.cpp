@@ -63,16 +63,17 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   interface.setProcessEnvironment(environment);
   interface.setStandardOutputFile(QProcess::nullDevice());
   interface.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  interface.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_filter=ProcessManagerTest.DISABLED_InterfaceProcessOfTheDeathTest",
-                   "--gtest_also_run_disabled_tests"});
+  interface.start(
+      QCoreApplication::applicationFilePath(),
+      {"--gtest_filter=ProcessManagerTest.DISABLED_InterfaceProcessOfTheDeathTest", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(interface.waitForStarted());
   const pid_t interface_pid = static_cast<pid_t>(interface.processId());
 
   QStringList workers;
   const bool reported = wait_until([&] {
     QFile file(report);
-    workers = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(' ', Qt::SkipEmptyParts) : QStringList();
+    workers = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(' ', Qt::SkipEmptyParts)
+                                             : QStringList();
     return workers.size() == 2 || interface.state() == QProcess::NotRunning;
   });
   ASSERT_TRUE(reported && workers.size() == 2);
@@ -83,7 +84,8 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   if (QLatin1String(GetParam().how) == QLatin1String("kill")) {
     EXPECT_EQ(proc::worker_children(interface_pid).size(), 2u);
     // Only the block that the interface has not attached yet has a name.
-    EXPECT_EQ(proc::shared_names_of(interface_pid).size(), 1) << proc::shared_names_of(interface_pid).join(' ').toStdString();
+    EXPECT_EQ(proc::shared_names_of(interface_pid).size(), 1)
+        << proc::shared_names_of(interface_pid).join(' ').toStdString();
     ASSERT_TRUE(proc::signal_child(interface_pid, SIGKILL));
   }
   ASSERT_TRUE(interface.waitForFinished(10000));
@@ -92,8 +94,7 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   // interface's workers (no longer this process's grandchildren once the interface is gone).
   const QString of_interface = QStringLiteral("--interface-pid=%1 ").arg(interface_pid);
   for (const pid_t worker : {first, second})
-    if (!proc::has_ended(worker) && proc::command_line(worker).contains(of_interface))
-      ::kill(worker, SIGKILL);
+    if (!proc::has_ended(worker) && proc::command_line(worker).contains(of_interface)) ::kill(worker, SIGKILL);
   // Another test process running beside this one may have swept the dead interface's names
   // already, as any new process manager does.
   EXPECT_LE(proc::shared_names_of(interface_pid).size(), GetParam().leaves_unattached_block ? 1 : 0);
@@ -101,8 +102,7 @@ TEST_P(InterfaceDeath, NoWorkerOutlivesTheInterfaceAndNoSharedNameOutlivesTheSwe
   EXPECT_TRUE(proc::shared_names_of(interface_pid).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, InterfaceDeath,
-                         ::testing::Values(Ending{"kill", true}, Ending{"exit", false}),
+INSTANTIATE_TEST_SUITE_P(Endings, InterfaceDeath, ::testing::Values(Ending{"kill", true}, Ending{"exit", false}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
 }  // namespace

@@ -27,10 +27,12 @@ TEST_F(LogForwarding, WorkerRecordsCarryTheWorkersPidAndAreFilteredByTheInterfac
   Placed& player = place();
   const pid_t pid = pid_of(player);
   player.driver->ask(QStringLiteral("log"), QStringLiteral("logged"), {log_level::DEBUG, QStringLiteral("debug line")});
-  player.driver->ask(QStringLiteral("log"), QStringLiteral("logged"), {log_level::WARNING, QStringLiteral("warning line")});
+  player.driver->ask(QStringLiteral("log"), QStringLiteral("logged"),
+                     {log_level::WARNING, QStringLiteral("warning line")});
 
   // One worker's records arrive in order: once the warning is there, the debug record was dropped.
-  ASSERT_TRUE(wait_for_text(log, worker_line(pid, "TestPlayer", "WARNING", "warning line"))) << log.text().toStdString();
+  ASSERT_TRUE(wait_for_text(log, worker_line(pid, "TestPlayer", "WARNING", "warning line")))
+      << log.text().toStdString();
   EXPECT_FALSE(log.text().contains("debug line"));
   EXPECT_FALSE(log.text().contains("Starting process..."));
 }

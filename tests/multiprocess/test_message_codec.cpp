@@ -12,7 +12,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace {
 
 using namespace test_messages;
@@ -144,7 +143,9 @@ TEST(MessageCodec, WhatCannotTravelFailsWhenWrittenWithAClearError) {
       {"unknown type", "a", {QPoint(1, 2)}, "an argument of type QPoint cannot travel"},
       {"unknown type in a map", "a", {QVariantMap{{"p", QPoint()}}}, "QPoint"},
       {"unsigned above the signed range", "a", {QVariant::fromValue(~0ULL)}, "does not fit in 64 signed bits"},
-      {"not an enumeration member", "a", {QVariant::fromValue(static_cast<AudioChannelMode>(99))},
+      {"not an enumeration member",
+       "a",
+       {QVariant::fromValue(static_cast<AudioChannelMode>(99))},
        "not a member of AudioChannelMode"},
       {"empty channel pair", "a", {QVariant::fromValue(ChannelPair())}, "a channel pair is empty"},
       {"too many channel ends", "a", nine_pairs, "more than 16 channel ends"},
@@ -189,7 +190,9 @@ TEST(MessageCodec, MutatedEncodingsNeverCrashTheDecoder) {
   for (const QVariant& kind : kinds) corpus.push_back(codec::encode("set_time", {kind, 1}).bytes);
   for (const QVariant& member : every_enum_member()) corpus.push_back(codec::encode("mode", {member}).bytes);
   corpus.push_back(codec::encode("all_kinds", kinds).bytes);
-  corpus.push_back(codec::encode("new_player", {"id", QVariantMap{{"win_id", 5}}, QVariant::fromValue(ChannelPair::create())}).bytes);
+  corpus.push_back(
+      codec::encode("new_player", {"id", QVariantMap{{"win_id", 5}}, QVariant::fromValue(ChannelPair::create())})
+          .bytes);
   const ChannelPair pair = ChannelPair::create();
   const std::vector<std::vector<ChannelEnd>> end_sets{{}, {pair.own}, {pair.own, pair.self}, {pipe_end(), pair.self}};
   const quint32 interesting[] = {0, 1, 2, 64, 65, 0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff};

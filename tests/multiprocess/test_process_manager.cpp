@@ -75,7 +75,8 @@ TEST_F(ProcessManagerTest, AFailingPlayerThreadTerminatesEveryWorkerAndReportsTh
   const pid_t second = pid_of(place(ROTATED));
   QObject receiver;
   QStringList crashes;
-  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver,
+                   [&](const QString& text) { crashes.append(text); });
 
   failing.driver->cmd_send(QStringLiteral("fail"), QStringLiteral("the decoder went wrong"));
   ASSERT_TRUE(wait_until([&] { return !crashes.isEmpty(); }));
@@ -94,7 +95,8 @@ TEST_F(ProcessManagerTest, AnInterruptEndsAWorkerQuietlyWithOneDebugRecord) {
   ASSERT_GT(pid, 0);
   QObject receiver;
   QStringList crashes;
-  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver,
+                   [&](const QString& text) { crashes.append(text); });
 
   ASSERT_TRUE(proc::signal_child(pid, SIGINT));
   ASSERT_TRUE(wait_until([&] { return proc::has_ended(pid); }));
@@ -148,10 +150,11 @@ TEST_F(ProcessManagerTest, AWorkerKilledFromOutsideIsDroppedAtOnceAndItsDriversA
   EXPECT_TRUE(worker->is_dead());
   EXPECT_TRUE(manager->active_instances().empty());
   EXPECT_TRUE(proc::is_gone(pid)) << "not reaped";
-  EXPECT_TRUE(log.text().contains(QStringLiteral("| ProcessManager | ERROR | Process %1 (pid %2) ended unexpectedly: signal %3")
-                                      .arg(worker->id())
-                                      .arg(pid)
-                                      .arg(SIGKILL)))
+  EXPECT_TRUE(
+      log.text().contains(QStringLiteral("| ProcessManager | ERROR | Process %1 (pid %2) ended unexpectedly: signal %3")
+                              .arg(worker->id())
+                              .arg(pid)
+                              .arg(SIGKILL)))
       << log.text().toStdString();
   // Never placed in the dead worker again.
   const pid_t next = pid_of(place());

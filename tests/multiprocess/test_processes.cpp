@@ -25,8 +25,7 @@ class ChildProcess {
     int status = 2;
     try {
       status = body();
-    } catch (...) {
-    }
+    } catch (...) {}
     ::_exit(status);
   }
   ~ChildProcess() {
@@ -86,8 +85,8 @@ TEST(Processes, ThreadsAndProcessesWritingIntoOneInboxNeverInterleave) {
     ASSERT_EQ(message.args[1].toLongLong(), next[writer]++) << "writer " << writer;
   }
   EXPECT_EQ(large, 40);
-  EXPECT_EQ(next, (std::map<qint64, qint64>{{0, PER_WRITER}, {1, PER_WRITER}, {2, PER_WRITER}, {3, PER_WRITER},
-                                            {4, PER_WRITER}}));
+  EXPECT_EQ(next, (std::map<qint64, qint64>{
+                      {0, PER_WRITER}, {1, PER_WRITER}, {2, PER_WRITER}, {3, PER_WRITER}, {4, PER_WRITER}}));
 }
 
 // A worker's main loop: a new player gets the channel pair from the message and talks through it.

@@ -41,9 +41,7 @@ TEST(SafeSharedMemory, AttachingToANameThatWasNeverAllocatedFails) {
   try {
     memory.memory();
     FAIL() << "attached to nothing";
-  } catch (const SharedMemoryError& error) {
-    EXPECT_STREQ(error.what(), "Memory not allocated");
-  }
+  } catch (const SharedMemoryError& error) { EXPECT_STREQ(error.what(), "Memory not allocated"); }
 }
 
 TEST(SafeSharedMemory, ClosingABlockThatWasNeverMappedDoesNothing) {
@@ -71,10 +69,9 @@ TEST(SafeSharedMemory, ABlockLargerThanTheSpaceLeftIsRefusedAndLeavesNoName) {
   try {
     memory.allocate(2 * std::size_t(shm.f_blocks) * shm.f_frsize);
     FAIL() << "more than /dev/shm holds was allocated";
-  } catch (const SharedMemoryError& error) {
-    EXPECT_STREQ(error.what(), "Memory not allocated");
-  }
-  EXPECT_FALSE(proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
+  } catch (const SharedMemoryError& error) { EXPECT_STREQ(error.what(), "Memory not allocated"); }
+  EXPECT_FALSE(
+      proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
   // The name is free for the block that fits.
   memory.allocate(4096);
   EXPECT_EQ(memory.memory().size, 4096u);
@@ -108,7 +105,8 @@ TEST(SafeSharedMemory, AfterTheAllocatorClosesTheNameIsGone) {
   writer.close();
   SafeSharedMemory reader(fresh.name, fresh.lock);
   EXPECT_THROW(reader.memory(), SharedMemoryError);
-  EXPECT_FALSE(proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
+  EXPECT_FALSE(
+      proc::shared_names_of(::getpid()).contains(QStringLiteral("tessamorph-%1-%2").arg(::getpid()).arg(fresh.name)));
 }
 
 TEST(SharedLock, ReleasingTwiceLeavesTheLockFreeAndRaisesNothing) {

@@ -66,7 +66,8 @@ TEST(VideoDriverManagerProcesses, SingleProcessDriversNeverMakeAProcessManager) 
 }
 
 TEST(VideoDriverManagerDeathTest, AWorkerCrashEndsTheProgramThroughTheExceptionDialog) {
-  const QString report = QStringLiteral("Exception in thread\nTestPlayer-1\nstd::runtime_error: the decoder went wrong");
+  const QString report =
+      QStringLiteral("Exception in thread\nTestPlayer-1\nstd::runtime_error: the decoder went wrong");
   std::unique_ptr<DriverManagerFixture> fixture;
   const QString text = crash_log_of([&] {
     fixture = std::make_unique<DriverManagerFixture>(VideoDriver::VLC_SW);

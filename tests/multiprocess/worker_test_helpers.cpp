@@ -25,11 +25,8 @@ class TestPlayer : public ProcessPlayer, public CommandLoopThreaded {
  public:
   TestPlayer(QString id, std::function<void(const QString&)> release, CrashFunc crash, libvlc_instance_t* vlc,
              QStringList worker_options, ChannelPair pipe)
-      : CommandLoopThreaded(QStringLiteral("TestPlayer"), std::move(crash), std::move(pipe)),
-        id_(std::move(id)),
-        release_(std::move(release)),
-        vlc_(vlc),
-        worker_options_(std::move(worker_options)),
+      : CommandLoopThreaded(QStringLiteral("TestPlayer"), std::move(crash), std::move(pipe)), id_(std::move(id)),
+        release_(std::move(release)), vlc_(vlc), worker_options_(std::move(worker_options)),
         lock_(SharedLock::open(lock_name(id_))) {
     // This side opens the lock last: the name is no longer needed.
     lock_.remove_name();
@@ -181,7 +178,8 @@ std::vector<pid_t> worker_children(pid_t parent) {
     const pid_t pid = entry.toInt(&ok);
     if (!ok) continue;
     const auto [state, ppid] = stat_of(pid);
-    if (ppid == parent && state != 'Z' && state != 0 && command_line(pid).contains(QLatin1String("--tessamorph-worker")))
+    if (ppid == parent && state != 'Z' && state != 0 &&
+        command_line(pid).contains(QLatin1String("--tessamorph-worker")))
       workers.push_back(pid);
   }
   return workers;

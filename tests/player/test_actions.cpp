@@ -34,7 +34,9 @@ struct ActionsTest : PlayerFixture {
 
   VideoBlock* active() const { return player->context().active_block(); }
   DynamicActions actions() const { return player->context().actions; }
-  std::unique_ptr<CustomMenu> menu() const { return std::unique_ptr<CustomMenu>(player->manager<MenuManager>()->build_menu()); }
+  std::unique_ptr<CustomMenu> menu() const {
+    return std::unique_ptr<CustomMenu>(player->manager<MenuManager>()->build_menu());
+  }
   void press(const QKeySequence& keys) {
     QTest::keySequence(player.get(), keys);
     QApplication::processEvents();
@@ -81,11 +83,13 @@ TEST(ActionsTable, TwinKeysAndDuplicateShortcuts) {
   const struct {
     const char* key;
     const char* twin;
-  } twins[] = {{"R", "Shift+R"}, {"Ctrl+Right", "Ctrl+Shift+Right"}, {"1", "Alt+1"}, {"0", "Alt+0"},
+  } twins[] = {{"R", "Shift+R"},       {"Ctrl+Right", "Ctrl+Shift+Right"},
+               {"1", "Alt+1"},         {"0", "Alt+0"},
                {"PgUp", "Shift+PgUp"}, {"", ""}};
   for (const auto& c : twins) EXPECT_EQ(all_videos_key(c.key), QString(c.twin)) << c.key;
 
-  EXPECT_EQ(ActionsManager::duplicate_shortcuts({"Ctrl+Shift+A", "Shift+Ctrl+A", "B", "Alt+B", "B"}), (QStringList{"Ctrl+Shift+A", "B"}));
+  EXPECT_EQ(ActionsManager::duplicate_shortcuts({"Ctrl+Shift+A", "Shift+Ctrl+A", "B", "Alt+B", "B"}),
+            (QStringList{"Ctrl+Shift+A", "B"}));
   QVector<QString> keys;
   for (const NamedActionTemplate& entry : actions_table())
     if (!entry.action.key.isEmpty()) keys.append(entry.action.key);
@@ -94,7 +98,8 @@ TEST(ActionsTable, TwinKeysAndDuplicateShortcuts) {
 
 TEST(ActionsTable, NamesAreUniqueAndTheMenuTreeNamesOnlyTableActions) {
   QSet<QString> names;
-  for (const NamedActionTemplate& entry : actions_table()) EXPECT_FALSE(names.contains(entry.name)) << entry.name.toStdString();
+  for (const NamedActionTemplate& entry : actions_table())
+    EXPECT_FALSE(names.contains(entry.name)) << entry.name.toStdString();
   for (const NamedActionTemplate& entry : actions_table()) names.insert(entry.name);
   QStringList tree;
   walk_names(video_active_section() + video_all_section() + program_section(), tree);
@@ -154,16 +159,22 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
   EXPECT_EQ(paused()[0], before[0]);
   EXPECT_EQ(paused()[2], before[2]);
   press(QKeySequence("Space"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paused() == QList<bool>{true, true, true} || paused() == QList<bool>{false, false, false}; }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return paused() == QList<bool>{true, true, true} || paused() == QList<bool>{false, false, false};
+      },
+      5000))
       << "Space brings all blocks to one state";
 
   press(QKeySequence("5"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(middle->position() - 0.5) < 0.01; }, 5000)) << "5 seeks the active block";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qAbs(middle->position() - 0.5) < 0.01; }, 5000))
+      << "5 seeks the active block";
   EXPECT_LT(blocks().at(0)->position(), 0.4);
   EXPECT_LT(blocks().at(2)->position(), 0.4);
   press(QKeySequence("Alt+7"));
   for (const VideoBlock* block : blocks())
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(block->position() - 0.7) < 0.01; }, 5000)) << "Alt+7 seeks every block";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(block->position() - 0.7) < 0.01; }, 5000))
+        << "Alt+7 seeks every block";
 
   press(QKeySequence("+"));
   EXPECT_GT(middle->video_params()->scale, 1.0);
@@ -186,8 +197,7 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
     // Shift+Tab arrives from a keyboard as Backtab.
     if (QLatin1String(step.key) == QLatin1String("Shift+Tab"))
       QTest::keyClick(player.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    else
-      press(QKeySequence(step.key));
+    else press(QKeySequence(step.key));
     EXPECT_EQ(active(), blocks().at(step.expected)) << step.key;
   }
 
@@ -202,8 +212,9 @@ TEST_F(ActionsTest, KeysReachTheirActionsOnTheWindow) {
 
 TEST_F(ActionsTest, AnEmptyGridOffersOnlyTheProgramSection) {
   const auto built = menu();
-  EXPECT_EQ(entries(built.get()), (QStringList{"Add", "Open Playlist", "[Recent Playlists]", "[Save Playlist]", "[Close Playlist]", "---", "Settings", "About",
-                                               "---", "Fullscreen", "Minimize", "Quit"}));
+  EXPECT_EQ(entries(built.get()),
+            (QStringList{"Add", "Open Playlist", "[Recent Playlists]", "[Save Playlist]", "[Close Playlist]", "---",
+                         "Settings", "About", "---", "Fullscreen", "Minimize", "Quit"}));
   expect_separators_well_placed(built.get());
   const QMenu* add = submenu(built.get(), "Add");
   ASSERT_NE(add, nullptr);
@@ -230,9 +241,7 @@ TEST_F(ActionsTest, APairOfTitlesOrIconsNeedsAToggle) {
     std::string thrown;
     try {
       action.adapt();
-    } catch (const std::logic_error& error) {
-      thrown = error.what();
-    }
+    } catch (const std::logic_error& error) { thrown = error.what(); }
     EXPECT_EQ(thrown, message);
   }
 }

@@ -33,7 +33,9 @@ TEST_F(ActiveBlockTest, TheBlockUnderThePointerTakesOperationsAndShowsItsOverlay
   EXPECT_EQ(second->video_params()->rate, 2.0) << "the text argument converts to the operation's number";
   for (VideoBlock* other : {blocks().at(0), blocks().at(2)}) EXPECT_EQ(other->video_params()->rate, 1.0);
   EXPECT_TRUE(command("is_active_param_set_to", {"rate", 2.0}).toBool());
-  EXPECT_TRUE(command("is_active_param_set_to", {"aspect_mode", QVariant::fromValue(second->video_params()->aspect_mode)}).toBool());
+  EXPECT_TRUE(
+      command("is_active_param_set_to", {"aspect_mode", QVariant::fromValue(second->video_params()->aspect_mode)})
+          .toBool());
   EXPECT_TRUE(command("is_active_runtime_param_set_to", {"is_active", true}).toBool());
   EXPECT_EQ(command("active", {"get_auto_reload_timer"}).toString(), second->get_auto_reload_timer());
 
@@ -60,8 +62,10 @@ TEST_F(ActiveBlockTest, OperationsThatDoNotFitAreReportedAndChangeNothing) {
   } cases[] = {
       {{"fly_away"}, "Block operation fly_away failed: No block operation fly_away with 0 arguments"},
       {{"set_rate"}, "Block operation set_rate failed: No block operation set_rate with 0 arguments"},
-      {{"set_rate", "fast"}, "Block operation set_rate failed: Argument 1 of set_rate does not convert to double: fast"},
-      {{"set_aspect", 7}, "Block operation set_aspect failed: Argument 1 of set_aspect does not convert to VideoAspect: 7"},
+      {{"set_rate", "fast"},
+       "Block operation set_rate failed: Argument 1 of set_rate does not convert to double: fast"},
+      {{"set_aspect", 7},
+       "Block operation set_aspect failed: Argument 1 of set_aspect does not convert to VideoAspect: 7"},
       {{"manual_seek", "seek_sideways"}, "Block operation manual_seek failed: Unknown seek command seek_sideways"},
   };
   for (const auto& c : cases) {
@@ -113,8 +117,8 @@ TEST_F(ActiveBlockTest, SteppingWrapsAroundAndStartsAtAnEnd) {
   const struct {
     const char* command;
     int expected;
-  } steps[] = {{"next_active", 0}, {"previous_active", 2}, {"next_active", 0}, {"next_active", 1},
-               {"previous_active", 0}, {"previous_active", 2}};
+  } steps[] = {{"next_active", 0}, {"previous_active", 2}, {"next_active", 0},
+               {"next_active", 1}, {"previous_active", 0}, {"previous_active", 2}};
   for (const auto& step : steps) {
     command(step.command);
     EXPECT_EQ(active(), blocks().at(step.expected)) << step.command;

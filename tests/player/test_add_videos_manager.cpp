@@ -104,8 +104,9 @@ TEST_F(AddVideosTest, UrlDialogOffersThePlayableSchemes) {
       },
       [this] { command("add_urls"); });
   // The player's own schemes and the forms the installed live-stream extractor advertises.
-  EXPECT_TRUE(info.startsWith("Supported URL schemas: dash, hls, hlsvariant, http, https, httpstream, mms, mmsh, "
-                              "rtp, rtsp, udp<br>Supported sites: "))
+  EXPECT_TRUE(
+      info.startsWith("Supported URL schemas: dash, hls, hlsvariant, http, https, httpstream, mms, mmsh, "
+                      "rtp, rtsp, udp<br>Supported sites: "))
       << info.toStdString();
 }
 

@@ -13,15 +13,13 @@ namespace {
 
 TEST(Commands, RegistersAllOrNothingAndNamesTheCollisions) {
   Commands commands;
-  commands.register_commands("first", {{"a", [](const QVariantList&) { return 1; }},
-                                       {"b", [](const QVariantList&) { return 2; }}});
+  commands.register_commands(
+      "first", {{"a", [](const QVariantList&) { return 1; }}, {"b", [](const QVariantList&) { return 2; }}});
   try {
-    commands.register_commands("second", {{"b", [](const QVariantList&) { return 3; }},
-                                          {"c", [](const QVariantList&) { return 4; }}});
+    commands.register_commands(
+        "second", {{"b", [](const QVariantList&) { return 3; }}, {"c", [](const QVariantList&) { return 4; }}});
     FAIL() << "collision not detected";
-  } catch (const CommandError& error) {
-    EXPECT_STREQ(error.what(), "second has conflicting commands: b");
-  }
+  } catch (const CommandError& error) { EXPECT_STREQ(error.what(), "second has conflicting commands: b"); }
   EXPECT_FALSE(commands.contains("c"));
   EXPECT_EQ(commands.call("b").toInt(), 2);
   EXPECT_THROW(commands.call("missing"), CommandError);

@@ -12,13 +12,12 @@ TEST(GridDimensions, FollowTheCountTheModeAndTheFixedSize) {
     int size;
     GridDimensions dims;
   } cases[] = {
-      {0, GridMode::AUTO_ROWS, 0, {1, 1}},  {1, GridMode::AUTO_COLS, 3, {1, 1}}, {2, GridMode::AUTO_ROWS, 0, {2, 1}},
-      {2, GridMode::AUTO_COLS, 0, {1, 2}},  {4, GridMode::AUTO_ROWS, 0, {2, 2}}, {5, GridMode::AUTO_ROWS, 0, {3, 2}},
+      {0, GridMode::AUTO_ROWS, 0, {1, 1}},  {1, GridMode::AUTO_COLS, 3, {1, 1}},  {2, GridMode::AUTO_ROWS, 0, {2, 1}},
+      {2, GridMode::AUTO_COLS, 0, {1, 2}},  {4, GridMode::AUTO_ROWS, 0, {2, 2}},  {5, GridMode::AUTO_ROWS, 0, {3, 2}},
       {6, GridMode::AUTO_COLS, 0, {2, 3}},  {10, GridMode::AUTO_ROWS, 0, {4, 3}}, {10, GridMode::AUTO_ROWS, 3, {3, 4}},
       {10, GridMode::AUTO_COLS, 3, {4, 3}}, {30, GridMode::AUTO_ROWS, 0, {6, 5}}, {4, GridMode::AUTO_ROWS, 1, {1, 4}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(grid_dimensions(c.count, c.mode, c.size), c.dims) << c.count << " " << c.size;
+  for (const auto& c : cases) EXPECT_EQ(grid_dimensions(c.count, c.mode, c.size), c.dims) << c.count << " " << c.size;
 }
 
 struct GridTest : PlayerFixture {

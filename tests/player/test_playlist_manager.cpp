@@ -45,8 +45,9 @@ TEST_F(PlaylistTest, APlaylistArgumentWinsOverVideosInEitherOrder) {
 TEST_F(PlaylistTest, BadArgumentsAndBadPlaylistsReportAndLeaveTheGridAlone) {
   blocks_manager()->add_videos(videos(2));
   player->process_arguments({"relative/missing.mp4", "not a uri"});
-  EXPECT_EQ(last_error(),
-            "No supported files or URLs!\n\nrelative/missing.mp4: no such file or folder\nnot a uri: no such file or folder");
+  EXPECT_EQ(
+      last_error(),
+      "No supported files or URLs!\n\nrelative/missing.mp4: no such file or folder\nnot a uri: no such file or folder");
 
   const QString missing = QDir(media.path()).filePath("gone.tesl");
   playlist()->load_playlist_file(missing);
@@ -75,8 +76,9 @@ TEST_F(PlaylistTest, RefusedArgumentsAreNamedInOneMessageBesideTheAddedVideos) {
   player->process_arguments({file("one.mp4"), "relative/gone.mp4", notes, "ftp://example.com/x.mp4"});
   EXPECT_EQ(blocks().size(), 1);
   ASSERT_EQ(errors->count(), 1);
-  EXPECT_EQ(last_error(), "Not added:\n\nrelative/gone.mp4: no such file or folder\n" + notes +
-                              ": not a kind of file the player opens\nftp://example.com/x.mp4: not a URL the player opens");
+  EXPECT_EQ(last_error(),
+            "Not added:\n\nrelative/gone.mp4: no such file or folder\n" + notes +
+                ": not a kind of file the player opens\nftp://example.com/x.mp4: not a URL the player opens");
 }
 
 TEST_F(PlayerFixture, PlaylistErrorsReachTheErrorBox) {
@@ -126,16 +128,15 @@ QList<QUuid> ids(const QList<Video>& videos) {
 template <class Trigger>
 auto answer_yes_then(SaveEnd end, Trigger trigger, std::function<void(QMessageBox*)> on_error = {}) {
   const QString unwritable = UNWRITABLE;
-  std::vector<ModalStep> steps{
-      ModalStep::of<QMessageBox>([](QMessageBox* box) {
-        EXPECT_EQ(box->text(), "Do you want to save the playlist?");
-        box->button(QMessageBox::Yes)->click();
-      }),
-      ModalStep::of<QFileDialog>([end, unwritable](QFileDialog* dialog) {
-        if (end == SaveEnd::CANCELLED) return dialog->reject();
-        dialog->selectFile(unwritable);
-        QMetaObject::invokeMethod(dialog, "accept");
-      })};
+  std::vector<ModalStep> steps{ModalStep::of<QMessageBox>([](QMessageBox* box) {
+                                 EXPECT_EQ(box->text(), "Do you want to save the playlist?");
+                                 box->button(QMessageBox::Yes)->click();
+                               }),
+                               ModalStep::of<QFileDialog>([end, unwritable](QFileDialog* dialog) {
+                                 if (end == SaveEnd::CANCELLED) return dialog->reject();
+                                 dialog->selectFile(unwritable);
+                                 QMetaObject::invokeMethod(dialog, "accept");
+                               })};
   if (on_error) steps.push_back(ModalStep::of<QMessageBox>(on_error));
   return when_modals(steps, trigger);
 }
@@ -153,8 +154,10 @@ TEST_F(PlaylistTest, ACancelledOrFailedSaveAbandonsTheLoadThatAskedAndKeepsTheGr
     EXPECT_TRUE(playlist()->is_playlist_changed());
     if (end == SaveEnd::FAILED) {
       // The path and the reason the system gave.
-      EXPECT_TRUE(last_error().startsWith("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": ")) << last_error().toStdString();
-      EXPECT_GT(last_error().size(), QString("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": ").size());
+      EXPECT_TRUE(last_error().startsWith("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": "))
+          << last_error().toStdString();
+      EXPECT_GT(last_error().size(),
+                QString("Cannot save the playlist file!\n\nCannot write " + UNWRITABLE + ": ").size());
       EXPECT_FALSE(QFileInfo::exists(UNWRITABLE));
     }
   }

@@ -70,7 +70,10 @@ TEST_F(SettingsManagerTest, EachChangeHasItsOwnEffect) {
     bool reload;
   };
   const auto combo = [](const char* name, QVariant value) {
-    return [name, value](SettingsDialog* d) { auto* b = control<QComboBox>(d, name); b->setCurrentIndex(b->findData(value)); };
+    return [name, value](SettingsDialog* d) {
+      auto* b = control<QComboBox>(d, name);
+      b->setCurrentIndex(b->findData(value));
+    };
   };
   const auto check = [](const char* name, bool on) {
     return [name, on](SettingsDialog* d) { control<QCheckBox>(d, name)->setChecked(on); };
@@ -78,15 +81,19 @@ TEST_F(SettingsManagerTest, EachChangeHasItsOwnEffect) {
   const Case cases[] = {
       {"nothing", [](SettingsDialog*) {}, false, false},
       {"log level", combo("logLevel", 10), false, false},
-      {"language", [](SettingsDialog* d) { control<LanguageList>(d, "listLanguages")->setValue("de_DE"); }, true, false},
+      {"language", [](SettingsDialog* d) { control<LanguageList>(d, "listLanguages")->setValue("de_DE"); }, true,
+       false},
       {"log limit", check("logLimit", true), true, false},
-      {"vlc options", [](SettingsDialog* d) { control<QLineEdit>(d, "miscVLCOptions")->setText("--no-audio"); }, false, true},
+      {"vlc options", [](SettingsDialog* d) { control<QLineEdit>(d, "miscVLCOptions")->setText("--no-audio"); }, false,
+       true},
       {"opaque overlay", check("miscOpaqueHWOverlay", true), false, true},
       {"decoder", combo("playerVideoDriver", QVariant::fromValue(VideoDriver::VLC_SW)), false, true},
-      {"language and decoder", [](SettingsDialog* d) {
+      {"language and decoder",
+       [](SettingsDialog* d) {
          control<LanguageList>(d, "listLanguages")->setValue("ja_JP");
          control<QComboBox>(d, "playerVideoDriver")->setCurrentIndex(0);
-       }, true, true},
+       },
+       true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,6 +141,26 @@ TEST_F(SettingsManagerTest, ScreensaverAndRecentListSwitchesReachTheirManagers) 
   ASSERT_EQ(recent.count(), 1);
   EXPECT_FALSE(recent[0][0].toBool());
   EXPECT_FALSE(command("is_any_recent_videos").toBool());
+}
+
+// The sound's source set in the dialog applies at once, as the menu's entry does; the hold is read
+// by the clock on each round.
+TEST_F(SettingsManagerTest, TheAudioFocusSetInTheDialogAppliesAtOnce) {
+  add_loaded(2);
+  for (VideoBlock* block : blocks()) block->set_muted(false);
+  const AudioFocus& focus = blocks_manager()->audio_focus();
+  point_at(blocks().at(1));
+  ASSERT_TRUE(focus.is_audible(blocks().at(0)));
+  run([](SettingsDialog* d) {
+    auto* box = control<QComboBox>(d, "playlistAudioFollows");
+    box->setCurrentIndex(box->findData(QVariant::fromValue(AudioFocusMode::POINTER)));
+    control<QCheckBox>(d, "playlistPlayInStepHold")->setChecked(false);
+  });
+  EXPECT_EQ(focus.mode(), AudioFocusMode::POINTER);
+  EXPECT_TRUE(command("is_audio_follows_set_to", {QVariant::fromValue(AudioFocusMode::POINTER)}).toBool());
+  EXPECT_FALSE(focus.is_audible(blocks().at(0)));
+  EXPECT_TRUE(focus.is_audible(blocks().at(1)));
+  EXPECT_FALSE(Settings::instance().value<bool>("playlist/play_in_step_hold"));
 }
 
 TEST_F(SettingsManagerTest, ChangedOptionsReloadEveryVideo) {

@@ -1,7 +1,9 @@
 // The shared clock and the audio focus over real blocks on the dummy back-end, whose players
 // answer at once and report their time every 40 ms.
 #include "player_fixture.h"
+#include "params/actions_table.h"
 #include "player/managers/active_block_manager.h"
+#include "widgets/video_frame_dummy.h"
 #include "widgets/video_frame_vlc.h"
 
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -64,6 +67,60 @@ TEST_F(StepTest, ASeekOnOneCellMovesAllToTheirOffsetsAndTheClockFollows) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(100); }, 5000));
 }
 
+// The seeks and jumps of the "[ALL]" menu, run as the user triggers them, move the clock: every cell
+// lands at once at the clock's time plus its own offset, the cell under the pointer where the seek
+// itself takes it.
+TEST_F(StepTest, SeeksOnAllCellsMoveTheClockAndKeepEachCellsOffset) {
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
+  block(1)->set_sync_offset(1500);
+  block(2)->set_sync_offset(-200);
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PLAY_IN_STEP)});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return clock().lead(nullptr) == block(0); }, 5000));
+  point_at(block(1));
+  ASSERT_EQ(player->context().active_block(), block(1));
+  const auto run_action = [this](const QString& name) {
+    for (const NamedActionTemplate& entry : actions_table())
+      if (entry.name == name) return (void)(*entry.action.func)(player->context().commands());
+    FAIL() << "no action " << name.toStdString();
+  };
+  const auto expect_at_offsets = [this](const char* action) {
+    for (VideoBlock* b : blocks())
+      EXPECT_NEAR(b->time() - b->video_params()->sync_offset_ms, clock().now_ms(), 100)
+          << action << " " << b->id().toStdString();
+  };
+  block(0)->manual_seek("seek", {qint64(30'000)});
+  const struct {
+    const char* action;
+    // Where the cell under the pointer lands, from where it was.
+    std::function<double(qint64 was_ms)> lands_at;
+  } cases[] = {
+      {"+5s [ALL]", [](qint64 was) { return was + 5'000.0; }},
+      {"-15s [ALL]", [](qint64 was) { return was - 15'000.0; }},
+      {"50% [ALL]", [](qint64) { return VideoFrameDummy::FAKE_VIDEO_LENGTH / 2.0; }},
+      {"+10% [ALL]", [](qint64 was) { return was + VideoFrameDummy::FAKE_VIDEO_LENGTH / 10.0; }},
+      {"-1% [ALL]", [](qint64 was) { return was - VideoFrameDummy::FAKE_VIDEO_LENGTH / 100.0; }},
+  };
+  for (const auto& c : cases) {
+    const qint64 was = block(1)->time();
+    run_action(c.action);
+    EXPECT_NEAR(block(1)->time(), c.lands_at(was), 200) << c.action;
+    EXPECT_NEAR(clock().now_ms(), block(1)->time() - 1500, 200) << c.action;
+    expect_at_offsets(c.action);
+  }
+  run_action("Random [ALL]");
+  expect_at_offsets("Random [ALL]");
+
+  // Paused, a frame step on all cells moves each one frame of its own, and the clock with them.
+  run_action("Pause [ALL]");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return clock().is_paused() && all_paused(true); }, 5000));
+  QTest::qWait(3 * SharedClock::TICK_MS);
+  QList<qint64> before;
+  for (VideoBlock* b : blocks()) before << b->time();
+  run_action("Next frame [ALL]");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(block(i)->time(), before[i] + frame_ms()) << i;
+  EXPECT_NEAR(clock().now_ms(), block(1)->time() - 1500, 1);
+}
+
 TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErrorShown) {
   // The dummy reports its time in steps of its frame: in step is within one of them.
   ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()) && clock().error_ms(block(2)).has_value(); }, 5000));
@@ -86,7 +143,8 @@ TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErro
   info.clear();
   frame->set_time(block(2)->time() + 180);
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown_error() > frame_ms() / 2; }, 5000)) << shown_error();
-  EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +")) << info.last().at(0).toString().toStdString();
+  EXPECT_TRUE(info.last().at(0).toString().startsWith("Offset: +0.000 s, error: +"))
+      << info.last().at(0).toString().toStdString();
   EXPECT_GT(clock().error_ms(block(2)).value_or(0), frame_ms() / 2);
 }
 

@@ -93,7 +93,8 @@ TEST_F(SnapshotsTest, APlaylistOpenedAndSavedAgainKeepsItsSnapshotsByteForByte) 
   written.videos[0].loop_start = 1000;
   written.videos[1].title = QStringLiteral("second");
   written.snapshots.insert(0, Snapshot{written.grid_state, written.videos});
-  written.snapshots.insert(7, Snapshot{GridState{GridMode::AUTO_COLS, false, 4}, {written.videos[1], written.videos[0]}});
+  written.snapshots.insert(7,
+                           Snapshot{GridState{GridMode::AUTO_COLS, false, 4}, {written.videos[1], written.videos[0]}});
   const QString path = QDir(media.path()).filePath("first.tesl");
   written.save(path);
 
@@ -121,7 +122,11 @@ TEST_F(SnapshotsTest, ASnapshotForOtherVideosWarnsAndChangesNothing) {
       {"unknown id", [](QList<Video>& v) { v[1].id = QUuid::createUuid(); }},
       {"missing id", [](QList<Video>& v) { v.removeAt(2); }},
       {"duplicate id", [](QList<Video>& v) { v[2] = v[0]; }},
-      {"extra id", [](QList<Video>& v) { v.append(v[0]); v.last().id = QUuid::createUuid(); }},
+      {"extra id",
+       [](QList<Video>& v) {
+         v.append(v[0]);
+         v.last().id = QUuid::createUuid();
+       }},
   };
   for (const auto& c : cases) {
     Snapshot bad = good;
@@ -138,9 +143,9 @@ TEST_F(SnapshotsTest, ASnapshotForOtherVideosWarnsAndChangesNothing) {
   EXPECT_TRUE(grid_loads.isEmpty());
 }
 
-// A failed block does not block the save: the others' state is saved and every block says what
-// became of it; loading still waits for every block, and unknown ids do nothing.
-TEST_F(SnapshotsTest, SavingSkipsAFailedBlockLoadingWaitsForEveryBlockAndUnknownIdsDoNothing) {
+// A failed block blocks neither saving nor loading: the others' state is saved and restored, the
+// failed one keeps its record, and every block says what became of it; unknown ids do nothing.
+TEST_F(SnapshotsTest, AFailedBlockIsLeftOutOfSavingAndLoadingAndUnknownIdsDoNothing) {
   command("save_snapshot", {0});
   EXPECT_TRUE(command("is_snapshot_exists", {0}).toBool());  // no blocks: an empty snapshot
   command("load_snapshot", {9});
@@ -148,7 +153,7 @@ TEST_F(SnapshotsTest, SavingSkipsAFailedBlockLoadingWaitsForEveryBlockAndUnknown
   command("delete_snapshot", {9});
   EXPECT_FALSE(command("is_snapshot_exists", {0}).toBool());
 
-  add_paused_videos(2);
+  add_paused_videos(3);
   QSignalSpy first_info(blocks().at(0), &VideoBlock::info_change);
   QSignalSpy second_info(blocks().at(1), &VideoBlock::info_change);
   command("save_snapshot", {1});
@@ -158,6 +163,8 @@ TEST_F(SnapshotsTest, SavingSkipsAFailedBlockLoadingWaitsForEveryBlockAndUnknown
   EXPECT_EQ(second_info.at(0).at(0).toString(), "Snapshot 1 saved");
 
   blocks().at(0)->seek(40000);
+  blocks().at(2)->seek(50000);
+  blocks().at(1)->seek(20000);
   blocks().at(1)->video_driver()->video_driver()->error_state("Player error");
   ASSERT_FALSE(blocks().is_all_initialized());
   const QList<Video> before = blocks().videos();
@@ -168,14 +175,25 @@ TEST_F(SnapshotsTest, SavingSkipsAFailedBlockLoadingWaitsForEveryBlockAndUnknown
   const Snapshot with_failed = snapshots()->snapshots().value(2);
   EXPECT_EQ(with_failed.videos, before);
   EXPECT_EQ(with_failed.videos.at(0).current_position, 40000);
+  EXPECT_EQ(with_failed.videos.at(1).current_position, 20000);
   EXPECT_EQ(first_info.last().at(0).toString(), "Snapshot 2 saved");
   EXPECT_EQ(second_info.last().at(0).toString(), "Left out of snapshot 2");
 
+  // Loaded in another order: the grid's order comes back whole, the loaded blocks' positions too.
+  collection().swap(blocks().at(0), blocks().at(2));
+  const VideoBlock* failed = blocks().at(1);
   command("load_snapshot", {1});
-  ASSERT_EQ(warnings->count(), 1);
-  EXPECT_EQ(warnings->at(0).at(0).toString(), "Cannot load snapshot unless all videos are initialized");
+  EXPECT_TRUE(warnings->isEmpty());
+  EXPECT_EQ(order(), QList<QUuid>({saved.videos[0].id, saved.videos[1].id, saved.videos[2].id}));
+  for (int i : {0, 2}) {
+    EXPECT_EQ(blocks().at(i)->video_params()->current_position, saved.videos[i].current_position) << i;
+    EXPECT_EQ(blocks().at(i)->time(), saved.videos[i].current_position) << i;
+  }
+  ASSERT_EQ(blocks().at(1), failed);
+  EXPECT_EQ(failed->video_params()->current_position, 20000) << "the failed block took the snapshot's state";
+  EXPECT_EQ(first_info.last().at(0).toString(), "Snapshot 1 loaded");
+  EXPECT_EQ(second_info.last().at(0).toString(), "Not restored from snapshot 1");
   EXPECT_EQ(snapshots()->snapshots().value(1), saved);
-  EXPECT_EQ(blocks().videos(), before);
 }
 
 }  // namespace

@@ -13,16 +13,13 @@ TEST(StepMathTest, ACellIsNudgedWithinAFewFramesSeekedFarOffAndLeftAloneInsideIt
     Kind kind;
     double rate;
   } cases[] = {
-      {0, false, Kind::Keep, 1.0},
-      {19, false, Kind::Keep, 1.0},      // under half a frame of 40 ms
-      {-25, false, Kind::Nudge, 1.05},   // behind: a little faster
-      {25, false, Kind::Nudge, 0.95},    // ahead: a little slower
-      {10, true, Kind::Nudge, 0.98},     // still outside a fifth of a frame once nudging
-      {7, true, Kind::Keep, 1.0},
-      {99, false, Kind::Nudge, 0.80},    // under 100 ms never jumps
-      {-299, false, Kind::Nudge, 1.25},  // the nudge is bounded
-      {301, false, Kind::Seek, 1.0},
-      {-5000, true, Kind::Seek, 1.0},
+      {0, false, Kind::Keep, 1.0},      {19, false, Kind::Keep, 1.0},  // under half a frame of 40 ms
+      {-25, false, Kind::Nudge, 1.05},                                 // behind: a little faster
+      {25, false, Kind::Nudge, 0.95},                                  // ahead: a little slower
+      {10, true, Kind::Nudge, 0.98},                                   // still outside a fifth of a frame once nudging
+      {7, true, Kind::Keep, 1.0},       {99, false, Kind::Nudge, 0.80},  // under 100 ms never jumps
+      {-299, false, Kind::Nudge, 1.25},                                  // the nudge is bounded
+      {301, false, Kind::Seek, 1.0},    {-5000, true, Kind::Seek, 1.0},
   };
   for (const auto& c : cases) {
     const step_math::Correction fix = step_math::correct(c.error_ms, 1.0, 40, c.is_nudging);
@@ -50,9 +47,9 @@ TEST(StepMathTest, ACellWaitsBeforeItsStartAndPastItsEndUnlessItLoops) {
     qint64 time_ms;
     bool is_waiting;
   } cases[] = {
-      {5'000, 0, looping, 5'000, false},      {5'000, 1'500, looping, 6'500, false},
-      {500, -200, looping, 1'000, true},      {12'000, 0, looping, 2'000, false},
-      {12'000, 0, once, 11'000, true},        {25'000, -1'000, looping, 4'000, false},
+      {5'000, 0, looping, 5'000, false},    {5'000, 1'500, looping, 6'500, false},
+      {500, -200, looping, 1'000, true},    {12'000, 0, looping, 2'000, false},
+      {12'000, 0, once, 11'000, true},      {25'000, -1'000, looping, 4'000, false},
       {10'000, 1'000, once, 11'000, false},
   };
   for (const auto& c : cases) {

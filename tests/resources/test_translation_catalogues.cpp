@@ -31,7 +31,8 @@ struct CatalogueMessage {
 QStringList translation_forms(QXmlStreamReader& xml) {
   QStringList forms;
   QString text;
-  while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+  while (!xml.atEnd() &&
+         !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
     if (xml.isCharacters()) text += xml.text();
     else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) forms.append(xml.readElementText());
   }
@@ -149,9 +150,10 @@ TEST(TranslationCatalogues, CataloguesHoldExactlyTheTextsMarkedInTheSources) {
   const QString fresh_path = out.filePath(QStringLiteral("fresh.ts"));
   QProcess lupdate;
   lupdate.setProcessChannelMode(QProcess::MergedChannels);
-  lupdate.start(QStringLiteral(TESSAMORPH_LUPDATE),
-                {QStringLiteral("-recursive"), QStringLiteral(TESSAMORPH_SOURCE_DIR "/src"), QStringLiteral("-no-obsolete"),
-                 QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-ts"), fresh_path});
+  lupdate.start(
+      QStringLiteral(TESSAMORPH_LUPDATE),
+      {QStringLiteral("-recursive"), QStringLiteral(TESSAMORPH_SOURCE_DIR "/src"), QStringLiteral("-no-obsolete"),
+       QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-ts"), fresh_path});
   ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
   const QSet<QString> marked = message_keys(read_catalogue(fresh_path));
@@ -160,9 +162,10 @@ TEST(TranslationCatalogues, CataloguesHoldExactlyTheTextsMarkedInTheSources) {
   for (const QString& code : catalogue_codes) {
     SCOPED_TRACE(code.toStdString());
     const QSet<QString> held = message_keys(read_catalogue(catalogue_path(code)));
-    EXPECT_TRUE((marked - held).isEmpty()) << "texts missing, run make translations: " << first_of((marked - held).values());
-    EXPECT_TRUE((held - marked).isEmpty()) << "texts no source marks, run make translations: "
-                                           << first_of((held - marked).values());
+    EXPECT_TRUE((marked - held).isEmpty())
+        << "texts missing, run make translations: " << first_of((marked - held).values());
+    EXPECT_TRUE((held - marked).isEmpty())
+        << "texts no source marks, run make translations: " << first_of((held - marked).values());
   }
 }
 

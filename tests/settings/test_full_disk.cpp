@@ -43,8 +43,7 @@ class FullFileSystem {
     QFile filler(path("filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
     const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
+    while (filler.write(block) == block.size()) {}
   }
 
  private:
@@ -69,7 +68,8 @@ TEST(FullDisk, SavesThatCannotWriteEveryByteLeaveTheOldFilesAndSaySo) {
   if (!disk.is_mounted()) GTEST_SKIP() << "mounting a tmpfs was refused: " << disk.refusal().toStdString();
 
   Playlist old_playlist;
-  for (int i = 0; i < 8; ++i) old_playlist.videos.append(Video::from_uri(QStringLiteral("https://example.org/clip-%1.mp4").arg(i)));
+  for (int i = 0; i < 8; ++i)
+    old_playlist.videos.append(Video::from_uri(QStringLiteral("https://example.org/clip-%1.mp4").arg(i)));
   const QString tesl = disk.path("grid.tesl");
   write(tesl, old_playlist.dumps().toUtf8());
   const QString ini = disk.path("settings.ini");

@@ -60,9 +60,7 @@ TEST_F(SettingsTest, SetRefusesAnotherTypeWithTheExactErrorAndStoresNothing) {
     try {
       settings.set(c.key, c.value);
       ADD_FAILURE() << "no error for " << c.key;
-    } catch (const SettingsTypeError& error) {
-      EXPECT_STREQ(error.what(), c.error);
-    }
+    } catch (const SettingsTypeError& error) { EXPECT_STREQ(error.what(), c.error); }
     EXPECT_EQ(settings.get(c.key), Settings::default_value(c.key));
   }
 }

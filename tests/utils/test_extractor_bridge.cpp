@@ -34,12 +34,12 @@ const QString LIVE = QStringLiteral("live_extractor");
 const QString SITE = QStringLiteral("site_extractor");
 
 // The extractor libraries are imported by the system's Python; the PATH may hold another.
-#define REQUIRE_SYSTEM_PYTHON()                                          \
-  do {                                                                   \
-    if (!QFileInfo(PYTHON).isExecutable()) {                             \
-      if (is_ci()) FAIL() << "needs " << PYTHON.toStdString();           \
-      GTEST_SKIP() << "needs " << PYTHON.toStdString();                  \
-    }                                                                    \
+#define REQUIRE_SYSTEM_PYTHON()                                \
+  do {                                                         \
+    if (!QFileInfo(PYTHON).isExecutable()) {                   \
+      if (is_ci()) FAIL() << "needs " << PYTHON.toStdString(); \
+      GTEST_SKIP() << "needs " << PYTHON.toStdString();        \
+    }                                                          \
   } while (false)
 
 // Waits for a condition, failing the test when it never comes within generous bounds.
@@ -70,17 +70,18 @@ class StandIns {
     const QString path = QDir(dir_.path()).filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("import json, os, subprocess, sys, threading, time\n"
-               "lock = threading.Lock()\n"
-               "def send(frame):\n"
-               "    with lock:\n"
-               "        sys.stdout.write(json.dumps(frame) + '\\n')\n"
-               "        sys.stdout.flush()\n" +
-               source +
-               "\nfor line in sys.stdin:\n"
-               "    request = json.loads(line)\n"
-               "    if 'url' in request:\n"
-               "        threading.Thread(target=handle, args=(request,), daemon=True).start()\n");
+    file.write(
+        "import json, os, subprocess, sys, threading, time\n"
+        "lock = threading.Lock()\n"
+        "def send(frame):\n"
+        "    with lock:\n"
+        "        sys.stdout.write(json.dumps(frame) + '\\n')\n"
+        "        sys.stdout.flush()\n" +
+        source +
+        "\nfor line in sys.stdin:\n"
+        "    request = json.loads(line)\n"
+        "    if 'url' in request:\n"
+        "        threading.Thread(target=handle, args=(request,), daemon=True).start()\n");
     return path;
   }
   QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
@@ -159,7 +160,8 @@ def handle(request):
     bridge.resolve("http://h/" + QString(EXTRACTOR_BRIDGE_MAX_REQUEST, QLatin1Char('x')), {SITE}, cancel, LOG);
     ADD_FAILURE() << "an over-long URL was asked";
   } catch (const ExtractorBridgeError& error) {
-    EXPECT_NE(std::string(error.what()).find("longer than the extractor bridge takes"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("longer than the extractor bridge takes"), std::string::npos)
+        << error.what();
   }
   EXPECT_EQ(bridge.resolve("http://h/", {SITE}, cancel, LOG).at(0)["url"].toString(), "http://h/");
   EXPECT_EQ(bridge.process_ids(), serving);
@@ -386,7 +388,8 @@ TEST_F(ExtractorBridgeLibraries, TheSiteExtractorResolvesAnHlsMasterIntoItsVaria
   for (int i = 0; i < formats.size(); ++i) {
     EXPECT_EQ(formats[i]["height"].toInt(), variants[i].height);
     EXPECT_EQ(formats[i]["url"].toString(), server_.url(variants[i].playlist));
-    EXPECT_TRUE(formats[i]["protocol"].toString().startsWith("m3u8")) << formats[i]["protocol"].toString().toStdString();
+    EXPECT_TRUE(formats[i]["protocol"].toString().startsWith("m3u8"))
+        << formats[i]["protocol"].toString().toStdString();
   }
 }
 
@@ -401,8 +404,8 @@ TEST_F(ExtractorBridgeLibraries, TheLiveExtractorResolvesAnHlsMasterIntoStreamsN
   const struct {
     const char* name;
     const char* playlist;
-  } expected[] = {{"90p", "/hls/v1.m3u8"}, {"180p", "/hls/v0.m3u8"}, {"worst", "/hls/v1.m3u8"},
-                  {"best", "/hls/v0.m3u8"}};
+  } expected[] = {
+      {"90p", "/hls/v1.m3u8"}, {"180p", "/hls/v0.m3u8"}, {"worst", "/hls/v1.m3u8"}, {"best", "/hls/v0.m3u8"}};
   const QJsonArray streams = answer["streams"].toArray();
   ASSERT_EQ(streams.size(), std::size(expected));
   for (int i = 0; i < streams.size(); ++i) {
@@ -480,9 +483,7 @@ TEST_F(ExtractorBridgeLibraries, ManyResolutionsAtOnceAreServedByOneProcess) {
         const QJsonArray answers = bridge.resolve(server_.url(path), {LIVE, SITE}, cancel, LOG);
         if (answers.last()["outcome"].toString() == "resolved") ++resolved;
         else ADD_FAILURE() << path.toStdString() << ": " << outcomes(answers).join(", ").toStdString();
-      } catch (const std::exception& error) {
-        ADD_FAILURE() << path.toStdString() << ": " << error.what();
-      }
+      } catch (const std::exception& error) { ADD_FAILURE() << path.toStdString() << ": " << error.what(); }
     });
   for (std::thread& resolution : resolutions) resolution.join();
   is_done = true;

@@ -45,8 +45,8 @@ QJsonObject live_answer(const char* streams) {
 }
 
 LiveExtractorResolver live(const QJsonObject& answer, RecordingProbe& probe, bool via_live_extractor = true) {
-  return LiveExtractorResolver("https://live.example/ch", [answer] { return answer; }, probe.probe(),
-                               via_live_extractor);
+  return LiveExtractorResolver(
+      "https://live.example/ch", [answer] { return answer; }, probe.probe(), via_live_extractor);
 }
 
 TEST(LiveExtractorResolver, SynonymsGoAudioNamesSortAndTheBestStreamDecidesLiveness) {
@@ -171,8 +171,8 @@ QJsonObject site_answer(const char* formats, const char* is_live = "null") {
 }
 
 SiteExtractorResolver site(const QJsonObject& answer, RecordingProbe& probe, bool via_live_extractor = true) {
-  return SiteExtractorResolver("https://site.example/v/1", [answer] { return answer; }, probe.probe(),
-                               via_live_extractor);
+  return SiteExtractorResolver(
+      "https://site.example/v/1", [answer] { return answer; }, probe.probe(), via_live_extractor);
 }
 
 TEST(SiteExtractorResolver, NamesFromNotesHeightsCodecsAndFormatTexts) {
@@ -187,13 +187,16 @@ TEST(SiteExtractorResolver, NamesFromNotesHeightsCodecsAndFormatTexts) {
       {"url": "http://h/u2", "protocol": "https", "format": "odd one", "acodec": "opus", "vcodec": "none"},
       {"url": "http://h/u3", "protocol": "https", "acodec": "none", "tbr": 0},
       {"url": "http://h/h", "protocol": "https", "format_id": "h7", "height": 720, "acodec": "none"},
-      {"url": "rtmp://h/skipped", "protocol": "rtmp", "format_id": "x"}])", "false"),
+      {"url": "rtmp://h/skipped", "protocol": "rtmp", "format_id": "x"}])",
+                                   "false"),
                        probe);
   const Streams streams = resolver.streams();
-  EXPECT_EQ(streams.names(), QStringList({"1080p [avc1 4400kbps] (video only)", "1080p60 (video only)", "Unknown 1 (video only)",
-                                          "odd one [opus]", "Unknown 3 (video only)", "720p [h7] (video only)"}));
+  EXPECT_EQ(streams.names(),
+            QStringList({"1080p [avc1 4400kbps] (video only)", "1080p60 (video only)", "Unknown 1 (video only)",
+                         "odd one [opus]", "Unknown 3 (video only)", "720p [h7] (video only)"}));
   EXPECT_TRUE(streams.value("odd one [opus]")->is_audio_only());
-  EXPECT_TRUE(streams.value("Unknown 1 (video only)")->is_audio_only()) << "no extension, resolution or width: no picture";
+  EXPECT_TRUE(streams.value("Unknown 1 (video only)")->is_audio_only())
+      << "no extension, resolution or width: no picture";
   EXPECT_FALSE(streams.value("1080p60 (video only)")->is_audio_only());
   EXPECT_EQ(streams.value("720p [h7] (video only)")->session(), StreamSessionOpts("site_extractor-generic"));
   EXPECT_EQ(probe.calls, QStringList{}) << "a reported liveness needs no probe";
@@ -208,7 +211,8 @@ TEST(SiteExtractorResolver, OnlyAudioFormatsGiveOneAudioOnlyStreamEach) {
        "vcodec": "none", "acodec": "opus", "tbr": 130}])J"),
                        probe);
   const ResolvedVideo video = resolver.resolve();
-  EXPECT_EQ(video.streams.names(), QStringList({"139 - audio only (low) [mp4a 48kbps]", "251 - audio only (medium) [opus 130kbps]"}));
+  EXPECT_EQ(video.streams.names(),
+            QStringList({"139 - audio only (low) [mp4a 48kbps]", "251 - audio only (medium) [opus 130kbps]"}));
   for (const auto& [name, stream] : video.streams) {
     EXPECT_TRUE(stream.is_audio_only()) << name.toStdString();
     EXPECT_EQ(stream.protocol(), "http");
@@ -225,7 +229,8 @@ TEST(SiteExtractorResolver, HLSVideoWithoutSoundTakesTheHLSAudioAsTracks) {
       {"url": "http://h/v720.m3u8", "protocol": "m3u8_native", "format_id": "hls-720", "height": 720,
        "vcodec": "avc1.4d401f", "acodec": "none", "resolution": "1280x720", "http_headers": {"User-Agent": "UA-2"}},
       {"url": "http://h/v.mp4", "protocol": "https", "format_id": "mp4-1", "height": 360, "vcodec": "avc1",
-       "acodec": "none", "resolution": "640x360"}])", "true"),
+       "acodec": "none", "resolution": "640x360"}])",
+                                   "true"),
                        probe);
   const Streams streams = resolver.streams();
   EXPECT_EQ(streams.names(), QStringList({"720p [avc1]", "audio-en - audio only [mp4a]", "Unknown 2 [mp4a]"}))
@@ -247,9 +252,10 @@ TEST(SiteExtractorResolver, UnknownLivenessIsProbedOnTheLastMainFormatWithItsHea
   for (const auto& c : cases) {
     RecordingProbe probe;
     probe.is_live = true;
-    const QByteArray formats = QByteArray(R"([{"url": "http://h/worst", "protocol": "https", "format_id": "a", "height": 1},
-        {"url": "http://h/best", "protocol": ")") + c.protocol +
-                               R"(", "format_id": "b", "height": 2, "http_headers": {"User-Agent": "UA-3"}}])";
+    const QByteArray formats =
+        QByteArray(R"([{"url": "http://h/worst", "protocol": "https", "format_id": "a", "height": 1},
+        {"url": "http://h/best", "protocol": ")") +
+        c.protocol + R"(", "format_id": "b", "height": 2, "http_headers": {"User-Agent": "UA-3"}}])";
     auto resolver = site(site_answer(formats.constData()), probe);
     EXPECT_EQ(resolver.is_live(), c.call != nullptr) << c.protocol;
     EXPECT_EQ(probe.calls, c.call ? QStringList{c.call} : QStringList{}) << c.protocol;
@@ -296,7 +302,8 @@ TEST(RecordedAnswers, TheServedHLSMasterGivesTwoProxiedVariantsFromEitherExtract
   const QString master = "http://127.0.0.1:{PORT}/hls/master.m3u8";
   RecordingProbe live_probe;
   const QJsonObject live_answer = recorded_answer("hls-master-live_extractor.json");
-  LiveExtractorResolver live(master, [&] { return live_answer; }, live_probe.probe(), true);
+  LiveExtractorResolver live(
+      master, [&] { return live_answer; }, live_probe.probe(), true);
   const ResolvedVideo from_live = live.resolve();
   EXPECT_EQ(from_live.streams.names(), QStringList({"90p", "180p"}));
   EXPECT_EQ(from_live.title, master);
@@ -304,7 +311,8 @@ TEST(RecordedAnswers, TheServedHLSMasterGivesTwoProxiedVariantsFromEitherExtract
 
   RecordingProbe site_probe;
   const QJsonObject site_answer = recorded_answer("hls-master-site_extractor.json");
-  SiteExtractorResolver site(master, [&] { return site_answer; }, site_probe.probe(), true);
+  SiteExtractorResolver site(
+      master, [&] { return site_answer; }, site_probe.probe(), true);
   const ResolvedVideo from_site = site.resolve();
   EXPECT_EQ(from_site.streams.names(), QStringList({"90p [avc1 162kbps]", "180p [avc1 382kbps]"}));
   EXPECT_EQ(from_site.title, "master");

@@ -75,8 +75,8 @@ TEST(HlsLiveReader, FollowsTheMediaSequenceAcrossReloadsUntilTheEnd) {
                          playlist(6, {"s6", "s7", "s8", "s9"}), playlist(8, {"s8", "s9", "s10"}, true)});
   HlsLiveReader reader(PLAYLIST, upstream.fetch(), std::make_shared<Cancellation>());
   EXPECT_EQ(read_all(reader), "s5;s6;s7;s8;s9;s10;");
-  EXPECT_EQ(upstream.log(), QStringList({"index.m3u8", "s5", "s6", "s7", "index.m3u8", "s8", "s9", "index.m3u8",
-                                         "index.m3u8", "s10"}));
+  EXPECT_EQ(upstream.log(),
+            QStringList({"index.m3u8", "s5", "s6", "s7", "index.m3u8", "s8", "s9", "index.m3u8", "index.m3u8", "s10"}));
   EXPECT_TRUE(reader.read(5).isEmpty());
 }
 
@@ -87,21 +87,25 @@ TEST(HlsLiveReader, FetchesRangesWithTheirOffsetsAndEachMapBeforeItsSegments) {
       "#EXT-X-MAP:URI=\"init-b\"\n#EXTINF:1,\nplain\n#EXT-X-BYTERANGE:2\n#EXTINF:1,\nbody\n#EXT-X-ENDLIST\n";
   FakeUpstream upstream({vod});
   HlsLiveReader reader(PLAYLIST, upstream.fetch(), nullptr);
-  EXPECT_EQ(read_all(reader), "01" "123" "4567" "init-b;plain;" "01");
-  EXPECT_EQ(upstream.log(), QStringList({"index.m3u8", "init-a 2@0", "body 3@1", "body 4@4", "init-b", "plain",
-                                         "body 2@0"}));
+  EXPECT_EQ(read_all(reader),
+            "01"
+            "123"
+            "4567"
+            "init-b;plain;"
+            "01");
+  EXPECT_EQ(upstream.log(),
+            QStringList({"index.m3u8", "init-a 2@0", "body 3@1", "body 4@4", "init-b", "plain", "body 2@0"}));
 }
 
 TEST(HlsLiveReader, AFailingFirstFetchThrowsFromRead) {
   HlsLiveReader reader(
-      PLAYLIST, [](const QString&, const std::optional<ByteRange>&) -> QByteArray { throw std::runtime_error("HTTP 404"); },
+      PLAYLIST,
+      [](const QString&, const std::optional<ByteRange>&) -> QByteArray { throw std::runtime_error("HTTP 404"); },
       nullptr);
   try {
     reader.read(8192);
     FAIL() << "read returned";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "HTTP 404");
-  }
+  } catch (const std::runtime_error& error) { EXPECT_STREQ(error.what(), "HTTP 404"); }
 }
 
 TEST(HlsLiveReader, AFailureAfterDataComesAfterTheDataFetchedBeforeIt) {

@@ -87,7 +87,8 @@ TEST_F(HttpSessionTest, RedirectsAreFollowedUpToTen) {
   server.serve_text("/final", "done", "text/plain");
   for (int i = 0; i < 11; ++i)
     server.serve_redirect(QStringLiteral("/hop%1").arg(i),
-                          i == 10 ? QByteArrayLiteral("/final") : "/hop" + QByteArray::number(i + 1), i % 2 ? 301 : 302);
+                          i == 10 ? QByteArrayLiteral("/final") : "/hop" + QByteArray::number(i + 1),
+                          i % 2 ? 301 : 302);
   const HttpHead head = session.get_head(server.url("/hop1"));
   EXPECT_EQ(head.status, 200);
   EXPECT_EQ(head.url, server.url("/final"));
@@ -179,12 +180,15 @@ TEST_F(HttpSessionTest, TheWholePlaylistDecidesWhetherItIsLiveAMasterByItsFirstV
 }
 
 TEST_F(HttpSessionTest, APlaylistEncryptedAsNoPlayerHereDecryptsFailsItsProbe) {
-  const QByteArray sample_aes = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
-                                "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=secret\"\n" +
-                                segments(2) + "#EXT-X-ENDLIST\n";
+  const QByteArray sample_aes =
+      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+      "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"key?token=secret\"\n" +
+      segments(2) + "#EXT-X-ENDLIST\n";
   server.serve_text("/sample.m3u8", sample_aes, PLAYLIST_TYPE);
-  server.serve_text("/aes.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=AES-128,URI=\"key\"\n" +
-                                     segments(2) + "#EXT-X-ENDLIST\n", PLAYLIST_TYPE);
+  server.serve_text(
+      "/aes.m3u8",
+      "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-KEY:METHOD=AES-128,URI=\"key\"\n" + segments(2) + "#EXT-X-ENDLIST\n",
+      PLAYLIST_TYPE);
   server.serve_text("/master.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nsample.m3u8\n", PLAYLIST_TYPE);
   server.serve_text("/session-key.m3u8",
                     "#EXTM3U\n#EXT-X-SESSION-KEY:METHOD=SAMPLE-AES,URI=\"skd://k\"\n"
@@ -195,9 +199,7 @@ TEST_F(HttpSessionTest, APlaylistEncryptedAsNoPlayerHereDecryptsFailsItsProbe) {
     try {
       is_hls_live_stream(server.url(path), session);
       ADD_FAILURE() << path << " passed";
-    } catch (const UnplayableEncryption& refused) {
-      EXPECT_EQ(refused.method(), "SAMPLE-AES") << path;
-    }
+    } catch (const UnplayableEncryption& refused) { EXPECT_EQ(refused.method(), "SAMPLE-AES") << path; }
   }
   EXPECT_EQ(server.requests_to("/aes.m3u8").size(), 1u) << "a refused session key decides before the variant";
 }

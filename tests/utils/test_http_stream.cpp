@@ -127,8 +127,7 @@ TEST_F(HttpStreamTest, AStallMidBodyFailsTheRead) {
     for (QByteArray piece = reader->read(); !piece.isEmpty(); piece = reader->read()) body += piece;
     ADD_FAILURE() << "the body ended";
   } catch (const HttpRequestError& error) {
-    EXPECT_NE(std::string(error.what()).find("timed out after 300 ms without data"), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find("timed out after 300 ms without data"), std::string::npos) << error.what();
   }
   EXPECT_TRUE(body == patterned(10000));
 }

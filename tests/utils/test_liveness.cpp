@@ -12,9 +12,7 @@ TEST(Liveness, AnHttpAnswerIsLiveWithoutALengthAndNoMediaWhenItIsAPage) {
   try {
     is_http_head_live("http://h/page", "text/html; charset=utf-8", 500);
     ADD_FAILURE() << "a page passed";
-  } catch (const BadURLException& error) {
-    EXPECT_STREQ(error.what(), "URL returned html page http://h/page");
-  }
+  } catch (const BadURLException& error) { EXPECT_STREQ(error.what(), "URL returned html page http://h/page"); }
 }
 
 // Live unless the playlist ends or says it is VOD: a live stream that has just started (or never

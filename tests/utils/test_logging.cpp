@@ -34,9 +34,9 @@ TEST(Logger, WritesRecordsAtOrAboveTheRootLevelWithThisProcessId) {
   logger.critical("multi\nline");
   const QString text = log.text();
   EXPECT_FALSE(text.contains("hidden"));
-  const QRegularExpression line(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| Tester \| INFO \| shown$)")
-                                    .arg(::getpid()),
-                                QRegularExpression::MultilineOption);
+  const QRegularExpression line(
+      QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| Tester \| INFO \| shown$)").arg(::getpid()),
+      QRegularExpression::MultilineOption);
   EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
   EXPECT_TRUE(text.contains("| Tester | CRITICAL | multi\nline\n"));
 }
@@ -62,7 +62,8 @@ TEST(LogRotation, KeepsTheNumberedBackupsUnderTheLimit) {
   EXPECT_TRUE(QFileInfo::exists(path + ".1"));
   EXPECT_TRUE(QFileInfo::exists(path + ".2"));
   EXPECT_FALSE(QFileInfo::exists(path + ".3"));
-  for (const QString& name : {path, path + ".1", path + ".2"}) EXPECT_LT(QFileInfo(name).size(), 300) << name.toStdString();
+  for (const QString& name : {path, path + ".1", path + ".2"})
+    EXPECT_LT(QFileInfo(name).size(), 300) << name.toStdString();
   // The newest records are in the current file, the one before them in ".1".
   QFile current(path), previous(path + ".1");
   ASSERT_TRUE(current.open(QIODevice::ReadOnly) && previous.open(QIODevice::ReadOnly));
@@ -80,12 +81,14 @@ TEST(LogSetup, InitLogRaisesRotationSettingsToTheirMinimums) {
   settings.set("logging/log_level", 10);
   init_log();
   qInstallMessageHandler(nullptr);
-  const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("tessamorph.log");
+  const QString path =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("tessamorph.log");
   const Logger logger("Filler");
   const QString chunk(1000, QLatin1Char('x'));
   for (int i = 0; i < 1100; ++i) logger.debug(chunk);  // a little over 1 MiB
   config_log(QString(), 30);
-  for (const char* key : {"logging/log_limit", "logging/log_limit_size", "logging/log_limit_backups", "logging/log_level"})
+  for (const char* key :
+       {"logging/log_limit", "logging/log_limit_size", "logging/log_limit_backups", "logging/log_level"})
     settings.reset(key);
   EXPECT_TRUE(QFileInfo::exists(path + ".1"));
   EXPECT_FALSE(QFileInfo::exists(path + ".2"));
@@ -112,8 +115,7 @@ TEST(QtMessages, SourceLocationComesFirstWhenQtSuppliesOne) {
   LogCapture log;
   const QMessageLogContext context("player.cpp", 42, "void f()", "default");
   QtLogHandler(QtInfoMsg, context, "located");
-  EXPECT_TRUE(log.text().contains(
-      "| QT | INFO | qt_message_handler: line: 42, func: void f(), file: player.cpp\n"));
+  EXPECT_TRUE(log.text().contains("| QT | INFO | qt_message_handler: line: 42, func: void f(), file: player.cpp\n"));
   EXPECT_TRUE(log.text().contains("| QT | INFO | located\n"));
 }
 
@@ -130,8 +132,17 @@ TEST(EnvironmentReport, BannerAlwaysAndTheFullReportOnlyAtDebugWithSecretsRedact
   LogCapture log(log_level::DEBUG);
   log_environment();
   const QString text = log.text();
-  const QStringList order{"Tessamorph v.0.5.2 starting", "Environment info", "OS: ", "OS Ver: ", "OS Release: ",
-                          "Qt: ", "MP Start method: ", "is_flatpak: ", "is_snap: ", "is_appimage: ", "QT Styles: ",
+  const QStringList order{"Tessamorph v.0.5.2 starting",
+                          "Environment info",
+                          "OS: ",
+                          "OS Ver: ",
+                          "OS Release: ",
+                          "Qt: ",
+                          "MP Start method: ",
+                          "is_flatpak: ",
+                          "is_snap: ",
+                          "is_appimage: ",
+                          "QT Styles: ",
                           "| ENV | DEBUG | ENV\n"};
   int at = 0;
   for (const QString& piece : order) {

@@ -57,21 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "#EXTINF:0.1,\nhttps://elsewhere.example/third.ts\n#EXT-X-ENDLIST"},
         RoundTrip{"live window: the last 16 and the sequence of the first kept", live_text(100, 30),
                   live_written(114, 14, 30)},
-        RoundTrip{"sequence 0: every segment and no sequence line", live_text(0, 30), live_written(std::nullopt, 0, 30)},
+        RoundTrip{"sequence 0: every segment and no sequence line", live_text(0, 30),
+                  live_written(std::nullopt, 0, 30)},
         RoundTrip{"short live playlist keeps its sequence", live_text(7, 3), live_written(7, 0, 3)},
         RoundTrip{"byte ranges: without offset, with offset, offset 0",
                   "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-BYTERANGE:500\n#EXTINF:4,\nall.ts\n"
                   "#EXT-X-BYTERANGE:700@1500\n#EXTINF:4,\nall.ts\n#EXTINF:4,\n#EXT-X-BYTERANGE:1000@0\nall.ts\n",
-                  "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-BYTERANGE:500\n#EXTINF:4.0,\n" + BASE + "all.ts\n"
-                  "#EXT-X-BYTERANGE:700@1500\n#EXTINF:4.0,\n" + BASE + "all.ts\n"
-                  "#EXT-X-BYTERANGE:1000\n#EXTINF:4.0,\n" + BASE + "all.ts"},
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-BYTERANGE:500\n#EXTINF:4.0,\n" + BASE +
+                      "all.ts\n"
+                      "#EXT-X-BYTERANGE:700@1500\n#EXTINF:4.0,\n" +
+                      BASE +
+                      "all.ts\n"
+                      "#EXT-X-BYTERANGE:1000\n#EXTINF:4.0,\n" +
+                      BASE + "all.ts"},
         RoundTrip{"maps: written before the first segment of each change only",
                   "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MAP:URI=\"init-a.mp4\"\n#EXTINF:4,\na1.m4s\n"
                   "#EXTINF:4,\na2.m4s\n#EXT-X-MAP:URI=\"init-b.mp4\",BYTERANGE=\"720@0\"\n#EXTINF:4,\nb1.m4s\n"
                   "#EXT-X-MAP:URI=\"init-b.mp4\",BYTERANGE=\"720\"\n#EXTINF:4,\nb2.m4s\n"
                   "#EXT-X-MAP:URI=\"init-a.mp4\"\n#EXTINF:4,\na3.m4s\n",
-                  "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MAP:URI=\"" + BASE + "init-a.mp4\"\n#EXTINF:4.0,\n" +
-                      BASE + "a1.m4s\n#EXTINF:4.0,\n" + BASE + "a2.m4s\n#EXT-X-MAP:URI=\"" + BASE +
+                  "#EXTM3U\n#EXT-X-TARGETDURATION:4\n#EXT-X-MAP:URI=\"" + BASE + "init-a.mp4\"\n#EXTINF:4.0,\n" + BASE +
+                      "a1.m4s\n#EXTINF:4.0,\n" + BASE + "a2.m4s\n#EXT-X-MAP:URI=\"" + BASE +
                       "init-b.mp4\",BYTERANGE=\"720\"\n#EXTINF:4.0,\n" + BASE + "b1.m4s\n#EXTINF:4.0,\n" + BASE +
                       "b2.m4s\n#EXT-X-MAP:URI=\"" + BASE + "init-a.mp4\"\n#EXTINF:4.0,\n" + BASE + "a3.m4s"},
         RoundTrip{"dates to whole seconds with their offsets; discontinuities",
@@ -80,9 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "#EXTINF:2,\nb.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T06:30:04-05:30\n#EXTINF:2,\nc.ts\n"
                   "#EXT-X-DISCONTINUITY\n#EXTINF:2,\nd.ts\n",
                   "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T12:00:00Z\n#EXTINF:2.0,\n" +
-                      BASE + "a.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T14:00:02+02:00\n#EXT-X-DISCONTINUITY\n"
-                      "#EXTINF:2.0,\n" + BASE + "b.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T06:30:04-05:30\n"
-                      "#EXTINF:2.0,\n" + BASE + "c.ts\n#EXT-X-DISCONTINUITY\n#EXTINF:2.0,\n" + BASE + "d.ts"},
+                      BASE +
+                      "a.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T14:00:02+02:00\n#EXT-X-DISCONTINUITY\n"
+                      "#EXTINF:2.0,\n" +
+                      BASE +
+                      "b.ts\n#EXT-X-PROGRAM-DATE-TIME:2024-05-01T06:30:04-05:30\n"
+                      "#EXTINF:2.0,\n" +
+                      BASE + "c.ts\n#EXT-X-DISCONTINUITY\n#EXTINF:2.0,\n" + BASE + "d.ts"},
         RoundTrip{"keys: kept with their IV and formats, written when they change, NONE when encryption stops",
                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
                   "#EXT-X-KEY:METHOD=AES-128,URI=\"k1.bin?t=1\",IV=0x0000000000000000000000000000000A\n"
@@ -92,14 +101,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "KEYFORMATVERSIONS=\"1\"\n#EXTINF:1,\nd.ts\n#EXT-X-KEY:METHOD=AES-128,URI=\"k3.bin\"\n"
                   "#EXTINF:1,\ne.ts\n",
                   "#EXTM3U\n#EXT-X-TARGETDURATION:1\n"
-                  "#EXT-X-KEY:METHOD=AES-128,URI=\"" + BASE + "k1.bin?t=1\",IV=0x0000000000000000000000000000000A\n"
-                  "#EXTINF:1.0,\n" + BASE + "a.ts\n#EXTINF:1.0,\n" + BASE + "b.ts\n#EXT-X-KEY:METHOD=NONE\n"
-                  "#EXTINF:1.0,\n" + BASE + "c.ts\n#EXT-X-KEY:METHOD=AES-128,URI=\"https://keys.example/k2\"\n"
-                  "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
-                  "KEYFORMATVERSIONS=\"1\"\n#EXTINF:1.0,\n" + BASE + "d.ts\n"
-                  "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
-                  "KEYFORMATVERSIONS=\"1\"\n#EXT-X-KEY:METHOD=AES-128,URI=\"" + BASE + "k3.bin\"\n"
-                  "#EXTINF:1.0,\n" + BASE + "e.ts"}));
+                  "#EXT-X-KEY:METHOD=AES-128,URI=\"" +
+                      BASE +
+                      "k1.bin?t=1\",IV=0x0000000000000000000000000000000A\n"
+                      "#EXTINF:1.0,\n" +
+                      BASE + "a.ts\n#EXTINF:1.0,\n" + BASE +
+                      "b.ts\n#EXT-X-KEY:METHOD=NONE\n"
+                      "#EXTINF:1.0,\n" +
+                      BASE +
+                      "c.ts\n#EXT-X-KEY:METHOD=AES-128,URI=\"https://keys.example/k2\"\n"
+                      "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
+                      "KEYFORMATVERSIONS=\"1\"\n#EXTINF:1.0,\n" +
+                      BASE +
+                      "d.ts\n"
+                      "#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"skd://x\",KEYFORMAT=\"com.apple.streamingkeydelivery\","
+                      "KEYFORMATVERSIONS=\"1\"\n#EXT-X-KEY:METHOD=AES-128,URI=\"" +
+                      BASE +
+                      "k3.bin\"\n"
+                      "#EXTINF:1.0,\n" +
+                      BASE + "e.ts"}));
 
 TEST(M3U8, ParsedSegmentsKeepTheirFields) {
   const MediaPlaylist playlist = parse_media_playlist(
@@ -131,8 +151,13 @@ TEST(M3U8, DurationsAreTheShortestTextThatReadsBackWithAPoint) {
   const struct {
     double seconds;
     const char* text;
-  } cases[] = {{6, "6.0"}, {5.005, "5.005"}, {0.1, "0.1"}, {10.0 / 3, "3.3333333333333335"},
-               {1e-7, "0.0000001"}, {0, "0.0"}, {1e20, "100000000000000000000.0"}};
+  } cases[] = {{6, "6.0"},
+               {5.005, "5.005"},
+               {0.1, "0.1"},
+               {10.0 / 3, "3.3333333333333335"},
+               {1e-7, "0.0000001"},
+               {0, "0.0"},
+               {1e20, "100000000000000000000.0"}};
   for (const auto& c : cases) {
     MediaPlaylist playlist;
     playlist.segments.push_back(MediaSegment{"s.ts", c.seconds, {}, {}, false, {}, {}});
@@ -163,12 +188,22 @@ TEST(M3U8, RewritingSendsTheIdentityKeyThroughTheProxyAndLeavesOutKeysOfOtherFor
       "#EXT-X-KEY:METHOD=AES-128,URI=\"https://drm.example/x\",KEYFORMAT=\"com.example.drm\"\n#EXTINF:1,\nc.ts\n"
       "#EXT-X-KEY:METHOD=NONE\n#EXTINF:1,\nd.ts\n";
   const QString written = rewrite_media_playlist(source, BASE + "index.m3u8", local, local_key);
-  EXPECT_EQ(written, "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:3\n#EXT-X-TARGETDURATION:1\n"
-                     "#EXT-X-KEY:METHOD=AES-128,URI=\"" + local_key(BASE + "key?token=secret") + "\",IV=0x1F\n"
-                     "#EXTINF:1.0,\n" + local(BASE + "a.ts") + "\n#EXTINF:1.0,\n" + local(BASE + "b.ts") + "\n"
-                     "#EXT-X-KEY:METHOD=AES-128,URI=\"" + local_key(BASE + "next-key") + "\"\n"
-                     "#EXTINF:1.0,\n" + local(BASE + "c.ts") + "\n#EXT-X-KEY:METHOD=NONE\n"
-                     "#EXTINF:1.0,\n" + local(BASE + "d.ts"));
+  EXPECT_EQ(written,
+            "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:3\n#EXT-X-TARGETDURATION:1\n"
+            "#EXT-X-KEY:METHOD=AES-128,URI=\"" +
+                local_key(BASE + "key?token=secret") +
+                "\",IV=0x1F\n"
+                "#EXTINF:1.0,\n" +
+                local(BASE + "a.ts") + "\n#EXTINF:1.0,\n" + local(BASE + "b.ts") +
+                "\n"
+                "#EXT-X-KEY:METHOD=AES-128,URI=\"" +
+                local_key(BASE + "next-key") +
+                "\"\n"
+                "#EXTINF:1.0,\n" +
+                local(BASE + "c.ts") +
+                "\n#EXT-X-KEY:METHOD=NONE\n"
+                "#EXTINF:1.0,\n" +
+                local(BASE + "d.ts"));
 }
 
 TEST(M3U8, EncryptionNoPlayerHereDecryptsIsRefusedNamingTheMethodButNeverTheKey) {
@@ -180,8 +215,7 @@ TEST(M3U8, EncryptionNoPlayerHereDecryptsIsRefusedNamingTheMethodButNeverTheKey)
       {"#EXT-X-KEY:METHOD=AES-128,URI=\"k?token=secret\"\n", ""},
       {"#EXT-X-KEY:METHOD=NONE\n", ""},
       {"#EXT-X-KEY:METHOD=SAMPLE-AES,URI=\"k?token=secret\"\n", "SAMPLE-AES"},
-      {"#EXT-X-KEY:METHOD=SAMPLE-AES-CTR,URI=\"k?token=secret\",KEYFORMAT=\"urn:uuid:edef8ba9\"\n",
-       "SAMPLE-AES-CTR"},
+      {"#EXT-X-KEY:METHOD=SAMPLE-AES-CTR,URI=\"k?token=secret\",KEYFORMAT=\"urn:uuid:edef8ba9\"\n", "SAMPLE-AES-CTR"},
       {"#EXT-X-KEY:METHOD=AES-128,URI=\"skd://k?token=secret\",KEYFORMAT=\"com.apple.streamingkeydelivery\"\n",
        "AES-128 with a key of format com.apple.streamingkeydelivery"},
       // The DRM key beside an identity key leaves the segments playable.
@@ -208,7 +242,8 @@ TEST(M3U8, MasterPlaylistSessionKeysAreReadAndJudgedLikeSegmentKeys) {
   const MasterPlaylist master = parse_master_playlist(
       "#EXTM3U\n#EXT-X-SESSION-KEY:METHOD=AES-128,URI=\"keys/1?token=secret\",IV=0x01\n"
       "#EXT-X-SESSION-KEY:METHOD=AES-128,URI=\"keys/2\",KEYFORMAT=\"identity\",KEYFORMATVERSIONS=\"1\"\n"
-      "#EXT-X-SESSION-KEY:METHOD=NONE\n" + variants,
+      "#EXT-X-SESSION-KEY:METHOD=NONE\n" +
+          variants,
       BASE);
   ASSERT_EQ(master.session_keys.size(), 2u);
   EXPECT_EQ(master.session_keys[0], (HlsKey{"AES-128", BASE + "keys/1?token=secret", "0x01", "", ""}));
@@ -258,8 +293,12 @@ TEST(M3U8, MuxedMasterText) {
 
 TEST(M3U8, TextThatIsNoPlaylistIsRejected) {
   const QByteArray huge_line(10 * 1000 * 1000, 'x');
-  const QByteArray cases[] = {"", " \n\r\n\n", "#EXTINF:2,\na.ts\n", "<html><body>#EXTM3U</body></html>",
-                              "#EXTM3U-NOT\n", huge_line + "\n#EXTM3U\n",
+  const QByteArray cases[] = {"",
+                              " \n\r\n\n",
+                              "#EXTINF:2,\na.ts\n",
+                              "<html><body>#EXTM3U</body></html>",
+                              "#EXTM3U-NOT\n",
+                              huge_line + "\n#EXTM3U\n",
                               live_text(1, 2) + QByteArray(17 * 1024 * 1024, '\n')};
   for (const QByteArray& text : cases) {
     EXPECT_THROW(parse_media_playlist(text, BASE), M3U8Error) << text.left(40).toStdString();
@@ -277,13 +316,17 @@ TEST(M3U8, UnreadableTagsAndLinesAreSkipped) {
   const QByteArray huge_line(10 * 1000 * 1000, 'x');
   const MediaPlaylist playlist = parse_media_playlist(
       "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:99999999999999999999\n#EXT-X-TARGETDURATION:-4\n#EXT-X-VERSION:4294967296\n"
-      "#EXTINF:2,\nkept-1.ts\n#" + huge_line + "\n#EXTINF:2,\nkept-2.ts\n"
-      "#EXTINF:2,\n" + QByteArray(2 * 1024 * 1024, 'y') + "\n#EXTINF:2,\nkept-3.ts\n"
-      "#EXTINF:2,\nbad-\xff\xfe.ts\n#EXTINF:2,title \xc3\x28\nbad-title.ts\n"
-      "#EXTINF:1e400,\ninfinite.ts\n#EXTINF:nan,\nnan.ts\n#EXTINF:-1,\nnegative.ts\n"
-      "#EXT-X-BYTERANGE:99999999999999999999@1\n#EXT-X-PROGRAM-DATE-TIME:2024-13-45T99:00:00Z\n"
-      "#EXT-X-MAP:URI=\"init.mp4\",BYTERANGE=\"1@-2\"\n#EXTINF:2,t\xc3\xa9l\xc3\xa9\nkept-4.ts\nno-extinf.ts\n"
-      "#EXT-X-BYTERANGE:9223372036854775807@9223372036854775807\n#EXTINF:2,\nkept-5.ts\n",
+      "#EXTINF:2,\nkept-1.ts\n#" +
+          huge_line +
+          "\n#EXTINF:2,\nkept-2.ts\n"
+          "#EXTINF:2,\n" +
+          QByteArray(2 * 1024 * 1024, 'y') +
+          "\n#EXTINF:2,\nkept-3.ts\n"
+          "#EXTINF:2,\nbad-\xff\xfe.ts\n#EXTINF:2,title \xc3\x28\nbad-title.ts\n"
+          "#EXTINF:1e400,\ninfinite.ts\n#EXTINF:nan,\nnan.ts\n#EXTINF:-1,\nnegative.ts\n"
+          "#EXT-X-BYTERANGE:99999999999999999999@1\n#EXT-X-PROGRAM-DATE-TIME:2024-13-45T99:00:00Z\n"
+          "#EXT-X-MAP:URI=\"init.mp4\",BYTERANGE=\"1@-2\"\n#EXTINF:2,t\xc3\xa9l\xc3\xa9\nkept-4.ts\nno-extinf.ts\n"
+          "#EXT-X-BYTERANGE:9223372036854775807@9223372036854775807\n#EXTINF:2,\nkept-5.ts\n",
       BASE);
   EXPECT_EQ(uris(playlist), QStringList({"kept-1.ts", "kept-2.ts", "kept-3.ts", "kept-4.ts", "kept-5.ts"}));
   EXPECT_FALSE(playlist.media_sequence);
@@ -312,9 +355,28 @@ TEST(M3U8, MutatedPlaylistsNeitherCrashNorChangeWhenWrittenTwice) {
       "#EXTINF:3.2,\nmedia.mp4\n#EXT-X-KEY:METHOD=AES-128,URI=\"k?t=1\",IV=0x0A,KEYFORMAT=\"identity\"\n"
       "#EXTINF:2,\nnext.ts\n#EXT-X-KEY:METHOD=NONE\n#EXTINF:2,\nlast.ts\n"
       "#EXT-X-STREAM-INF:BANDWIDTH=5,CODECS=\"a,b\"\nv.m3u8\n#EXT-X-ENDLIST\n";
-  const QByteArray pieces[] = {"\n", "#", ":", ",", "@", "\"", "=", "\xff", "\xc3", "#EXTINF:",
-                               "#EXT-X-MAP:URI=\"", "#EXT-X-BYTERANGE:", "99999999999999999999", "-1", "1e309",
-                               "#EXTM3U\n", "http://", "../", "%", " ", "#EXT-X-KEY:METHOD=", "URI=\""};
+  const QByteArray pieces[] = {"\n",
+                               "#",
+                               ":",
+                               ",",
+                               "@",
+                               "\"",
+                               "=",
+                               "\xff",
+                               "\xc3",
+                               "#EXTINF:",
+                               "#EXT-X-MAP:URI=\"",
+                               "#EXT-X-BYTERANGE:",
+                               "99999999999999999999",
+                               "-1",
+                               "1e309",
+                               "#EXTM3U\n",
+                               "http://",
+                               "../",
+                               "%",
+                               " ",
+                               "#EXT-X-KEY:METHOD=",
+                               "URI=\""};
   std::mt19937 random(20240501);
   auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int round = 0; round < 5000; ++round) {
@@ -324,18 +386,20 @@ TEST(M3U8, MutatedPlaylistsNeitherCrashNorChangeWhenWrittenTwice) {
       switch (below(4)) {
         case 0: text.insert(at, pieces[below(static_cast<int>(std::size(pieces)))]); break;
         case 1: text.remove(at, 1 + below(8)); break;
-        case 2: if (at < text.size()) text[at] = static_cast<char>(below(256)); break;
+        case 2:
+          if (at < text.size()) text[at] = static_cast<char>(below(256));
+          break;
         default: text.insert(at, text.mid(below(text.size() + 1), below(40))); break;
       }
     }
     try {
       const QString written = write_media_playlist(parse_media_playlist(text, BASE));
       ASSERT_EQ(write_media_playlist(parse_media_playlist(written.toUtf8(), BASE)), written)
-          << "round " << round << ":\n" << text.toStdString();
+          << "round " << round << ":\n"
+          << text.toStdString();
       parse_master_playlist(text, BASE);
       is_master_playlist(text);
-    } catch (const M3U8Error&) {
-    }
+    } catch (const M3U8Error&) {}
   }
 }
 

@@ -21,8 +21,7 @@ TEST(ResolverOrder, PatternOrPriorityFirstThenTheOthersInTheirOrder) {
       {"https://a.live.example/v", R::LIVE_EXTRACTOR, {R::SITE_EXTRACTOR, R::LIVE_EXTRACTOR, R::DIRECT}},
       {"https://direct/v.mp4", R::SITE_EXTRACTOR, {R::DIRECT, R::LIVE_EXTRACTOR, R::SITE_EXTRACTOR}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(pick_resolvers(c.url, false, c.priority, patterns, all_able), c.order) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(pick_resolvers(c.url, false, c.priority, patterns, all_able), c.order) << c.url;
 }
 
 TEST(ResolverOrder, ThoseThatCannotHandleTheURLAreLeftOutButDirectStays) {

@@ -134,8 +134,8 @@ TEST_F(InstanceEndpointTest, SilentGarbageAndOversizePeersAreDroppedAndALaterDel
   EXPECT_EQ(send_instance_bytes(address(), "garbage that is no message"), SendResult::Delivered);
   // Bigger than any message: the listener stops reading it, so the send may not complete.
   send_instance_bytes(address(), QByteArray(INSTANCE_MESSAGE_MAX_BYTES + 4096, 'x'));
-  for (const InstanceMessage& ignored : {InstanceMessage(QString("ping")), InstanceMessage(QString("pong")),
-                                         InstanceMessage(QStringList{})})
+  for (const InstanceMessage& ignored :
+       {InstanceMessage(QString("ping")), InstanceMessage(QString("pong")), InstanceMessage(QStringList{})})
     EXPECT_EQ(send_instance_message(address(), ignored), SendResult::Delivered);
   const QStringList files = {"/media/one.mp4", "https://example.org/two"};
   EXPECT_EQ(send_instance_message(address(), files), SendResult::Delivered);
@@ -190,7 +190,8 @@ TEST_F(InstanceEndpointTest, ACrowdOfSilentPeersAndAStopMarkerNeitherDelayNorSto
   Listener listener(std::move(endpoint));
   QList<QStringList> opened;
   QObject receiver;
-  QObject::connect(&listener, &Listener::open_files, &receiver, [&](const QStringList& files) { opened.append(files); });
+  QObject::connect(&listener, &Listener::open_files, &receiver,
+                   [&](const QStringList& files) { opened.append(files); });
   listener.start();
 
   std::vector<std::unique_ptr<SilentClient>> crowd;

@@ -79,7 +79,8 @@ class StreamProxyServerTest : public ::testing::Test {
   void SetUp() override { proxy.start(); }
 
   Stream stream(const QString& path, const QString& protocol, const QString& agent = "agent-of-the-site") {
-    return Stream(upstream.url(path), protocol, false, StreamSessionOpts("site_extractor-test", {{"User-Agent", agent}}));
+    return Stream(upstream.url(path), protocol, false,
+                  StreamSessionOpts("site_extractor-test", {{"User-Agent", agent}}));
   }
 
   LocalHttpServer upstream;
@@ -130,8 +131,8 @@ TEST_F(StreamProxyServerTest, ProgressiveRelayCarriesTheSessionHeadersAndTheClie
 TEST_F(StreamProxyServerTest, CredentialsAreForwardedUpstreamButNeverLogged) {
   LogCapture log;
   upstream.serve_text("/private", "ok", "text/plain");
-  const QByteArray answer =
-      get(server.add_stream(stream("/private", "http")), "Cookie: token=cookie-secret\r\nAuthorization: Bearer auth-secret\r\n");
+  const QByteArray answer = get(server.add_stream(stream("/private", "http")),
+                                "Cookie: token=cookie-secret\r\nAuthorization: Bearer auth-secret\r\n");
   EXPECT_EQ(body_of(answer), "ok");
   ASSERT_EQ(upstream.requests_to("/private").size(), 1u);
   EXPECT_EQ(upstream.requests_to("/private")[0].headers.value("authorization"), "Bearer auth-secret");
@@ -165,12 +166,14 @@ TEST_F(StreamProxyServerTest, RequestsTheProxyDidNotIssueNeverReachUpstream) {
       {server.base_url() + "/?key_id=" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "&session_id=" + session +
            "&sig=" + query.queryItemValue("sig"),
        "HTTP/1.1 403 Forbidden"},
-      {server.base_url() + "/?url=x&protocol=http&session_id=00000000-0000-0000-0000-000000000000", "HTTP/1.1 404 Not Found"},
+      {server.base_url() + "/?url=x&protocol=http&session_id=00000000-0000-0000-0000-000000000000",
+       "HTTP/1.1 404 Not Found"},
   };
   for (const auto& c : cases) EXPECT_EQ(status_line(get(c.local)), c.status) << c.local.toStdString();
   EXPECT_TRUE(upstream.requests().empty());
   const quint16 port = static_cast<quint16>(QUrl(server.base_url()).port());
-  EXPECT_EQ(status_line(exchange(port, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n")), "HTTP/1.1 501 Not Implemented");
+  EXPECT_EQ(status_line(exchange(port, "POST / HTTP/1.1\r\nContent-Length: 0\r\n\r\n")),
+            "HTTP/1.1 501 Not Implemented");
   EXPECT_EQ(status_line(exchange(port, "GET /?session_id=%zz HTTP/1.1\r\nConnection: close\r\n\r\n")),
             "HTTP/1.1 400 Invalid request");
   EXPECT_EQ(status_line(exchange(port, "GET /?session_id=%C3%28 HTTP/1.1\r\nConnection: close\r\n\r\n")),
@@ -197,7 +200,8 @@ TEST_F(StreamProxyServerTest, AChunkedBodyIsFramedAnewAndAnEndlessPlaylistFailsW
   EXPECT_EQ(unframed(body_of(answer)), body);
 
   upstream.serve_endless("/endless.m3u8", "application/vnd.apple.mpegurl");
-  EXPECT_EQ(status_line(get(server.add_stream(stream("/endless.m3u8", "hls_proxy")))), "HTTP/1.1 500 Internal Server Error");
+  EXPECT_EQ(status_line(get(server.add_stream(stream("/endless.m3u8", "hls_proxy")))),
+            "HTTP/1.1 500 Internal Server Error");
 }
 
 // The player holds an HLS segment whole, so a segment's body ends at 64 MiB: cleanly, in chunked
@@ -220,7 +224,8 @@ TEST_F(StreamProxyServerTest, AnHLSSegmentEndsCleanlyAt64MiB) {
     const QByteArray answer = get(server.add_stream(stream(segment.path, "hls_segment")));
     const QByteArray head = answer.left(answer.indexOf("\r\n\r\n"));
     EXPECT_EQ(status_line(answer), "HTTP/1.1 200 OK");
-    const bool is_cut = log.messages().contains("An HLS segment is larger than 64 MiB: only its first 64 MiB are played");
+    const bool is_cut =
+        log.messages().contains("An HLS segment is larger than 64 MiB: only its first 64 MiB are played");
     EXPECT_EQ(is_cut, segment.is_cut);
     if (segment.is_cut) {
       EXPECT_TRUE(head.contains("\r\nTransfer-Encoding: chunked")) << head.toStdString();
@@ -352,13 +357,15 @@ TEST_F(StreamProxyServerTest, AStreamFromAMasterOffersEveryRenditionOfItsVariant
                   StreamSessionOpts("live_extractor-hls", {{"User-Agent", "agent-of-the-site"}}), std::nullopt,
                   upstream.url(master_path));
   };
-  const QStringList lines = QString::fromUtf8(body_of(get(server.add_stream(from_master("/r/master.m3u8"))))).split('\n');
+  const QStringList lines =
+      QString::fromUtf8(body_of(get(server.add_stream(from_master("/r/master.m3u8"))))).split('\n');
   ASSERT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
   const auto upstream_of = [](const QString& line) {
     const QString local = line.section(QStringLiteral("URI=\""), 1).section('"', 0, 0);
     return QUrlQuery(QUrl(local).query()).queryItemValue("url", QUrl::FullyDecoded);
   };
-  EXPECT_TRUE(lines[2].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="English",LANGUAGE="en",DEFAULT=YES)"));
+  EXPECT_TRUE(
+      lines[2].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="English",LANGUAGE="en",DEFAULT=YES)"));
   EXPECT_EQ(upstream_of(lines[2]), upstream.url("/r/audio_en.m3u8"));
   EXPECT_TRUE(lines[3].startsWith(R"(#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID="aud",NAME="Deutsch",LANGUAGE="de",DEFAULT=NO)"));
   EXPECT_EQ(upstream_of(lines[3]), upstream.url("/r/audio_de.m3u8"));
@@ -402,7 +409,8 @@ TEST_F(StreamProxyServerTest, AClientThatLeavesMidBodyLeavesTheServerServing) {
 // A connection to the proxy that sends the given bytes, or nothing, and keeps still.
 class IdleClient {
  public:
-  explicit IdleClient(quint16 port, const QByteArray& sent = {}) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  explicit IdleClient(quint16 port, const QByteArray& sent = {})
+      : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -457,8 +465,8 @@ TEST_F(StreamProxyServerTest, WhenEveryPlaceServesThePlayerANewcomerGets503AtOnc
   upstream.serve_silent("/silent");
   const QString local = server.add_stream(stream("/silent", "http"));
   const QUrl url(local);
-  const QByteArray request = "GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
-                             " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const QByteArray request =
+      "GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   std::vector<std::unique_ptr<IdleClient>> players;
   for (int i = 0; i < StreamProxyServer::MAX_CONNECTIONS; ++i)
     players.push_back(std::make_unique<IdleClient>(static_cast<quint16>(url.port()), request));

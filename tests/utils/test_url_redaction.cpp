@@ -34,10 +34,20 @@ TEST(EnvironmentReport, VariableNamesThatSuggestSecretsAreKnownInAnyCase) {
     const char* name;
     bool is_secret;
   } cases[] = {
-      {"FOO_TOKEN", true},       {"github_token", true},  {"AWS_SECRET_ACCESS_KEY", true}, {"DB_PASSWORD", true},
-      {"MYSQL_PASSWD", true},    {"SSH_AUTH_SOCK", true}, {"GOOGLE_CREDENTIALS", true},    {"Session_Cookie", true},
-      {"api_key", true},         {"PATH", false},         {"HOME", false},                 {"DISPLAY", false},
-      {"XDG_RUNTIME_DIR", false}, {"LANG", false},
+      {"FOO_TOKEN", true},
+      {"github_token", true},
+      {"AWS_SECRET_ACCESS_KEY", true},
+      {"DB_PASSWORD", true},
+      {"MYSQL_PASSWD", true},
+      {"SSH_AUTH_SOCK", true},
+      {"GOOGLE_CREDENTIALS", true},
+      {"Session_Cookie", true},
+      {"api_key", true},
+      {"PATH", false},
+      {"HOME", false},
+      {"DISPLAY", false},
+      {"XDG_RUNTIME_DIR", false},
+      {"LANG", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_secret_variable_name(c.name), c.is_secret) << c.name;
 }

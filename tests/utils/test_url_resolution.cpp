@@ -72,23 +72,37 @@ TEST(URLResolution, ResolversAreTriedInOrderWithTheirStatusesUntilOneGivesStream
     QStringList statuses;
     const char* stream_url;
   } cases[] = {
-      {"both extractors decline: one bridge run, then played directly", R::LIVE_EXTRACTOR, {}, LIVE_NO_PLUGIN,
-       SITE_UNSUPPORTED, {{"live_extractor", "site_extractor"}},
+      {"both extractors decline: one bridge run, then played directly",
+       R::LIVE_EXTRACTOR,
+       {},
+       LIVE_NO_PLUGIN,
+       SITE_UNSUPPORTED,
+       {{"live_extractor", "site_extractor"}},
        {"Picking URL resolvers", "Resolving URL via Streamlink", "Resolving URL via yt-dlp", "Playing URL directly"},
        "http://127.0.0.1:1/clip.mp4"},
-      {"a direct link from the web-video extractor goes on to the live one in a second run", R::SITE_EXTRACTOR, {},
-       LIVE_HTTP, SITE_DIRECT, {{"site_extractor", "live_extractor"}, {"live_extractor"}},
-       {"Picking URL resolvers", "Resolving URL via yt-dlp", "Resolving URL via Streamlink"}, "http://h/s"},
-      {"a pattern naming the direct resolver asks no extractor", R::LIVE_EXTRACTOR,
-       ResolverPatterns{{{"127.0.0.1", ResolverPatternType::WILDCARD_HOST, R::DIRECT}}}, LIVE_HTTP, SITE_UNSUPPORTED,
-       {}, {"Picking URL resolvers", "Playing URL directly"}, "http://127.0.0.1:1/clip.mp4"},
+      {"a direct link from the web-video extractor goes on to the live one in a second run",
+       R::SITE_EXTRACTOR,
+       {},
+       LIVE_HTTP,
+       SITE_DIRECT,
+       {{"site_extractor", "live_extractor"}, {"live_extractor"}},
+       {"Picking URL resolvers", "Resolving URL via yt-dlp", "Resolving URL via Streamlink"},
+       "http://h/s"},
+      {"a pattern naming the direct resolver asks no extractor",
+       R::LIVE_EXTRACTOR,
+       ResolverPatterns{{{"127.0.0.1", ResolverPatternType::WILDCARD_HOST, R::DIRECT}}},
+       LIVE_HTTP,
+       SITE_UNSUPPORTED,
+       {},
+       {"Picking URL resolvers", "Playing URL directly"},
+       "http://127.0.0.1:1/clip.mp4"},
   };
   for (const auto& c : cases) {
     FakeNetwork network;
     network.answers = {{"live_extractor", c.live}, {"site_extractor", c.site}};
     QStringList statuses;
-    const ResolvedVideo video = resolve_url(url, network.environment(c.priority, c.patterns),
-                                            [&](const QString& text) { statuses << text; });
+    const ResolvedVideo video =
+        resolve_url(url, network.environment(c.priority, c.patterns), [&](const QString& text) { statuses << text; });
     EXPECT_EQ(network.runs, c.runs) << c.name;
     EXPECT_EQ(statuses, c.statuses) << c.name;
     ASSERT_TRUE(video.streams.best()) << c.name;
@@ -117,21 +131,54 @@ TEST(URLResolution, FailuresEndTheResolutionWithTheirTextsAndLogLines) {
     const char* log_line;
     std::vector<QStringList> runs;
   } cases[] = {
-      {"offline stops before the direct resolver", "https://x.example/ch", R::SITE_EXTRACTOR, {}, P::NONE,
-       "Stream is offline", "Stream is offline", {{"site_extractor", "live_extractor"}}},
-      {"a YouTube URL goes to the web-video extractor alone, whatever the settings", "https://youtu.be/abcdefghijk",
-       R::DIRECT, ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}}, P::NONE,
-       "Failed to resolve URL", "No resolver could handle https://youtu.be/abcdefghijk", {{"site_extractor"}}},
+      {"offline stops before the direct resolver",
+       "https://x.example/ch",
+       R::SITE_EXTRACTOR,
+       {},
+       P::NONE,
+       "Stream is offline",
+       "Stream is offline",
+       {{"site_extractor", "live_extractor"}}},
+      {"a YouTube URL goes to the web-video extractor alone, whatever the settings",
+       "https://youtu.be/abcdefghijk",
+       R::DIRECT,
+       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::LIVE_EXTRACTOR}}},
+       P::NONE,
+       "Failed to resolve URL",
+       "No resolver could handle https://youtu.be/abcdefghijk",
+       {{"site_extractor"}}},
       {"the live-stream extractor's own form goes to it alone, whatever the settings",
-       "hls://http://x.example/live.m3u8", R::DIRECT,
-       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}}, P::NONE, "Failed to resolve URL",
-       "No resolver could handle hls://http://x.example/live.m3u8", {{"live_extractor"}}},
-      {"a request the direct resolver cannot make", "https://x.example/v.mp4", R::DIRECT, {}, P::REQUEST,
-       "Failed to resolve URL", "Cannot open URL https://x.example/v.mp4", {}},
-      {"a stream encrypted as no player here decrypts", "https://x.example/v.m3u8", R::DIRECT, {}, P::ENCRYPTION,
-       "Unsupported stream encryption", "Cannot play HLS encrypted with SAMPLE-AES", {}},
-      {"a regular expression that does not compile", "https://x.example/", R::LIVE_EXTRACTOR, bad_regex, P::NONE,
-       "Failed to resolve URL", "URL resolver exception", {}},
+       "hls://http://x.example/live.m3u8",
+       R::DIRECT,
+       ResolverPatterns{{{"*", ResolverPatternType::WILDCARD_URL, R::SITE_EXTRACTOR}}},
+       P::NONE,
+       "Failed to resolve URL",
+       "No resolver could handle hls://http://x.example/live.m3u8",
+       {{"live_extractor"}}},
+      {"a request the direct resolver cannot make",
+       "https://x.example/v.mp4",
+       R::DIRECT,
+       {},
+       P::REQUEST,
+       "Failed to resolve URL",
+       "Cannot open URL https://x.example/v.mp4",
+       {}},
+      {"a stream encrypted as no player here decrypts",
+       "https://x.example/v.m3u8",
+       R::DIRECT,
+       {},
+       P::ENCRYPTION,
+       "Unsupported stream encryption",
+       "Cannot play HLS encrypted with SAMPLE-AES",
+       {}},
+      {"a regular expression that does not compile",
+       "https://x.example/",
+       R::LIVE_EXTRACTOR,
+       bad_regex,
+       P::NONE,
+       "Failed to resolve URL",
+       "URL resolver exception",
+       {}},
   };
   for (const auto& c : cases) {
     LogCapture log;
@@ -201,8 +248,7 @@ TEST(URLResolution, YouTubeURLFamiliesAreRecognised) {
     network.answers = {{"live_extractor", LIVE_NO_PLUGIN}, {"site_extractor", SITE_UNSUPPORTED}};
     try {
       resolve_url(c.url, network.environment(R::DIRECT), [](const QString&) {});
-    } catch (const BadURLException&) {
-    }
+    } catch (const BadURLException&) {}
     EXPECT_EQ(!network.runs.empty(), c.is_youtube) << c.url;
   }
 }

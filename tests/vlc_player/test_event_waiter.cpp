@@ -51,9 +51,7 @@ TEST(EventManager, RefusesUnknownNames) {
   try {
     manager.subscribe("seeked", [](const PlayerEvent&) {});
     FAIL();
-  } catch (const UnknownEventError& error) {
-    EXPECT_STREQ(error.what(), "Unknown event name: seeked");
-  }
+  } catch (const UnknownEventError& error) { EXPECT_STREQ(error.what(), "Unknown event name: seeked"); }
 }
 
 class Waiter : public ::testing::Test {
@@ -65,9 +63,7 @@ class Waiter : public ::testing::Test {
     try {
       waiter.wait_for(name, timeout);
       return true;
-    } catch (const WaitTimeoutError&) {
-      return false;
-    }
+    } catch (const WaitTimeoutError&) { return false; }
   }
 
   EventManager manager;
@@ -133,10 +129,9 @@ TEST_F(Waiter, TimingOutIsLoggedAndThrown) {
   } catch (const WaitTimeoutError& error) {
     EXPECT_STREQ(error.what(), "Waiting for snapshot_taken timed out after 0.25 seconds");
   }
-  EXPECT_TRUE(capture.text().contains(
-      "| EventWaiter | DEBUG | Waiting for snapshot_taken\n"));
-  EXPECT_TRUE(capture.text().contains(
-      "| EventWaiter | ERROR | Waiting for snapshot_taken timed out after 0.25 seconds\n"));
+  EXPECT_TRUE(capture.text().contains("| EventWaiter | DEBUG | Waiting for snapshot_taken\n"));
+  EXPECT_TRUE(
+      capture.text().contains("| EventWaiter | ERROR | Waiting for snapshot_taken timed out after 0.25 seconds\n"));
 }
 
 TEST_F(Waiter, NoTimeoutMeansFiveSeconds) {

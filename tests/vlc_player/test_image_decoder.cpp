@@ -55,7 +55,8 @@ Seen read_block(SafeSharedMemory& reader, bool take = true) {
   seen.header = *header;
   if (header->width > 0 && FrameHeaderSW::fits(header->width, header->height, block.size)) {
     seen.picture = QImage(header->width, header->height, QImage::Format_RGB32);
-    std::memcpy(seen.picture.bits(), block.data + FrameHeaderSW::PICTURE_OFFSET, std::size_t(seen.picture.sizeInBytes()));
+    std::memcpy(seen.picture.bits(), block.data + FrameHeaderSW::PICTURE_OFFSET,
+                std::size_t(seen.picture.sizeInBytes()));
   }
   if (take) header->is_taken = 1;
   return seen;
@@ -69,10 +70,10 @@ bool near(QRgb pixel, QColor colour) {
 class ImageDecoderTest : public ::testing::Test {
  protected:
   ImageDecoderTest()
-      : name(InstanceProcess::new_id()),
-        lock(SharedLock::create(name + "-lock")),
+      : name(InstanceProcess::new_id()), lock(SharedLock::create(name + "-lock")),
         memory(std::make_shared<SafeSharedMemory>(name, lock)),
-        decoder(memory, [this] { on_frame_ready(); }, [this](int generation) { moves.push_back(generation); }) {
+        decoder(
+            memory, [this] { on_frame_ready(); }, [this](int generation) { moves.push_back(generation); }) {
     lock.remove_name();
   }
 
@@ -245,9 +246,13 @@ TEST_F(ImageDecoderTest, TheFormatAsksForTheVisiblePicture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1x%2 reported %3x%4")
-                     .arg(c.video.width()).arg(c.video.height())
-                     .arg(c.reported.width()).arg(c.reported.height()).toStdString());
-    ImageDecoder fresh(std::make_shared<SafeSharedMemory>(InstanceProcess::new_id(), lock), [] {}, [](int) {});
+                     .arg(c.video.width())
+                     .arg(c.video.height())
+                     .arg(c.reported.width())
+                     .arg(c.reported.height())
+                     .toStdString());
+    ImageDecoder fresh(
+        std::make_shared<SafeSharedMemory>(InstanceProcess::new_id(), lock), [] {}, [](int) {});
     fresh.set_frame(c.video.width(), c.video.height());
     void* opaque = &fresh;
     char chroma[5] = "RV32";
@@ -286,9 +291,7 @@ TEST_F(ImageDecoderTest, AfterStopNothingIsAnnouncedAndTheNameIsGone) {
   try {
     reader.memory();
     FAIL() << "attached to a removed block";
-  } catch (const SharedMemoryError& error) {
-    EXPECT_STREQ(error.what(), "Memory not allocated");
-  }
+  } catch (const SharedMemoryError& error) { EXPECT_STREQ(error.what(), "Memory not allocated"); }
 }
 
 // Whether the call returns before the hang limit; if not, frees the lock for it, so that the
@@ -372,7 +375,8 @@ class ImageDecoderPlayback : public ImageDecoderTest {
 };
 
 TEST_F(ImageDecoderPlayback, PicturesOfTheMovingPatternArriveAtTheCellSizeAndStopWhilePaused) {
-  libvlc_media_t* media = vlc().libvlc_media_new_path(instance_->vlc_instance(), QFile::encodeName(test_media("clip.mp4")));
+  libvlc_media_t* media =
+      vlc().libvlc_media_new_path(instance_->vlc_instance(), QFile::encodeName(test_media("clip.mp4")));
   ASSERT_NE(media, nullptr);
   libvlc_media_player_t* player = vlc().libvlc_media_player_new(instance_->vlc_instance());
   vlc().libvlc_media_player_set_media(player, media);

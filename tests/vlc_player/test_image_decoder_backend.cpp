@@ -89,7 +89,9 @@ class SoftwareBackend : public ::testing::Test {
   }
   static QImage picture_of(VideoFrameVLCSW* frame) { return frame->surface()->picture(); }
   // The surface as the screen shows it.
-  static QImage painted(VideoFrameVLCSW* frame) { return frame->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  static QImage painted(VideoFrameVLCSW* frame) {
+    return frame->surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
   // Handles events for a while, so that pictures keep arriving: a window in which something
   // must not happen. Pictures that must come are waited for with process_events_until.
@@ -106,8 +108,9 @@ TEST_F(SoftwareBackend, ABlackFrameOfTheVideoSizeComesFirstThenTheMovingPicture)
   VideoDriverVLCSW* driver = driver_of(frame);
   QList<QImage> first_shown;
   // Queued after the driver's own handler of the same signal: runs right after it.
-  QObject::connect(driver, &VideoDriverVLCSW::set_dummy_frame_sig, frame,
-                   [&] { first_shown.append(picture_of(frame)); }, Qt::QueuedConnection);
+  QObject::connect(
+      driver, &VideoDriverVLCSW::set_dummy_frame_sig, frame, [&] { first_shown.append(picture_of(frame)); },
+      Qt::QueuedConnection);
   QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
   QSignalSpy errors(frame, &VideoFrameVLC::error);
   frame->load_video(input("clip.mp4"));
@@ -235,7 +238,8 @@ TEST_F(SoftwareBackend, AFrameLockNeverGivenBackHangsNeitherPicturesNorCleanup) 
   QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
   frame->load_video(input("clip.mp4"));
   ASSERT_TRUE(process_events_until([&] { return ready.count() > 0 && !is_black(picture_of(frame)); }));
-  const std::shared_ptr<SafeSharedMemory> memory = InstanceProcessVLCSW::player_shared_memory(driver_of(frame)->player());
+  const std::shared_ptr<SafeSharedMemory> memory =
+      InstanceProcessVLCSW::player_shared_memory(driver_of(frame)->player());
   ASSERT_TRUE(memory);
   ASSERT_TRUE(memory->shared_lock().try_acquire_for(std::chrono::seconds(5)));
 
@@ -261,7 +265,8 @@ TEST_F(SoftwareBackend, AFrameMemoryThatCannotBeHadFailsThatLoadOnly) {
   void* squatter = shared_block::create(taken, 1);
   QStringList crashes;
   QObject receiver;
-  QObject::connect(manager.get(), &ProcessManager::crash, &receiver, [&](const QString& text) { crashes.append(text); });
+  QObject::connect(manager.get(), &ProcessManager::crash, &receiver,
+                   [&](const QString& text) { crashes.append(text); });
   QSignalSpy errors(failing, &VideoFrameVLC::error);
   QSignalSpy ready(playing, &VideoFrameVLC::video_ready);
   failing->load_video(input("clip.mp4"));
@@ -329,12 +334,12 @@ struct ViewCase {
 TEST_F(SoftwareBackend, ThePictureIsPlacedByAspectAndZoomAndArrivesAtTheCellSize) {
   const ViewCase cases[] = {
       {VideoAspect::FIT, 1.0, {320, 180}, 1, 1},
-      {VideoAspect::FIT, 1.0, {320, 320}, 16 / 9.0, 1},       // fills the square: the sides are cut
-      {VideoAspect::NONE, 1.0, {320, 320}, 1, 9 / 16.0},      // the whole picture: bars above and below
-      {VideoAspect::STRETCH, 1.0, {320, 320}, 1, 1},          // stretched to the square
+      {VideoAspect::FIT, 1.0, {320, 320}, 16 / 9.0, 1},      // fills the square: the sides are cut
+      {VideoAspect::NONE, 1.0, {320, 320}, 1, 9 / 16.0},     // the whole picture: bars above and below
+      {VideoAspect::STRETCH, 1.0, {320, 320}, 1, 1},         // stretched to the square
       {VideoAspect::NONE, 1.0, {480, 180}, 320 / 480.0, 1},  // bars at the sides
-      {VideoAspect::NONE, 0.5, {400, 300}, 1, 0.75},          // zoomed out: black all round
-      {VideoAspect::FIT, 2.0, {640, 360}, 1, 1},              // larger than the video, zoomed in
+      {VideoAspect::NONE, 0.5, {400, 300}, 1, 0.75},         // zoomed out: black all round
+      {VideoAspect::FIT, 2.0, {640, 360}, 1, 1},             // larger than the video, zoomed in
   };
   VideoFrameVLCSW* frame = make_frame();
   QSignalSpy ready(frame, &VideoFrameVLC::video_ready);
@@ -344,19 +349,24 @@ TEST_F(SoftwareBackend, ThePictureIsPlacedByAspectAndZoomAndArrivesAtTheCellSize
     frame->resize(view_case.frame);
     frame->set_aspect_ratio(view_case.aspect);
     frame->set_scale(view_case.zoom);
-    const QString where = QString("%1 x%2 in %3x%4").arg(enum_stored(view_case.aspect)).arg(view_case.zoom)
-                              .arg(view_case.frame.width()).arg(view_case.frame.height());
+    const QString where = QString("%1 x%2 in %3x%4")
+                              .arg(enum_stored(view_case.aspect))
+                              .arg(view_case.zoom)
+                              .arg(view_case.frame.width())
+                              .arg(view_case.frame.height());
     const QSize cell = frame->surface()->size();
     ASSERT_EQ(cell, view_case.frame);
     const double zoom = view_case.zoom + VideoFrameVLCSW::ZOOM_MARGIN;
     const QSizeF shown(cell.width() * view_case.width_factor * zoom, cell.height() * view_case.height_factor * zoom);
-    const QSize expected = QSizeF(std::min<double>(shown.width(), cell.width()),
-                                  std::min<double>(shown.height(), cell.height())).toSize();
+    const QSize expected =
+        QSizeF(std::min<double>(shown.width(), cell.width()), std::min<double>(shown.height(), cell.height())).toSize();
     // The worker makes the picture at the size it fills in the cell, nothing larger.
     ASSERT_TRUE(process_events_until([&] {
       const QSize size = picture_of(frame).size();
-      return !is_black(picture_of(frame)) && std::abs(size.width() - expected.width()) <= 2 && std::abs(size.height() - expected.height()) <= 2;
-    })) << where.toStdString() << ": " << picture_of(frame).width() << "x" << picture_of(frame).height();
+      return !is_black(picture_of(frame)) && std::abs(size.width() - expected.width()) <= 2 &&
+             std::abs(size.height() - expected.height()) <= 2;
+    })) << where.toStdString()
+        << ": " << picture_of(frame).width() << "x" << picture_of(frame).height();
     const QImage screen = painted(frame);
     const QRect lit = lit_rect(screen);
     EXPECT_NEAR(lit.width(), expected.width(), 3) << where.toStdString();

@@ -14,9 +14,17 @@
 
 namespace {
 
-const QStringList FIXED = {"--quiet",       "--no-disable-screensaver", "--no-sub-autodetect-file", "--no-lua",
-                           "--no-osd",      "--no-snapshot-preview",    "--no-spu",                 "--no-interact",
-                           "--no-stats",    "--no-keyboard-events",     "--no-mouse-events"};
+const QStringList FIXED = {"--quiet",
+                           "--no-disable-screensaver",
+                           "--no-sub-autodetect-file",
+                           "--no-lua",
+                           "--no-osd",
+                           "--no-snapshot-preview",
+                           "--no-spu",
+                           "--no-interact",
+                           "--no-stats",
+                           "--no-keyboard-events",
+                           "--no-mouse-events"};
 
 TEST(ShellWords, SplitLikeAPosixShell) {
   const struct {
@@ -129,9 +137,7 @@ TEST_F(InstanceVLCTest, LibVlcRefusingToStartIsReported) {
   try {
     instance.init_instance();
     FAIL() << "libVLC accepted an unknown option";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "VLC failed to initialize");
-  }
+  } catch (const std::runtime_error& error) { EXPECT_STREQ(error.what(), "VLC failed to initialize"); }
   EXPECT_EQ(instance.vlc_instance(), nullptr);
 }
 

@@ -36,8 +36,8 @@ TEST(MediaInputInitialTime, RandomStartLiesInTheLoopAndIsKept) {
 }
 
 TEST(MediaInputInitialTime, ZeroOrAbsentLoopBoundsMeanTheWholeMedia) {
-  for (const auto& [loop_start, loop_end] : {std::pair<std::optional<qint64>, std::optional<qint64>>{std::nullopt, std::nullopt},
-                                             {0, 0}}) {
+  for (const auto& [loop_start, loop_end] :
+       {std::pair<std::optional<qint64>, std::optional<qint64>>{std::nullopt, std::nullopt}, {0, 0}}) {
     bool saw_upper_half = false;
     for (int i = 0; i < 40; ++i) {
       MediaInput input = input_for(0, true, loop_start, loop_end);
@@ -75,9 +75,7 @@ TEST(MediaInputInitialTime, RandomStartNeedsTheLength) {
   try {
     input.initial_time();
     FAIL() << "no error without a length";
-  } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Length is not set");
-  }
+  } catch (const std::runtime_error& error) { EXPECT_STREQ(error.what(), "Length is not set"); }
   // Nothing was stored by the failed draw.
   input.length = 1000;
   const qint64 start = input.initial_time();

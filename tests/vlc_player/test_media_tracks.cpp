@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VideoInfoCase{"width_zero", video_track(0, 1080, 30.0, 0), "H264 - MPEG-4 AVC (part 10), 30.0 FPS"},
         VideoInfoCase{"height_zero", video_track(1920, 0, std::nullopt, 0), "H264 - MPEG-4 AVC (part 10)"},
-        VideoInfoCase{"no_fps", video_track(640, 360, std::nullopt, 2048), "H264 - MPEG-4 AVC (part 10), 640x360, 2 kbps"},
+        VideoInfoCase{"no_fps", video_track(640, 360, std::nullopt, 2048),
+                      "H264 - MPEG-4 AVC (part 10), 640x360, 2 kbps"},
         VideoInfoCase{"zero_fps", video_track(640, 360, 0.0, 0), "H264 - MPEG-4 AVC (part 10), 640x360"},
         VideoInfoCase{"ntsc_fps", video_track(640, 360, 29.97, 0), "H264 - MPEG-4 AVC (part 10), 640x360, 29.97 FPS"},
         VideoInfoCase{"film_fps", video_track(640, 360, 23.976, 0), "H264 - MPEG-4 AVC (part 10), 640x360, 23.976 FPS"},

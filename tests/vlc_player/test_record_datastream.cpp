@@ -107,9 +107,7 @@ void expect_garbage_is_safe(const T& untouched) {
     QByteArray bytes(int(random.bounded(1, 200)), '\0');
     for (char& byte : bytes) byte = char(random.bounded(256));
     T target = untouched;
-    if (decode(bytes, target) != QDataStream::Ok) {
-      EXPECT_EQ(target, untouched) << "round " << round;
-    }
+    if (decode(bytes, target) != QDataStream::Ok) { EXPECT_EQ(target, untouched) << "round " << round; }
   }
 }
 

@@ -149,8 +149,9 @@ TEST_F(PlayerTracks, SwitchesTracksByMediaId) {
 
     // With video off, audio cannot go too.
     h.driver.set_audio_track(DISABLED_TRACK);
-    EXPECT_TRUE(process_events_until(
-        [&] { return capture.text().contains("| TracksManager | WARNING | Cannot disable both audio & video tracks\n"); }));
+    EXPECT_TRUE(process_events_until([&] {
+      return capture.text().contains("| TracksManager | WARNING | Cannot disable both audio & video tracks\n");
+    }));
     EXPECT_EQ(tracks->current_audio_track_id(), audio[1]);
   }
 }

@@ -83,11 +83,13 @@ class SignalLog : public QObject {
             [this](int status) { add("playback_status_changed", {status}); });
     connect(&driver, &VLCVideoDriver::load_finished, this,
             [this](const Media& media) { add("load_finished", {QVariant::fromValue(media)}); });
-    connect(&driver, &VLCVideoDriver::snapshot_taken, this, [this](const QString& path) { add("snapshot_taken", {path}); });
+    connect(&driver, &VLCVideoDriver::snapshot_taken, this,
+            [this](const QString& path) { add("snapshot_taken", {path}); });
     connect(&driver, &VLCVideoDriver::error, this, [this](const QString& text) { add("error", {text}); });
     connect(&driver, &VLCVideoDriver::crash, this, [this](const QString& report) { add("crash", {report}); });
-    connect(&driver, &VLCVideoDriver::update_status, this,
-            [this](const QString& status, int percent) { add("update_status", {status, percent}); });
+    connect(&driver, &VLCVideoDriver::update_status, this, [this](const QString& status, int percent) {
+      add("update_status", {status, percent});
+    });
   }
 
   std::vector<Emitted> emitted;
@@ -125,17 +127,18 @@ TEST(VLCVideoDriverThreaded, EachOperationIsOneMessageAndRepliesBecomeSignalsInO
   driver.set_audio_channel_mode(AudioChannelMode::HEADPHONES);
 
   ASSERT_TRUE(player.log.wait_for(11));
-  expect_messages(player.log.messages(), {{"load_video", {QVariant::fromValue(input)}},
-                                          {"snapshot", {}},
-                                          {"play", {}},
-                                          {"set_pause", {true}},
-                                          {"set_time", {90061001}},
-                                          {"set_playback_rate", {1.25}},
-                                          {"audio_set_mute", {true}},
-                                          {"audio_set_volume", {0.35}},
-                                          {"set_audio_track", {2}},
-                                          {"set_video_track", {-1}},
-                                          {"set_audio_channel_mode", {QVariant::fromValue(AudioChannelMode::HEADPHONES)}}});
+  expect_messages(player.log.messages(),
+                  {{"load_video", {QVariant::fromValue(input)}},
+                   {"snapshot", {}},
+                   {"play", {}},
+                   {"set_pause", {true}},
+                   {"set_time", {90061001}},
+                   {"set_playback_rate", {1.25}},
+                   {"audio_set_mute", {true}},
+                   {"audio_set_volume", {0.35}},
+                   {"set_audio_track", {2}},
+                   {"set_video_track", {-1}},
+                   {"set_audio_channel_mode", {QVariant::fromValue(AudioChannelMode::HEADPHONES)}}});
 
   const std::vector<Message> expected{{"update_status", {"Opening media", 30}},
                                       {"load_finished", {QVariant::fromValue(test_messages::media_with_tracks())}},

@@ -34,7 +34,8 @@ TEST(PlayerValues, VolumeIsTruncatedAndChannelModesMapInOrder) {
   EXPECT_EQ(volume_percent(1.0), 100);
   EXPECT_EQ(volume_percent(0.0), 0);
   int expected = 0;
-  for (const auto& entry : EnumInfo<AudioChannelMode>::entries()) EXPECT_EQ(audio_channel_value(entry.value), expected++);
+  for (const auto& entry : EnumInfo<AudioChannelMode>::entries())
+    EXPECT_EQ(audio_channel_value(entry.value), expected++);
 }
 
 TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {
@@ -59,7 +60,8 @@ TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {
   // The frame step that shows a paused seek's picture leaves libVLC's time near the target, not on
   // it; the player stood seconds before.
   h->driver.set_time(length - 600);
-  ASSERT_TRUE(process_events_until([&] { return std::abs(player_time(*h) - (length - 600)) < 500; })) << player_time(*h);
+  ASSERT_TRUE(process_events_until([&] { return std::abs(player_time(*h) - (length - 600)) < 500; }))
+      << player_time(*h);
 }
 
 TEST_F(PlayerCommands, PauseAndResumeAreReportedFromLibVlc) {

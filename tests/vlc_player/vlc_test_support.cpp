@@ -39,15 +39,11 @@ MediaInput make_input(const LoadRequest& request) {
 }
 
 PlayerHarness::PlayerHarness(InstanceVLC& instance, QVariantMap init_data)
-    : player(std::make_unique<ProbePlayer>(
-          QStringLiteral("0123456789abcdef"), instance, driver.cmd_child_pipe(), std::move(init_data),
-          [this](const QString&) { ++releases; })),
-      loaded(&driver, &VLCVideoDriver::load_finished),
-      errors(&driver, &VLCVideoDriver::error),
-      statuses(&driver, &VLCVideoDriver::update_status),
-      times(&driver, &VLCVideoDriver::time_changed),
-      pauses(&driver, &VLCVideoDriver::playback_status_changed),
-      snapshots(&driver, &VLCVideoDriver::snapshot_taken),
+    : player(std::make_unique<ProbePlayer>(QStringLiteral("0123456789abcdef"), instance, driver.cmd_child_pipe(),
+                                           std::move(init_data), [this](const QString&) { ++releases; })),
+      loaded(&driver, &VLCVideoDriver::load_finished), errors(&driver, &VLCVideoDriver::error),
+      statuses(&driver, &VLCVideoDriver::update_status), times(&driver, &VLCVideoDriver::time_changed),
+      pauses(&driver, &VLCVideoDriver::playback_status_changed), snapshots(&driver, &VLCVideoDriver::snapshot_taken),
       crashes(&driver, &VLCVideoDriver::crash) {
   player->start();
 }
@@ -74,9 +70,7 @@ bool PlayerHarness::wait_count(QSignalSpy& spy, int count) {
   return process_events_until([&] { return spy.count() >= count; });
 }
 
-Media PlayerHarness::loaded_media() const {
-  return loaded.isEmpty() ? Media() : loaded.first().first().value<Media>();
-}
+Media PlayerHarness::loaded_media() const { return loaded.isEmpty() ? Media() : loaded.first().first().value<Media>(); }
 
 QStringList PlayerHarness::error_texts() const {
   QStringList texts;

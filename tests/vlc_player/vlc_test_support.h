@@ -44,9 +44,9 @@ class ProbePlayer : public VlcPlayerThreaded {
  public:
   using VlcPlayerThreaded::VlcPlayerThreaded;
   ~ProbePlayer() override { cmd_loop_join(); }
+  using VlcPlayerBase::event_manager;
   using VlcPlayerBase::media_player;
   using VlcPlayerBase::tracks_manager;
-  using VlcPlayerBase::event_manager;
 
   std::function<void(libvlc_media_player_t*)> before_initial_state;
   // The software back-end's choices.

@@ -243,12 +243,8 @@ TEST_P(OverlayLoopMarks, DrawGreenLinesOnlyForSetBounds) {
   int green_columns = 0;
   for (int x = 0; x < image.width(); ++x) green_columns += image.pixelColor(x, 10) == QColor(Qt::green);
   EXPECT_EQ(green_columns, int(c.start_mark) + int(c.end_mark));
-  if (c.start_mark) {
-    EXPECT_TRUE(is_mark(c.start));
-  }
-  if (c.end_mark) {
-    EXPECT_TRUE(is_mark(c.end));
-  }
+  if (c.start_mark) { EXPECT_TRUE(is_mark(c.start)); }
+  if (c.end_mark) { EXPECT_TRUE(is_mark(c.end)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, OverlayLoopMarks,

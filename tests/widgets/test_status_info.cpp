@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, FitLines,
 
 TEST(FitLines, ShortTextIsOneLineUntouchedWhateverTheBox) {
   const QFont font = sized(QFont(), 12);
-  for (int height : {0, 5, 100}) EXPECT_EQ(text_fitting::fit_lines("Loading", font, {300, height}), QStringList{"Loading"});
+  for (int height : {0, 5, 100})
+    EXPECT_EQ(text_fitting::fit_lines("Loading", font, {300, height}), QStringList{"Loading"});
 }
 
 TEST(LargestSize, SmallestSizeIsWhatRemainsWhenTheLinesAreTallerThanTheBox) {

@@ -9,7 +9,8 @@ namespace {
 class FolderWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"b.mp4", "a.mp4", "C.mkv", "d.MP3", "notes.txt", ".mp4", "noext", "é.webm", "two\nlines.mp4"})
+    for (const char* name :
+         {"b.mp4", "a.mp4", "C.mkv", "d.MP3", "notes.txt", ".mp4", "noext", "é.webm", "two\nlines.mp4"})
       touch(name);
     QDir(dir.path()).mkdir("folder.mp4");
   }
@@ -137,10 +138,8 @@ TEST_F(VideoBlockFolder, AShuffleInAFolderOfOneRestartsAtTheLoopStart) {
 TEST_F(VideoBlockFolder, AVanishedFileOrFolderEndsInTheErrorState) {
   for (const bool whole_folder : {false, true}) {
     VideoBlock* block = loaded_block(in_folder("two.mp4"));
-    if (whole_folder)
-      ASSERT_TRUE(QDir(media_dir.path()).removeRecursively());
-    else
-      ASSERT_TRUE(QFile::remove(path("two.mp4")));
+    if (whole_folder) ASSERT_TRUE(QDir(media_dir.path()).removeRecursively());
+    else ASSERT_TRUE(QFile::remove(path("two.mp4")));
     block->next_video();
     EXPECT_EQ(block->video_status()->icon(), "error") << whole_folder;
     EXPECT_EQ(block->video_status()->status_text(), "Failed to load media: two.mp4") << whole_folder;

@@ -208,7 +208,8 @@ TEST_F(VideoBlockLifeCycle, AResolvedURLPlaysTheWishedQualityDirectlyOrThroughTh
   const Stream high("http://cdn.example.com/1080.m3u8", stream_protocol::HLS, false,
                     StreamSessionOpts("example", {{"Referer", "https://example.com/"}}));
   const Stream sound("http://cdn.example.com/a.m4a", stream_protocol::DIRECT, true);
-  Q_EMIT resolvers.last()->url_resolved(ResolvedVideo{"Two", false, Streams{{"360p", low}, {"1080p", high}, {"audio", sound}}});
+  Q_EMIT resolvers.last()->url_resolved(
+      ResolvedVideo{"Two", false, Streams{{"360p", low}, {"1080p", high}, {"audio", sound}}});
 
   ASSERT_EQ(loads.count(), 1);
   EXPECT_EQ(added_streams, QList<Stream>({high}));
@@ -423,8 +424,8 @@ TEST_F(VideoBlockLifeCycle, ADeadPlayerProcessRestartsTheBlockUntilItsMediaKills
 
   die(block);
   EXPECT_EQ(block->video_status()->icon(), "error");
-  EXPECT_EQ(block->video_status()->status_text(), QString("Reconnecting in 1 s") + QChar(QChar::LineSeparator) +
-                                                     "Player process ended unexpectedly");
+  EXPECT_EQ(block->video_status()->status_text(),
+            QString("Reconnecting in 1 s") + QChar(QChar::LineSeparator) + "Player process ended unexpectedly");
   ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() == 1; }, 10000)) << "no restart";
   EXPECT_TRUE(block->is_video_initialized());
   const auto input = loads.at(0).at(0).value<MediaInput>();

@@ -119,9 +119,7 @@ TEST_P(VideoBlockActive, TheBorderShowsOnlyWithItsSettingButAlwaysHides) {
   block->set_is_active(c.is_active);
   EXPECT_EQ(block->is_active(), c.is_active);
   ASSERT_EQ(changes.count(), c.emitted ? 1 : 0);
-  if (c.emitted) {
-    EXPECT_EQ(changes.at(0).at(0).toBool(), c.is_active);
-  }
+  if (c.emitted) { EXPECT_EQ(changes.at(0).at(0).toBool(), c.is_active); }
   EXPECT_EQ(block->overlay()->border()->isVisible(), c.show_border && c.is_active);
 }
 

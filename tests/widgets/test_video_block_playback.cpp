@@ -63,7 +63,8 @@ TEST_F(VideoBlockPlayback, TheOverlayButtonsToggleMuteAndPause) {
   QTest::mouseClick(overlay->volume_button(), Qt::LeftButton);
   OverlayVolumeBar* bar = overlay->volume_bar();
   ASSERT_TRUE(bar->isVisible()) << "unmuted again";
-  send_mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(bar->width() / 2, bar->height() / 4), Qt::LeftButton);
+  send_mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(bar->width() / 2, bar->height() / 4),
+             Qt::LeftButton);
   EXPECT_NEAR(block->video_params()->volume, 0.75, 0.02);
   EXPECT_DOUBLE_EQ(block->video_params()->volume, std::round(block->video_params()->volume * 100) / 100)
       << "stored with two decimals";
@@ -98,41 +99,36 @@ TEST_P(VideoBlockSteps, StepAddRoundAndClamp) {
     EXPECT_EQ(block->overlay()->info_label()->text(), c.info);
     EXPECT_FALSE(block->overlay()->info_label()->isHidden());
   }
-  if (what == "volume") {
-    EXPECT_NEAR(block->overlay()->volume_bar()->fraction(), c.expected, 0.005);
-  }
-  if (what == "scale") {
-    EXPECT_DOUBLE_EQ(block->video_driver()->scale(), c.expected);
-  }
+  if (what == "volume") { EXPECT_NEAR(block->overlay()->volume_bar()->fraction(), c.expected, 0.005); }
+  if (what == "scale") { EXPECT_DOUBLE_EQ(block->video_driver()->scale(), c.expected); }
 }
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, VideoBlockSteps,
-    ::testing::Values(
-        StepCase{"rate", 11.9, [](VideoBlock* b) { b->rate_increase(); }, 12.0, "Speed: 12.0"},
-        StepCase{"rate", 12.0, [](VideoBlock* b) { b->rate_increase(); }, 12.0, "Speed: 12.0"},
-        StepCase{"rate", 0.2, [](VideoBlock* b) { b->rate_decrease(); }, 0.2, "Speed: 0.2"},
-        StepCase{"rate", 0.3, [](VideoBlock* b) { b->rate_decrease(); }, 0.2, "Speed: 0.2"},
-        StepCase{"rate", 1.4, [](VideoBlock* b) { b->rate_increase(); }, 1.5, "Speed: 1.5"},
-        StepCase{"rate", 3.0, [](VideoBlock* b) { b->rate_reset(); }, 1.0, "Speed: 1.0"},
-        StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(50.0); }, 12.0, "Speed: 12.0"},
-        StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(-3.0); }, 0.2, "Speed: 0.2"},
-        StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(2.5, true); }, 2.5, ""},
-        StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(NaN); }, 1.0, ""},
-        StepCase{"scale", 1.0, [](VideoBlock* b) { b->scale_decrease(); }, 1.0, "Zoom: 1.0"},
-        StepCase{"scale", 2.9, [](VideoBlock* b) { b->scale_increase(); }, 3.0, "Zoom: 3.0"},
-        StepCase{"scale", 3.0, [](VideoBlock* b) { b->scale_increase(); }, 3.0, "Zoom: 3.0"},
-        StepCase{"scale", 2.0, [](VideoBlock* b) { b->scale_reset(); }, 1.0, "Zoom: 1.0"},
-        StepCase{"scale", 1.0, [](VideoBlock* b) { b->set_scale(9.0); }, 3.0, "Zoom: 3.0"},
-        StepCase{"volume", 0.98, [](VideoBlock* b) { b->volume_increase(); }, 1.0, ""},
-        StepCase{"volume", 0.03, [](VideoBlock* b) { b->volume_decrease(); }, 0.0, ""},
-        StepCase{"volume", 0.5, [](VideoBlock* b) { b->volume_increase(); }, 0.55, ""},
-        StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(0.123); }, 0.12, ""},
-        StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(7.0); }, 1.0, ""},
-        StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(-1.0); }, 0.0, ""},
-        StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(NaN); }, 0.5, ""}));
+    ::testing::Values(StepCase{"rate", 11.9, [](VideoBlock* b) { b->rate_increase(); }, 12.0, "Speed: 12.0"},
+                      StepCase{"rate", 12.0, [](VideoBlock* b) { b->rate_increase(); }, 12.0, "Speed: 12.0"},
+                      StepCase{"rate", 0.2, [](VideoBlock* b) { b->rate_decrease(); }, 0.2, "Speed: 0.2"},
+                      StepCase{"rate", 0.3, [](VideoBlock* b) { b->rate_decrease(); }, 0.2, "Speed: 0.2"},
+                      StepCase{"rate", 1.4, [](VideoBlock* b) { b->rate_increase(); }, 1.5, "Speed: 1.5"},
+                      StepCase{"rate", 3.0, [](VideoBlock* b) { b->rate_reset(); }, 1.0, "Speed: 1.0"},
+                      StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(50.0); }, 12.0, "Speed: 12.0"},
+                      StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(-3.0); }, 0.2, "Speed: 0.2"},
+                      StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(2.5, true); }, 2.5, ""},
+                      StepCase{"rate", 1.0, [](VideoBlock* b) { b->set_rate(NaN); }, 1.0, ""},
+                      StepCase{"scale", 1.0, [](VideoBlock* b) { b->scale_decrease(); }, 1.0, "Zoom: 1.0"},
+                      StepCase{"scale", 2.9, [](VideoBlock* b) { b->scale_increase(); }, 3.0, "Zoom: 3.0"},
+                      StepCase{"scale", 3.0, [](VideoBlock* b) { b->scale_increase(); }, 3.0, "Zoom: 3.0"},
+                      StepCase{"scale", 2.0, [](VideoBlock* b) { b->scale_reset(); }, 1.0, "Zoom: 1.0"},
+                      StepCase{"scale", 1.0, [](VideoBlock* b) { b->set_scale(9.0); }, 3.0, "Zoom: 3.0"},
+                      StepCase{"volume", 0.98, [](VideoBlock* b) { b->volume_increase(); }, 1.0, ""},
+                      StepCase{"volume", 0.03, [](VideoBlock* b) { b->volume_decrease(); }, 0.0, ""},
+                      StepCase{"volume", 0.5, [](VideoBlock* b) { b->volume_increase(); }, 0.55, ""},
+                      StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(0.123); }, 0.12, ""},
+                      StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(7.0); }, 1.0, ""},
+                      StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(-1.0); }, 0.0, ""},
+                      StepCase{"volume", 0.5, [](VideoBlock* b) { b->set_volume(NaN); }, 0.5, ""}));
 
 TEST_F(VideoBlockPlayback, VolumeStepsUnmute) {
   Video video = local_video();

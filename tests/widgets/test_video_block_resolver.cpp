@@ -48,7 +48,8 @@ TEST_F(LoopbackResolution, AnHTMLPageFailsWithItsTextThenAnError) {
   resolver.resolve(server.url("/page.html"));
   ASSERT_TRUE(wait_for_journal("error")) << journal.join(" | ").toStdString();
   EXPECT_EQ(journal.mid(journal.size() - 2), QStringList({"Failed to resolve URL", "error"}));
-  EXPECT_TRUE(log.messages().contains("URL returned html page " + server.url("/page.html"))) << log.text().toStdString();
+  EXPECT_TRUE(log.messages().contains("URL returned html page " + server.url("/page.html")))
+      << log.text().toStdString();
 }
 
 TEST_F(LoopbackResolution, CleanupCancelsAResolutionWaitingOnASilentServerAndTheBridgeServesTheNext) {

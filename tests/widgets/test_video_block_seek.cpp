@@ -50,12 +50,8 @@ TEST_F(VideoBlockSeek, PercentSeeksUseTheLengthAndSurviveNonsense) {
   const struct {
     double fraction;
     qint64 expected;
-  } cases[] = {{0.5, 50000},
-               {0.995, 99500},
-               {1.0, 0},
-               {0.25, 25000},
-               {-3.0, 0},
-               {std::numeric_limits<double>::infinity(), 0},
+  } cases[] = {{0.5, 50000},  {0.995, 99500}, {1.0, 0},
+               {0.25, 25000}, {-3.0, 0},      {std::numeric_limits<double>::infinity(), 0},
                {1e300, 0}};
   for (const auto& c : cases) {
     block->seek_percent(c.fraction);
@@ -72,9 +68,9 @@ TEST_F(VideoBlockSeek, ShiftsWrapAroundInsideTheLoopRange) {
     qint64 from;
     qint64 shift;
     qint64 expected;
-  } cases[] = {{18000, 5000, 13000},  {12000, -5000, 17000}, {18000, 25000, 13000}, {15000, 1000, 16000},
-               {15000, -1000, 14000}, {19000, 1000, 20000},  {11000, -1000, 10000}, {19000, 1001, 10001},
-               {10000, -20000, 20000}};
+  } cases[] = {{18000, 5000, 13000},  {12000, -5000, 17000}, {18000, 25000, 13000},
+               {15000, 1000, 16000},  {15000, -1000, 14000}, {19000, 1000, 20000},
+               {11000, -1000, 10000}, {19000, 1001, 10001},  {10000, -20000, 20000}};
   for (const auto& c : cases) {
     block->seek(c.from);
     block->seek_shift_ms(c.shift);
@@ -336,13 +332,11 @@ TEST_P(VideoBlockWheel, TurningTowardsTheUserSeeksForwardAndTheWindowStillSeesTh
   EXPECT_EQ(counter.wheels, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, VideoBlockWheel,
-                         ::testing::Values(WheelCase{-120, Qt::NoModifier, false, 1000},
-                                           WheelCase{-120, Qt::ShiftModifier, false, 5000},
-                                           WheelCase{120, Qt::NoModifier, false, -1000},
-                                           WheelCase{120, Qt::ShiftModifier, false, -5000},
-                                           WheelCase{-120, Qt::NoModifier, true, 0},
-                                           WheelCase{0, Qt::NoModifier, false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Turns, VideoBlockWheel,
+    ::testing::Values(WheelCase{-120, Qt::NoModifier, false, 1000}, WheelCase{-120, Qt::ShiftModifier, false, 5000},
+                      WheelCase{120, Qt::NoModifier, false, -1000}, WheelCase{120, Qt::ShiftModifier, false, -5000},
+                      WheelCase{-120, Qt::NoModifier, true, 0}, WheelCase{0, Qt::NoModifier, false, 0}));
 
 struct ClickCase {
   Qt::MouseButton button;

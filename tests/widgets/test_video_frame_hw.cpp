@@ -77,9 +77,8 @@ TEST_F(HwFrameTest, TheVideoSurfaceOverlapsTheFrameByTwoPixels) {
   hw_test::load_libvlc();
   ProcessManagerVLC manager(InstanceProcessVLCHW::WORKER_CLASS);
   QWidget window;
-  const QList<VideoFrameVLC*> frames{
-      VideoFrameVLC::create<VideoFrameVLCHW>(hw_test::DUMMY_OUTPUTS, &manager, &window),
-      VideoFrameVLC::create<VideoFrameVLCHWSP>(hw_test::DUMMY_OUTPUTS, &window)};
+  const QList<VideoFrameVLC*> frames{VideoFrameVLC::create<VideoFrameVLCHW>(hw_test::DUMMY_OUTPUTS, &manager, &window),
+                                     VideoFrameVLC::create<VideoFrameVLCHWSP>(hw_test::DUMMY_OUTPUTS, &window)};
   window.show();
   for (VideoFrameVLC* frame : frames) {
     frame->resize(400, 300);
@@ -96,10 +95,8 @@ TEST(HwSurface, OnlyX11WindowsAreHandedToLibVLC) {
   QWidget* surface = hw_surface::make(&frame);
   // Tests run offscreen; under X11 the id would be the surface's window.
   const std::optional<quint64> id = hw_surface::native_id(surface);
-  if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    EXPECT_EQ(id, std::optional<quint64>(surface->winId()));
-  else
-    EXPECT_EQ(id, std::nullopt);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) EXPECT_EQ(id, std::optional<quint64>(surface->winId()));
+  else EXPECT_EQ(id, std::nullopt);
   EXPECT_NE(surface->internalWinId(), 0u);
 }
 
@@ -159,9 +156,11 @@ TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
       names << (block->is_video_initialized() ? block->video_driver()->metaObject()->className() : "loading");
     return names;
   };
-  blocks_manager->add_videos({Video::from_uri(hw_test::media("clip.mp4")), Video::from_uri(hw_test::media("clip.webm"))});
-  ASSERT_TRUE(hw_test::wait_until([&] { return backends() == QStringList({"VideoFrameVLCHW", "VideoFrameVLCHW"}); }))
-      << backends().join(' ').toStdString();
+  blocks_manager->add_videos(
+      {Video::from_uri(hw_test::media("clip.mp4")), Video::from_uri(hw_test::media("clip.webm"))});
+  ASSERT_TRUE(hw_test::wait_until([&] {
+    return backends() == QStringList({"VideoFrameVLCHW", "VideoFrameVLCHW"});
+  })) << backends().join(' ').toStdString();
   ProcessManagerVLC* workers = driver_manager->process_manager();
   ASSERT_NE(workers, nullptr);
   ASSERT_EQ(workers->active_instances().size(), 1u);
@@ -169,9 +168,9 @@ TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
 
   settings.set("player/video_driver", QVariant::fromValue(VideoDriver::VLC_HW_SP));
   blocks_manager->reload_videos();
-  ASSERT_TRUE(
-      hw_test::wait_until([&] { return backends() == QStringList({"VideoFrameVLCHWSP", "VideoFrameVLCHWSP"}); }))
-      << backends().join(' ').toStdString();
+  ASSERT_TRUE(hw_test::wait_until([&] {
+    return backends() == QStringList({"VideoFrameVLCHWSP", "VideoFrameVLCHWSP"});
+  })) << backends().join(' ').toStdString();
   EXPECT_EQ(driver_manager->process_manager(), nullptr);
   EXPECT_TRUE(old_workers.isNull());
   // The workers ended with their last players; none had to be killed.
@@ -180,8 +179,9 @@ TEST_F(HwFrameTest, AReloadMovesEveryVideoToTheBackEndNowChosen) {
 
   settings.set("player/video_driver", QVariant::fromValue(VideoDriver::DUMMY));
   blocks_manager->reload_videos();
-  ASSERT_TRUE(hw_test::wait_until([&] { return backends() == QStringList({"VideoFrameDummy", "VideoFrameDummy"}); }))
-      << backends().join(' ').toStdString();
+  ASSERT_TRUE(hw_test::wait_until([&] {
+    return backends() == QStringList({"VideoFrameDummy", "VideoFrameDummy"});
+  })) << backends().join(' ').toStdString();
   blocks_manager->close_all();
   player.reset();
   settings.reset("misc/vlc_options");

@@ -55,8 +55,7 @@ TEST_F(HwSpFrame, ConstructionAndCleanupWaitForThePlayersThread) {
   const int released_at = text.indexOf("| DEBUG | Player released");
   const int terminating_at = text.indexOf("| DEBUG | VLC instance terminating");
   const int ended_at = text.indexOf("| DEBUG | Terminating player thread");
-  EXPECT_TRUE(cleanup_at >= 0 && cleanup_at < released_at && released_at < terminating_at &&
-              terminating_at < ended_at)
+  EXPECT_TRUE(cleanup_at >= 0 && cleanup_at < released_at && released_at < terminating_at && terminating_at < ended_at)
       << text.toStdString();
 }
 

@@ -86,7 +86,8 @@ TEST_F(VideoStatusTest, LayoutLeavesTenPercentMarginsAndCentresTheBoxInFourSixth
 }
 
 TEST_F(VideoStatusTest, LongMessageInAWideBoxTakesThreeLinesEndingElided) {
-  const QString message = QString("Unable to open the media: the server answered with an unexpected status. ").repeated(8);
+  const QString message =
+      QString("Unable to open the media: the server answered with an unexpected status. ").repeated(8);
   VideoStatus status(nullptr, "error", message);
   show_at(status, {1200, 400});
   StatusInfo* info = status.status_info();
@@ -165,8 +166,8 @@ TEST_F(VideoStatusTest, TheBoxBlendsHalfWithWhatLiesBeneathAndShowsEveryNewText)
   const QImage before = status.grab().toImage();
   const QRgb background = before.pixel(2, 2);
   const QRgb box = box_row(status).first();
-  for (const auto& [beneath, shown] : {std::pair{qRed(background), qRed(box)}, {qGreen(background), qGreen(box)},
-                                       {qBlue(background), qBlue(box)}})
+  for (const auto& [beneath, shown] :
+       {std::pair{qRed(background), qRed(box)}, {qGreen(background), qGreen(box)}, {qBlue(background), qBlue(box)}})
     EXPECT_NEAR(shown, beneath / 2, 3);
   status.set_status_text("Buffering 90% done");
   EXPECT_NE(status.grab().toImage(), before);

@@ -120,17 +120,16 @@ class VideoBlockTest : public LightThemeTest {
     qRegisterMetaType<MediaInput>();
     qRegisterMetaType<ResolvedVideo>();
     ctx.set_commands(&commands);
-    commands.register_commands(
-        QStringLiteral("test"),
-        {{QStringLiteral("warning"),
-          [this](const QVariantList& args) {
-            warnings.append(args.value(0).toString());
-            return QVariant();
-          }},
-         {QStringLiteral("add_stream"), [this](const QVariantList& args) {
-            added_streams.append(args.value(0).value<Stream>());
-            return QVariant(PROXY_URL);
-          }}});
+    commands.register_commands(QStringLiteral("test"),
+                               {{QStringLiteral("warning"),
+                                 [this](const QVariantList& args) {
+                                   warnings.append(args.value(0).toString());
+                                   return QVariant();
+                                 }},
+                                {QStringLiteral("add_stream"), [this](const QVariantList& args) {
+                                   added_streams.append(args.value(0).value<Stream>());
+                                   return QVariant(PROXY_URL);
+                                 }}});
     ctx.video_driver.provide([this] {
       return VideoFrameFactory([this](const QStringList& options, QWidget* parent) {
         frame_options.append(options);
@@ -173,7 +172,9 @@ class VideoBlockTest : public LightThemeTest {
   }
 
   // A paused record, so that the dummy clock stands still unless a test starts it.
-  Video local_video(const QString& name = QStringLiteral("clip.mp4")) { return paused(Video::from_uri(media_file(name))); }
+  Video local_video(const QString& name = QStringLiteral("clip.mp4")) {
+    return paused(Video::from_uri(media_file(name)));
+  }
 
   static Video url_video(const QString& url) { return paused(Video::from_uri(url)); }
 

@@ -32,6 +32,8 @@ const QVector<SettingBinding>& settings_bindings() {
       {"playlist/disable_click_pause", "playlistDisableClickPause"},
       {"playlist/disable_wheel_seek", "playlistDisableWheelSeek"},
       {"playlist/seek_sync_mode", "playlistSeekSyncMode"},
+      {"playlist/play_in_step_hold", "playlistPlayInStepHold"},
+      {"playlist/audio_follows", "playlistAudioFollows"},
       {"playlist/grid_mode", "gridMode"},
       {"playlist/grid_size", "gridSize"},
       {"playlist/grid_fit", "gridFit"},

@@ -15,7 +15,8 @@ namespace {
 
 template <class E>
 void fill_enum(QComboBox* box, const char* context, const QVector<E>& members) {
-  for (E member : members) box->addItem(QCoreApplication::translate(context, enum_label(member)), QVariant::fromValue(member));
+  for (E member : members)
+    box->addItem(QCoreApplication::translate(context, enum_label(member)), QVariant::fromValue(member));
 }
 
 template <class E>
@@ -31,7 +32,8 @@ struct LevelChoice {
 };
 
 void fill_levels(QComboBox* box, const QVector<LevelChoice>& levels) {
-  for (const LevelChoice& choice : levels) box->addItem(QCoreApplication::translate("ErrorLevel", choice.label), choice.level);
+  for (const LevelChoice& choice : levels)
+    box->addItem(QCoreApplication::translate("ErrorLevel", choice.label), choice.level);
 }
 
 const QVector<LevelChoice> LOG_LEVELS{
@@ -44,10 +46,10 @@ const QVector<LevelChoice> LOG_LEVELS{
 };
 
 void fill_drivers(QComboBox* box) {
-  const QVector<VideoDriver> drivers = env().IS_MACOS
-                                           ? QVector<VideoDriver>{VideoDriver::VLC_HW_SP, VideoDriver::VLC_SW, VideoDriver::DUMMY}
-                                           : QVector<VideoDriver>{VideoDriver::VLC_HW, VideoDriver::VLC_HW_SP,
-                                                                  VideoDriver::VLC_SW, VideoDriver::DUMMY};
+  const QVector<VideoDriver> drivers =
+      env().IS_MACOS
+          ? QVector<VideoDriver>{VideoDriver::VLC_HW_SP, VideoDriver::VLC_SW, VideoDriver::DUMMY}
+          : QVector<VideoDriver>{VideoDriver::VLC_HW, VideoDriver::VLC_HW_SP, VideoDriver::VLC_SW, VideoDriver::DUMMY};
   const QString version = env().VLC_VERSION.value_or(QString());
   for (VideoDriver driver : drivers) {
     const QString name = QCoreApplication::translate("SettingsDialog", enum_label(driver));
@@ -63,8 +65,8 @@ void fill_stream_qualities(QComboBox* box) {
   box->addItem(QCoreApplication::translate("SettingsDialog", "Worst"), QStringLiteral("worst"));
   box->addItem(QCoreApplication::translate("SettingsDialog", "Best (Audio Only)"), QStringLiteral("best_audio_only"));
   box->addItem(QCoreApplication::translate("SettingsDialog", "Worst (Audio Only)"), QStringLiteral("worst_audio_only"));
-  for (const char* quality : {"2160p", "2160p60", "1440p", "1440p60", "1080p", "1080p60", "720p60", "720p", "480p",
-                              "360p", "240p", "144p"})
+  for (const char* quality :
+       {"2160p", "2160p60", "1440p", "1440p60", "1080p", "1080p60", "720p60", "720p", "480p", "360p", "240p", "144p"})
     box->addItem(QString::fromLatin1(quality), QString::fromLatin1(quality));
 }
 
@@ -91,6 +93,7 @@ void SettingsDialog::fill_choices() {
   fill_enum<VideoRepeat>(qobject_cast<QComboBox*>(control("repeatMode")), "SettingsDialog");
   fill_enum<AudioChannelMode>(qobject_cast<QComboBox*>(control("videoAudioMode")), "Audio Mode");
   fill_enum<SeekSyncMode>(qobject_cast<QComboBox*>(control("playlistSeekSyncMode")), "SettingsDialog");
+  fill_enum<AudioFocusMode>(qobject_cast<QComboBox*>(control("playlistAudioFollows")), "SettingsDialog");
   fill_stream_qualities(qobject_cast<QComboBox*>(control("streamQuality")));
   fill_resolvers(qobject_cast<QComboBox*>(control("streamingResolverPriority")));
   fill_levels(qobject_cast<QComboBox*>(control("logLevel")), LOG_LEVELS);
@@ -104,9 +107,9 @@ void SettingsDialog::fill_choices() {
 
 void SettingsDialog::set_ranges() {
   static const Range ranges[] = {
-      {"playerRecentListSize", 1, 100},   {"timeoutVideoInit", 1, 1000},      {"timeoutOverlay", 1, 60},
-      {"timeoutMouseHide", 1, 60},        {"gridSize", 0, 1000},              {"streamAutoReloadTimer", 0, 1000},
-      {"logLimitSize", 1, 1048576},       {"logLimitBackups", 1, 1000},       {"playerVideoDriverPlayers", 1, 64},
+      {"playerRecentListSize", 1, 100}, {"timeoutVideoInit", 1, 1000}, {"timeoutOverlay", 1, 60},
+      {"timeoutMouseHide", 1, 60},      {"gridSize", 0, 1000},         {"streamAutoReloadTimer", 0, 1000},
+      {"logLimitSize", 1, 1048576},     {"logLimitBackups", 1, 1000},  {"playerVideoDriverPlayers", 1, 64},
       {"playerMaxOpenVideos", 1, 4096},
   };
   for (const Range& range : ranges)

@@ -159,8 +159,7 @@ void SettingsDialog::connect_signals() {
   connect(sections_, &QListWidget::currentItemChanged, this, &SettingsDialog::show_section);
   // A click beside the entries or on a header must not leave the index without a selection.
   connect(sections_, &QListWidget::itemSelectionChanged, this, [this] {
-    if (sections_->selectedItems().isEmpty() && sections_->currentItem())
-      sections_->currentItem()->setSelected(true);
+    if (sections_->selectedItems().isEmpty() && sections_->currentItem()) sections_->currentItem()->setSelected(true);
   });
   for (const auto& pair : SWITCHED_SPIN_BOXES)
     connect(qobject_cast<QCheckBox*>(control(QString::fromLatin1(pair.first))), &QCheckBox::toggled, this,
@@ -185,7 +184,8 @@ void SettingsDialog::show_section() {
 
 void SettingsDialog::load_settings() {
   Settings& settings = Settings::instance();
-  for (const SettingBinding& binding : settings_bindings()) load_control(control(binding.control), settings.get(binding.key));
+  for (const SettingBinding& binding : settings_bindings())
+    load_control(control(binding.control), settings.get(binding.key));
 }
 
 void SettingsDialog::save_settings() {
@@ -219,8 +219,6 @@ void SettingsDialog::open_log_file() {
     return;
   }
   // Inside a snap the portal handles xdg-open, not Qt's own desktop services.
-  if (env().IS_SNAP)
-    QProcess::startDetached(QStringLiteral("xdg-open"), {path});
-  else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (env().IS_SNAP) QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+  else QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

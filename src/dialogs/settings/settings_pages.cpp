@@ -83,6 +83,8 @@ QWidget* SettingsDialog::build_playlist_page() {
   grid.check("playlistDisableClickPause", tr("Disable pause with left mouse click"));
   grid.check("playlistDisableWheelSeek", tr("Disable seek with mouse wheel"));
   grid.combo("playlistSeekSyncMode", tr("Seek sync mode"));
+  grid.check("playlistPlayInStepHold", tr("Play in step: a loading cell holds the others"));
+  grid.combo("playlistAudioFollows", tr("Audio follows"));
   grid.header(tr("Grid"));
   grid.combo("gridMode", tr("Grid mode"));
   QSpinBox* size = grid.spin("gridSize", tr("Grid size"));
@@ -114,8 +116,9 @@ QWidget* SettingsDialog::build_video_page() {
 QWidget* SettingsDialog::build_streaming_page() {
   auto* page = new QWidget;
   PageGrid grid(page);
-  grid.check("streamingHLSVIALiveExtractor", tr("Use {0} for HLS streams when possible")
-                                                 .replace("{0}", resolver_display_name(URLResolver::LIVE_EXTRACTOR)));
+  grid.check(
+      "streamingHLSVIALiveExtractor",
+      tr("Use {0} for HLS streams when possible").replace("{0}", resolver_display_name(URLResolver::LIVE_EXTRACTOR)));
   grid.combo("streamingResolverPriority", tr("Priority URL resolver"));
   grid.header(tr("Resolver priority patterns"));
   auto* patterns = new ResolverPatternsList(page);
@@ -176,7 +179,8 @@ QWidget* SettingsDialog::build_advanced_page() {
   grid.wide(decoder);
 
   auto* options_label = PageGrid::bold_label(
-      tr("VLC Options") + QStringLiteral(" [%1]").arg(link(QString::fromLatin1(VLC_OPTIONS_URL), tr("reference"))), page);
+      tr("VLC Options") + QStringLiteral(" [%1]").arg(link(QString::fromLatin1(VLC_OPTIONS_URL), tr("reference"))),
+      page);
   options_label->setTextFormat(Qt::RichText);
   options_label->setOpenExternalLinks(true);
   grid.wide(options_label);

@@ -15,7 +15,8 @@ ActionsManager::ActionsManager(Context& ctx, QObject* parent) : ManagerBase(ctx,
     if (!entry.action.key.isEmpty()) keys.append(entry.action.key);
   const QStringList duplicates = duplicate_shortcuts(keys);
   if (!duplicates.isEmpty())
-    throw CommandError(QStringLiteral("Duplicate shortcuts found: %1").arg(duplicates.join(QStringLiteral(", "))).toStdString());
+    throw CommandError(
+        QStringLiteral("Duplicate shortcuts found: %1").arg(duplicates.join(QStringLiteral(", "))).toStdString());
 
   DynamicActions actions;
   QStringList left_out;
@@ -30,7 +31,8 @@ ActionsManager::ActionsManager(Context& ctx, QObject* parent) : ManagerBase(ctx,
     actions.insert(entry.name, action);
   }
   if (!left_out.isEmpty())
-    log().warning(QStringLiteral("Actions without their commands left out: %1").arg(left_out.join(QStringLiteral(", "))));
+    log().warning(
+        QStringLiteral("Actions without their commands left out: %1").arg(left_out.join(QStringLiteral(", "))));
   ctx.actions = actions;
 }
 

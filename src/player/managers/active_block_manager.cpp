@@ -33,8 +33,7 @@ CommandMap ActiveBlockManager::commands() {
     };
   };
   CommandMap map = {
-      {"active",
-       [this](const QVariantList& a) { return cmd_active(a.value(0).toString(), a.mid(1)); }},
+      {"active", [this](const QVariantList& a) { return cmd_active(a.value(0).toString(), a.mid(1)); }},
       {"is_active_param_set_to",
        [this](const QVariantList& a) -> QVariant { return is_active_param_set_to(a.value(0).toString(), a.value(1)); }},
       {"is_active_runtime_param_set_to",
@@ -43,13 +42,20 @@ CommandMap ActiveBlockManager::commands() {
        }},
       {"is_active_has_subtitles", loaded_and([](VideoBlock* b) { return !b->subtitle_tracks().is_empty(); })},
       {"is_active_multistream", test([this] { return active_ && active_->streams().size() > 1; })},
-      {"menu_generator_stream_quality", [this](const QVariantList&) -> QVariant { return menu_generator_stream_quality(); }},
+      {"menu_generator_stream_quality",
+       [this](const QVariantList&) -> QVariant { return menu_generator_stream_quality(); }},
       {"menu_generator_video_track", [this](const QVariantList&) -> QVariant { return menu_generator_video_track(); }},
       {"menu_generator_audio_track", [this](const QVariantList&) -> QVariant { return menu_generator_audio_track(); }},
       {"menu_generator_subtitle_track",
        [this](const QVariantList&) -> QVariant { return menu_generator_subtitle_track(); }},
-      {"next_active", test([this] { next_active(); return QVariant(); })},
-      {"previous_active", test([this] { previous_active(); return QVariant(); })},
+      {"next_active", test([this] {
+         next_active();
+         return QVariant();
+       })},
+      {"previous_active", test([this] {
+         previous_active();
+         return QVariant();
+       })},
   };
   for (const BlockGuardTests& tests : BLOCK_GUARD_TESTS)
     map.insert(tests.on_active, loaded_and([guard = tests.guard](VideoBlock* b) { return b->can_run({guard}); }));
@@ -57,11 +63,21 @@ CommandMap ActiveBlockManager::commands() {
 }
 
 ManagerBase::EventMap ActiveBlockManager::event_map() {
-  const EventHandler follow = [this](QEvent*) { update_active_under_mouse(); return false; };
-  const EventHandler reset = [this](QEvent*) { update_active_reset(); return false; };
+  const EventHandler follow = [this](QEvent*) {
+    update_active_under_mouse();
+    return false;
+  };
+  const EventHandler reset = [this](QEvent*) {
+    update_active_reset();
+    return false;
+  };
   return {
-      {QEvent::MouseMove, follow},        {QEvent::MouseButtonPress, follow}, {QEvent::MouseButtonRelease, follow},
-      {QEvent::Drop, follow},             {QEvent::DragMove, follow},         {QEvent::NonClientAreaMouseMove, reset},
+      {QEvent::MouseMove, follow},
+      {QEvent::MouseButtonPress, follow},
+      {QEvent::MouseButtonRelease, follow},
+      {QEvent::Drop, follow},
+      {QEvent::DragMove, follow},
+      {QEvent::NonClientAreaMouseMove, reset},
       {QEvent::NonClientAreaMouseButtonPress, reset},
   };
 }

@@ -53,8 +53,8 @@ QVariantList ActiveBlockManager::menu_generator_stream_quality() const {
 
 QVariantList ActiveBlockManager::menu_generator_video_track() const {
   if (!active_) return {};
-  return track_entries(active_->video_tracks(), translate("Actions", "Disable Video"), QStringLiteral("set_video_track"),
-                       QStringLiteral("video_track_id"));
+  return track_entries(active_->video_tracks(), translate("Actions", "Disable Video"),
+                       QStringLiteral("set_video_track"), QStringLiteral("video_track_id"));
 }
 
 QVariantList ActiveBlockManager::menu_generator_subtitle_track() const {
@@ -65,6 +65,6 @@ QVariantList ActiveBlockManager::menu_generator_subtitle_track() const {
 
 QVariantList ActiveBlockManager::menu_generator_audio_track() const {
   if (!active_) return {};
-  return track_entries(active_->audio_tracks(), translate("Actions", "Disable Audio"), QStringLiteral("set_audio_track"),
-                       QStringLiteral("audio_track_id"));
+  return track_entries(active_->audio_tracks(), translate("Actions", "Disable Audio"),
+                       QStringLiteral("set_audio_track"), QStringLiteral("audio_track_id"));
 }

@@ -38,9 +38,21 @@ const QList<SupportedSites>& supported_sites() {
 
 CommandMap AddVideosManager::commands() {
   return {
-      {"add_videos", [this](const QVariantList&) { cmd_add_videos(); return QVariant(); }},
-      {"add_urls", [this](const QVariantList&) { cmd_add_urls(); return QVariant(); }},
-      {"add_from_clipboard", [this](const QVariantList&) { cmd_add_from_clipboard(); return QVariant(); }},
+      {"add_videos",
+       [this](const QVariantList&) {
+         cmd_add_videos();
+         return QVariant();
+       }},
+      {"add_urls",
+       [this](const QVariantList&) {
+         cmd_add_urls();
+         return QVariant();
+       }},
+      {"add_from_clipboard",
+       [this](const QVariantList&) {
+         cmd_add_from_clipboard();
+         return QVariant();
+       }},
       {"is_clipboard_full", [this](const QVariantList&) -> QVariant { return is_clipboard_full(); }},
   };
 }

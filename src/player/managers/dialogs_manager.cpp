@@ -6,8 +6,16 @@
 
 CommandMap DialogsManager::commands() {
   return {
-      {"about", [this](const QVariantList&) { about(); return QVariant(); }},
-      {"warning", [this](const QVariantList& a) { warning(a.value(0).toString()); return QVariant(); }},
+      {"about",
+       [this](const QVariantList&) {
+         about();
+         return QVariant();
+       }},
+      {"warning",
+       [this](const QVariantList& a) {
+         warning(a.value(0).toString());
+         return QVariant();
+       }},
   };
 }
 

@@ -22,11 +22,9 @@ GridDimensions grid_dimensions(int visible_count, GridMode mode, int fixed_size)
 }
 
 GridManager::GridManager(Context& context, QObject* parent)
-    : ManagerBase(context, parent),
-      mode_(Settings::instance().value<GridMode>("playlist/grid_mode")),
+    : ManagerBase(context, parent), mode_(Settings::instance().value<GridMode>("playlist/grid_mode")),
       is_fit_(Settings::instance().value<bool>("playlist/grid_fit")),
-      size_(Settings::instance().value<int>("playlist/grid_size")),
-      minimum_size_(constants::PLAYER_INITIAL_SIZE) {
+      size_(Settings::instance().value<int>("playlist/grid_size")), minimum_size_(constants::PLAYER_INITIAL_SIZE) {
   layout_ = new QGridLayout(window());
   layout_->setSpacing(0);
   layout_->setContentsMargins(0, 0, 0, 0);
@@ -55,11 +53,24 @@ GridState GridManager::grid_state() const {
 
 CommandMap GridManager::commands() {
   return {
-      {"set_grid_mode", [this](const QVariantList& a) { set_grid_mode(a.value(0).value<GridMode>()); return QVariant(); }},
-      {"is_grid_mode_set_to", [this](const QVariantList& a) -> QVariant { return mode_ == a.value(0).value<GridMode>(); }},
-      {"ask_grid_size", [this](const QVariantList&) { ask_grid_size(); return QVariant(); }},
+      {"set_grid_mode",
+       [this](const QVariantList& a) {
+         set_grid_mode(a.value(0).value<GridMode>());
+         return QVariant();
+       }},
+      {"is_grid_mode_set_to",
+       [this](const QVariantList& a) -> QVariant { return mode_ == a.value(0).value<GridMode>(); }},
+      {"ask_grid_size",
+       [this](const QVariantList&) {
+         ask_grid_size();
+         return QVariant();
+       }},
       {"get_grid_size", [this](const QVariantList&) -> QVariant { return get_grid_size(); }},
-      {"switch_is_grid_fit", [this](const QVariantList&) { switch_is_grid_fit(); return QVariant(); }},
+      {"switch_is_grid_fit",
+       [this](const QVariantList&) {
+         switch_is_grid_fit();
+         return QVariant();
+       }},
       {"is_grid_fit", [this](const QVariantList&) -> QVariant { return is_fit_; }},
   };
 }
@@ -76,8 +87,9 @@ void GridManager::set_grid_mode(GridMode mode) {
 }
 
 void GridManager::ask_grid_size() {
-  const int size = QCustomSpinboxInput::get_int(window(), translate("Dialog - Set grid size", "Set grid size", "Header"),
-                                                translate("Grid Size", "Auto"), size_, 0, MAX_GRID_SIZE);
+  const int size =
+      QCustomSpinboxInput::get_int(window(), translate("Dialog - Set grid size", "Set grid size", "Header"),
+                                   translate("Grid Size", "Auto"), size_, 0, MAX_GRID_SIZE);
   if (size == size_) return;
   size_ = size;
   reload_video_grid();
@@ -137,8 +149,8 @@ void GridManager::reload_video_grid() {
   const GridDimensions dims = grid_dimensions(visible_count(), mode_, size_);
   const QSize& initial = constants::PLAYER_INITIAL_SIZE;
   const QSize& cell = constants::PLAYER_MIN_VIDEO_SIZE;
-  minimum_size_ = QSize(std::max(dims.cols * cell.width(), initial.width()),
-                        std::max(dims.rows * cell.height(), initial.height()));
+  minimum_size_ =
+      QSize(std::max(dims.cols * cell.width(), initial.width()), std::max(dims.rows * cell.height(), initial.height()));
   Q_EMIT minimum_size_changed(minimum_size_);
   const QSize block_minimum(minimum_size_.width() / dims.cols, minimum_size_.height() / dims.rows);
   for (VideoBlock* block : blocks()) block->setMinimumSize(block_minimum);
@@ -165,10 +177,8 @@ void GridManager::place_blocks(const GridDimensions& dims) {
   box->setSpacing(0);
   box->setContentsMargins(0, 0, 0, 0);
   for (QWidget* widget : widgets.mid(full)) box->addWidget(widget, 1);
-  if (by_cols)
-    layout_->addLayout(box, 0, dims.cols - 1, dims.rows, 1);
-  else
-    layout_->addLayout(box, dims.rows - 1, 0, 1, dims.cols);
+  if (by_cols) layout_->addLayout(box, 0, dims.cols - 1, dims.rows, 1);
+  else layout_->addLayout(box, dims.rows - 1, 0, 1, dims.cols);
 }
 
 void GridManager::fill_grid(const QList<QWidget*>& widgets, const GridDimensions& dims) {

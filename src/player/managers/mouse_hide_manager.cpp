@@ -57,8 +57,6 @@ void MouseHideManager::hide_cursor() {
 void MouseHideManager::show_cursor() {
   if (is_blank_override()) QApplication::restoreOverrideCursor();
   // Turned off in the settings: no hiding from the next input on, not even once more.
-  if (window()->isVisible() && is_hide_on())
-    timer_.start(hide_timeout());
-  else
-    timer_.stop();
+  if (window()->isVisible() && is_hide_on()) timer_.start(hide_timeout());
+  else timer_.stop();
 }

@@ -64,10 +64,8 @@ VideoBlock* MprisManager::levels_block() const {
 MprisState MprisManager::mpris_state() const {
   MprisState state;
   const VideoBlocks& blocks = blocks_of(ctx);
-  if (!blocks.isEmpty() && !blocks.unpaused().isEmpty())
-    state.playback_status = QStringLiteral("Playing");
-  else if (!blocks.isEmpty() && stop_ == Stop::NONE)
-    state.playback_status = QStringLiteral("Paused");
+  if (!blocks.isEmpty() && !blocks.unpaused().isEmpty()) state.playback_status = QStringLiteral("Playing");
+  else if (!blocks.isEmpty() && stop_ == Stop::NONE) state.playback_status = QStringLiteral("Paused");
   const QList<VideoBlock*> loaded = blocks.initialized();
   state.can_play = !loaded.isEmpty();
   state.can_seek = std::any_of(loaded.begin(), loaded.end(), [](VideoBlock* b) { return !b->is_live(); });
@@ -122,7 +120,9 @@ void MprisManager::mpris_stop() {
 }
 
 void MprisManager::mpris_next() { ctx.commands().call(QStringLiteral("active"), {QStringLiteral("next_video")}); }
-void MprisManager::mpris_previous() { ctx.commands().call(QStringLiteral("active"), {QStringLiteral("previous_video")}); }
+void MprisManager::mpris_previous() {
+  ctx.commands().call(QStringLiteral("active"), {QStringLiteral("previous_video")});
+}
 
 void MprisManager::mpris_seek(qint64 offset_us) {
   const qint64 before = mpris_position_us();

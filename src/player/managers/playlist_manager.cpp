@@ -25,8 +25,16 @@ bool has_playlist_extension(const QString& path) { return path.toLower().endsWit
 
 CommandMap PlaylistManager::commands() {
   return {
-      {"open_playlist", [this](const QVariantList&) { cmd_open_playlist(); return QVariant(); }},
-      {"save_playlist", [this](const QVariantList&) { cmd_save_playlist(); return QVariant(); }},
+      {"open_playlist",
+       [this](const QVariantList&) {
+         cmd_open_playlist();
+         return QVariant();
+       }},
+      {"save_playlist",
+       [this](const QVariantList&) {
+         cmd_save_playlist();
+         return QVariant();
+       }},
       {"close_playlist", [this](const QVariantList&) -> QVariant { return cmd_close_playlist(); }},
   };
 }
@@ -54,9 +62,7 @@ void PlaylistManager::load_playlist_file(const QString& path) {
     playlist = Playlist::read(path);
   } catch (const PlaylistError& failure) {
     switch (failure.kind()) {
-      case PlaylistError::Kind::NOT_FOUND:
-        Q_EMIT error(translate("Error", "File not found!") + "\n\n" + path);
-        return;
+      case PlaylistError::Kind::NOT_FOUND: Q_EMIT error(translate("Error", "File not found!") + "\n\n" + path); return;
       case PlaylistError::Kind::FORMAT:
         log().error(QStringLiteral("Playlist parse error: ") + failure.text());
         Q_EMIT error(translate("Error", "Invalid playlist format!") + "\n\n" + path);
@@ -152,10 +158,10 @@ bool PlaylistManager::cmd_save_playlist() {
     const QFileInfo info(path);
     path = QDir(info.path()).filePath(info.completeBaseName() + EXTENSION);
     if (QFileInfo::exists(path)) {
-      const auto answer = QCustomMessageBox::question(
-          window(), translate("Dialog - Playlist overwrite", "Playlist", "Header"),
-          translate("Dialog - Playlist overwrite", "Do you want to overwrite {FILE_NAME}?")
-              .replace(QStringLiteral("{FILE_NAME}"), QFileInfo(path).fileName()));
+      const auto answer =
+          QCustomMessageBox::question(window(), translate("Dialog - Playlist overwrite", "Playlist", "Header"),
+                                      translate("Dialog - Playlist overwrite", "Do you want to overwrite {FILE_NAME}?")
+                                          .replace(QStringLiteral("{FILE_NAME}"), QFileInfo(path).fileName()));
       if (answer != QMessageBox::Yes) return false;
     }
   }

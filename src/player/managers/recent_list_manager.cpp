@@ -14,8 +14,12 @@ constexpr const char* PLAYLISTS_KEY = "recent_list_playlists";
 Settings& settings() { return Settings::instance(); }
 int max_size() { return settings().value<int>("player/recent_list_max_size"); }
 
-RecentListVideos read_videos() { return RecentListVideos::from_stored(settings().value<RecentVideos>(VIDEOS_KEY).uris); }
-void write(const RecentListVideos& list) { settings().set(VIDEOS_KEY, QVariant::fromValue(RecentVideos{list.to_stored()})); }
+RecentListVideos read_videos() {
+  return RecentListVideos::from_stored(settings().value<RecentVideos>(VIDEOS_KEY).uris);
+}
+void write(const RecentListVideos& list) {
+  settings().set(VIDEOS_KEY, QVariant::fromValue(RecentVideos{list.to_stored()}));
+}
 
 RecentListPlaylists read_playlists() {
   return RecentListPlaylists::from_stored(settings().value<RecentPlaylists>(PLAYLISTS_KEY).paths);
@@ -59,12 +63,29 @@ QVariantList menu_entries(List list, const QString& command, const QString& clea
 
 CommandMap RecentListManager::commands() {
   return {
-      {"add_video", [this](const QVariantList& a) { cmd_add_video(a.value(0).toString()); return QVariant(); }},
-      {"clear_recent_videos", [this](const QVariantList&) { cmd_clear_recent_videos(); return QVariant(); }},
+      {"add_video",
+       [this](const QVariantList& a) {
+         cmd_add_video(a.value(0).toString());
+         return QVariant();
+       }},
+      {"clear_recent_videos",
+       [this](const QVariantList&) {
+         cmd_clear_recent_videos();
+         return QVariant();
+       }},
       {"is_any_recent_videos", [this](const QVariantList&) -> QVariant { return is_any_recent_videos(); }},
-      {"menu_generator_recent_videos", [this](const QVariantList&) -> QVariant { return menu_generator_recent_videos(); }},
-      {"open_recent_playlist", [this](const QVariantList& a) { cmd_open_recent_playlist(a.value(0).toString()); return QVariant(); }},
-      {"clear_recent_playlists", [this](const QVariantList&) { cmd_clear_recent_playlists(); return QVariant(); }},
+      {"menu_generator_recent_videos",
+       [this](const QVariantList&) -> QVariant { return menu_generator_recent_videos(); }},
+      {"open_recent_playlist",
+       [this](const QVariantList& a) {
+         cmd_open_recent_playlist(a.value(0).toString());
+         return QVariant();
+       }},
+      {"clear_recent_playlists",
+       [this](const QVariantList&) {
+         cmd_clear_recent_playlists();
+         return QVariant();
+       }},
       {"is_any_recent_playlists", [this](const QVariantList&) -> QVariant { return is_any_recent_playlists(); }},
       {"menu_generator_recent_playlists",
        [this](const QVariantList&) -> QVariant { return menu_generator_recent_playlists(); }},
@@ -102,7 +123,8 @@ QVariantList RecentListManager::menu_generator_recent_videos() {
 }
 
 QVariantList RecentListManager::menu_generator_recent_playlists() {
-  return menu_entries(read_playlists(), QStringLiteral("open_recent_playlist"), QStringLiteral("clear_recent_playlists"));
+  return menu_entries(read_playlists(), QStringLiteral("open_recent_playlist"),
+                      QStringLiteral("clear_recent_playlists"));
 }
 
 void RecentListManager::add_recent_videos(const QList<Video>& videos) {

@@ -9,6 +9,5 @@ ScreensaverManager::ScreensaverManager(Context& context, QObject* parent)
 void ScreensaverManager::screensaver_check(int playing_count) {
   if (Settings::instance().value<bool>("player/inhibit_screensaver") && playing_count > 0)
     keep_awake_->screensaver_off();
-  else
-    keep_awake_->screensaver_on();
+  else keep_awake_->screensaver_on();
 }

@@ -21,7 +21,10 @@ const QStringList RELOAD_KEYS{"player/video_driver", "player/video_driver_player
 }  // namespace
 
 CommandMap SettingsManager::commands() {
-  return {{"settings", [this](const QVariantList&) { cmd_settings(); return QVariant(); }}};
+  return {{"settings", [this](const QVariantList&) {
+             cmd_settings();
+             return QVariant();
+           }}};
 }
 
 void SettingsManager::cmd_settings() {
@@ -42,11 +45,13 @@ void SettingsManager::apply_changes(const SettingsMap& before, const SettingsMap
   };
 
   if (changed.contains("logging/log_level")) Q_EMIT set_log_level(changed.value("logging/log_level").toInt());
-  if (changed.contains("logging/log_level_vlc")) Q_EMIT set_log_level_vlc(changed.value("logging/log_level_vlc").toInt());
-  if (changed.contains("player/inhibit_screensaver"))
-    Q_EMIT set_screensaver(ctx.video_blocks->unpaused().size());
+  if (changed.contains("logging/log_level_vlc"))
+    Q_EMIT set_log_level_vlc(changed.value("logging/log_level_vlc").toInt());
+  if (changed.contains("player/inhibit_screensaver")) Q_EMIT set_screensaver(ctx.video_blocks->unpaused().size());
   if (changed.contains("player/recent_list_enabled"))
     Q_EMIT set_recent_list_enabled(changed.value("player/recent_list_enabled").toBool());
+  if (changed.contains("playlist/audio_follows"))
+    Q_EMIT set_audio_follows(changed.value("playlist/audio_follows").value<AudioFocusMode>());
 
   if (any_changed(RESTART_KEYS))
     QCustomMessageBox::information(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "params/enums.h"
 #include "player/manager_base.h"
 
 #include <QList>
@@ -7,7 +8,8 @@
 #include <QVariant>
 
 // Opens the settings dialog and turns what changed in it into effects at run time: new log
-// levels, the screensaver and recent-list switches, a reload of every video, or a restart notice.
+// levels, the screensaver and recent-list switches, where the sound comes from, a reload of every video, or a restart
+// notice.
 class SettingsManager : public ManagerBase {
   Q_OBJECT
  public:
@@ -26,4 +28,5 @@ class SettingsManager : public ManagerBase {
   void set_log_level(int level);
   void set_log_level_vlc(int level);
   void set_recent_list_enabled(bool enabled);
+  void set_audio_follows(AudioFocusMode mode);
 };

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool is_pause_background_on() { return Settings::instance().value<bool>(QStringLiteral("player/pause_background_videos")); }
+bool is_pause_background_on() {
+  return Settings::instance().value<bool>(QStringLiteral("player/pause_background_videos"));
+}
 
 }  // namespace
 
@@ -20,7 +22,12 @@ VideoBlocks& SingleModeManager::blocks() const { return *ctx.video_blocks; }
 bool SingleModeManager::is_single_mode() const { return ctx.is_single_mode; }
 
 CommandMap SingleModeManager::commands() {
-  const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
+  const auto call = [](auto f) {
+    return [f](const QVariantList&) -> QVariant {
+      f();
+      return {};
+    };
+  };
   return {
       {"toggle_single_video", call([this] { toggle_single_video(); })},
       {"next_single_video", call([this] { next_single_video(); })},
@@ -39,10 +46,8 @@ ManagerBase::EventMap SingleModeManager::event_map() {
 
 void SingleModeManager::toggle_single_video() {
   if (blocks().size() <= 1) return;
-  if (is_single_mode())
-    leave();
-  else
-    enter();
+  if (is_single_mode()) leave();
+  else enter();
 }
 
 void SingleModeManager::enter() {

@@ -4,6 +4,10 @@
 #include "models/playlist.h"
 #include "player/manager_base.h"
 
+#include <QSet>
+
+class VideoBlock;
+
 // Keeps numbered snapshots of the grid: its layout and a copy of every block's record in grid
 // order. They belong to the current set of videos and are dropped when that set changes.
 class SnapshotsManager : public ManagerBase {
@@ -28,5 +32,12 @@ class SnapshotsManager : public ManagerBase {
   void grid_state_loaded(const GridState& state);
 
  private:
+  // Loading and failed blocks: they have no player state to give or take, and keep their records.
+  QSet<const VideoBlock*> blocks_not_loaded() const;
+  // Tells every block whether the snapshot took (or gave) its state or left it out, and logs
+  // which were left out.
+  void note_blocks(int id, const QSet<const VideoBlock*>& left_out_blocks, const QString& done_text,
+                   const QString& left_out_text, const QString& log_done) const;
+
   Snapshots snapshots_;
 };

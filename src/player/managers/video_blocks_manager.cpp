@@ -43,10 +43,19 @@ VideoBlocksManager::VideoBlocksManager(Context& context, QObject* parent) : Mana
 }
 
 CommandMap VideoBlocksManager::commands() {
-  const auto call = [](auto f) { return [f](const QVariantList&) -> QVariant { f(); return {}; }; };
+  const auto call = [](auto f) {
+    return [f](const QVariantList&) -> QVariant {
+      f();
+      return {};
+    };
+  };
   const auto test = [](auto f) { return [f](const QVariantList&) -> QVariant { return f(); }; };
   CommandMap map = {
-      {"all", [this](const QVariantList& a) { cmd_all(a.value(0).toString(), a.mid(1)); return QVariant(); }},
+      {"all",
+       [this](const QVariantList& a) {
+         cmd_all(a.value(0).toString(), a.mid(1));
+         return QVariant();
+       }},
       {"all_play_pause", call([this] { cmd_all_play_pause(); })},
       {"all_play", call([this] { cmd_all_play(); })},
       {"all_pause", call([this] { cmd_all_pause(); })},
@@ -54,26 +63,37 @@ CommandMap VideoBlocksManager::commands() {
       {"all_set_auto_reload_timer", call([this] { cmd_all_set_auto_reload_timer(); })},
       {"is_videos", test([this] { return !blocks_.isEmpty(); })},
       {"is_seek_sync_mode_set_to",
-       [this](const QVariantList& a) -> QVariant {
-         return ctx.seek_sync_mode == a.value(0).value<SeekSyncMode>();
-       }},
+       [this](const QVariantList& a) -> QVariant { return ctx.seek_sync_mode == a.value(0).value<SeekSyncMode>(); }},
       {"set_seek_sync_mode",
-       [this](const QVariantList& a) { set_seek_sync_mode(a.value(0).value<SeekSyncMode>()); return QVariant(); }},
+       [this](const QVariantList& a) {
+         set_seek_sync_mode(a.value(0).value<SeekSyncMode>());
+         return QVariant();
+       }},
       {"reload_all", call([this] { reload_videos(); })},
       {"shuffle_video_blocks", call([this] {
          blocks_.shuffle();
          Q_EMIT video_order_changed();
        })},
       {"is_shuffle_on_load", test([this] { return ctx.is_shuffle_on_load; })},
-      {"set_shuffle_on_load", [this](const QVariantList& a) { set_shuffle_on_load(a.value(0).toBool()); return QVariant(); }},
+      {"set_shuffle_on_load",
+       [this](const QVariantList& a) {
+         set_shuffle_on_load(a.value(0).toBool());
+         return QVariant();
+       }},
       {"toggle_shuffle_on_load", call([this] { set_shuffle_on_load(!ctx.is_shuffle_on_load); })},
       {"is_disable_click_pause", test([this] { return ctx.is_disable_click_pause; })},
       {"set_disable_click_pause",
-       [this](const QVariantList& a) { set_disable_click_pause(a.value(0).toBool()); return QVariant(); }},
+       [this](const QVariantList& a) {
+         set_disable_click_pause(a.value(0).toBool());
+         return QVariant();
+       }},
       {"toggle_disable_click_pause", call([this] { set_disable_click_pause(!ctx.is_disable_click_pause); })},
       {"is_disable_wheel_seek", test([this] { return ctx.is_disable_wheel_seek; })},
       {"set_disable_wheel_seek",
-       [this](const QVariantList& a) { set_disable_wheel_seek(a.value(0).toBool()); return QVariant(); }},
+       [this](const QVariantList& a) {
+         set_disable_wheel_seek(a.value(0).toBool());
+         return QVariant();
+       }},
       {"toggle_disable_wheel_seek", call([this] { set_disable_wheel_seek(!ctx.is_disable_wheel_seek); })},
   };
   for (const BlockGuardTests& tests : BLOCK_GUARD_TESTS)
@@ -83,6 +103,14 @@ CommandMap VideoBlocksManager::commands() {
 }
 
 void VideoBlocksManager::cmd_all(const QString& operation, const QVariantList& args) {
+  // Playing in step, a seek on all cells is one seek of the clock: the lead cell seeks as the user's
+  // own, and the clock sends the others to it by their offsets at once.
+  if (clock_.is_active() && VideoBlock::is_seek_command(operation)) {
+    if (VideoBlock* lead = clock_.lead(ctx.active_block())) {
+      run_block_operation({lead}, QStringLiteral("manual_seek"), QVariantList{operation} + args, log());
+      return;
+    }
+  }
   run_block_operation(QList<VideoBlock*>(blocks_.begin(), blocks_.end()), operation, args, log());
 }
 
@@ -126,8 +154,9 @@ void VideoBlocksManager::add_videos(const QList<Video>& videos) {
   const int capacity = Settings::instance().value<int>(QStringLiteral("player/max_open_videos"));
   if (const int left_out = blocks_.enqueue(ordered, capacity); left_out > 0) {
     log().warning(QStringLiteral("The grid opens at most %1 videos: %2 left out").arg(capacity).arg(left_out));
-    Q_EMIT warning(translate("Warning", "The grid opens at most {MAX} videos at once: {COUNT} were left out. "
-                                        "A playlist saved now keeps them all.")
+    Q_EMIT warning(translate("Warning",
+                             "The grid opens at most {MAX} videos at once: {COUNT} were left out. "
+                             "A playlist saved now keeps them all.")
                        .replace(QStringLiteral("{MAX}"), QString::number(capacity))
                        .replace(QStringLiteral("{COUNT}"), QString::number(left_out)));
   }
@@ -143,10 +172,8 @@ void VideoBlocksManager::create_queued_blocks(bool is_later_turn) {
     if (is_later_turn && made > 0 && spent.elapsed() >= LATER_TURN_BUDGET_MS) break;
     create_block(blocks_.take_queued());
   }
-  if (blocks_.has_queued())
-    queue_timer_.start();
-  else
-    queue_timer_.stop();
+  if (blocks_.has_queued()) queue_timer_.start();
+  else queue_timer_.stop();
   // The first turn's blocks are in the grid the count's rebuild lays out.
   if (is_later_turn) Q_EMIT video_blocks_appended();
 }
@@ -203,10 +230,8 @@ void VideoBlocksManager::reload_videos() {
   }
   reload_list_ = blocks_.all_videos();
   log().debug(QStringLiteral("Reload: closing all"));
-  if (live_blocks_ == 0)
-    finish_reload();
-  else
-    close_all();
+  if (live_blocks_ == 0) finish_reload();
+  else close_all();
 }
 
 void VideoBlocksManager::finish_reload() {

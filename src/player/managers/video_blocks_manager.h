@@ -27,7 +27,8 @@ class VideoBlocksManager : public ManagerBase {
   const AudioFocus& audio_focus() const { return audio_focus_; }
   int live_blocks() const { return live_blocks_; }
 
-  // Runs the block operation on every block of the grid (run_block_operation, logged on refusal).
+  // Runs the block operation on every block of the grid (run_block_operation, logged on refusal);
+  // while playing in step, a seek runs through the shared clock, so that offsets hold.
   void cmd_all(const QString& operation, const QVariantList& args = {});
   void cmd_all_play_pause();
   void cmd_all_play();

@@ -19,12 +19,23 @@ CommandMap VideoBlocksManager::step_commands() {
        on_active([this](VideoBlock* b, const QVariantList& a) { clock_.shift_offset(b, a.value(0).toLongLong()); })},
       {"shift_sync_offset_frames",
        on_active([this](VideoBlock* b, const QVariantList& a) { clock_.shift_offset_frames(b, a.value(0).toInt()); })},
-      {"ask_sync_offset", [this](const QVariantList&) -> QVariant { ask_sync_offset(); return {}; }},
-      {"align_here", [this](const QVariantList&) -> QVariant { clock_.align_here(); return {}; }},
+      {"ask_sync_offset",
+       [this](const QVariantList&) -> QVariant {
+         ask_sync_offset();
+         return {};
+       }},
+      {"align_here",
+       [this](const QVariantList&) -> QVariant {
+         clock_.align_here();
+         return {};
+       }},
       {"is_play_in_step", [this](const QVariantList&) -> QVariant { return clock_.is_active(); }},
       {"choose_audio_cell", on_active([this](VideoBlock* b, const QVariantList&) { audio_focus_.choose(b); })},
       {"set_audio_follows",
-       [this](const QVariantList& a) -> QVariant { set_audio_follows(a.value(0).value<AudioFocusMode>()); return {}; }},
+       [this](const QVariantList& a) -> QVariant {
+         set_audio_follows(a.value(0).value<AudioFocusMode>());
+         return {};
+       }},
       {"is_audio_follows_set_to",
        [this](const QVariantList& a) -> QVariant { return audio_focus_.mode() == a.value(0).value<AudioFocusMode>(); }},
   };

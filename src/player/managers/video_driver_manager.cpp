@@ -62,11 +62,10 @@ VideoFrameFactory VideoDriverManager::video_driver() {
       };
     case VideoDriver::VLC_HW_SP:
       return [this](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
-        return within_budget([&] { return VideoFrameVLC::create<VideoFrameVLCHWSP>(vlc_options, parent); },
-                             vlc_options, parent);
+        return within_budget([&] { return VideoFrameVLC::create<VideoFrameVLCHWSP>(vlc_options, parent); }, vlc_options,
+                             parent);
       };
-    case VideoDriver::DUMMY:
-      break;
+    case VideoDriver::DUMMY: break;
   }
   return [](const QStringList& vlc_options, QWidget* parent) -> VideoFrameVLC* {
     return VideoFrameVLC::create<VideoFrameDummy>(vlc_options, parent);
@@ -81,9 +80,10 @@ VideoFrameVLC* VideoDriverManager::within_budget(const std::function<VideoFrameV
       log().warning(QStringLiteral("The window system has no X11 windows (Qt platform %1): the hardware back-end "
                                    "cannot draw, videos play on the software back-end")
                         .arg(QGuiApplication::platformName()));
-      Q_EMIT warning(translate("Warning", "The hardware back-ends draw into X11 windows, which this display does not "
-                                          "offer (start the program under X11 or XWayland). The videos play on the "
-                                          "software back-end."));
+      Q_EMIT warning(translate("Warning",
+                               "The hardware back-ends draw into X11 windows, which this display does not "
+                               "offer (start the program under X11 or XWayland). The videos play on the "
+                               "software back-end."));
     }
     return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, software_fallback_manager(), parent);
   }
@@ -97,8 +97,9 @@ VideoFrameVLC* VideoDriverManager::within_budget(const std::function<VideoFrameV
     log().warning(QStringLiteral("All %1 native-window players of this display are in use: "
                                  "further videos play on the software back-end")
                       .arg(native_windows_.players()));
-    Q_EMIT warning(translate("Warning", "This display can show {COUNT} videos on native windows; "
-                                        "the others play on the software back-end.")
+    Q_EMIT warning(translate("Warning",
+                             "This display can show {COUNT} videos on native windows; "
+                             "the others play on the software back-end.")
                        .replace(QStringLiteral("{COUNT}"), QString::number(native_windows_.players())));
   }
   return VideoFrameVLC::create<VideoFrameVLCSW>(vlc_options, software_fallback_manager(), parent);

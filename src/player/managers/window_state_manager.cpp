@@ -25,9 +25,21 @@ WindowState WindowStateManager::window_state() const {
 
 CommandMap WindowStateManager::commands() {
   return {
-      {"minimize", [this](const QVariantList&) { window()->showMinimized(); return QVariant(); }},
-      {"close", [this](const QVariantList&) { window()->close(); return QVariant(); }},
-      {"fullscreen", [this](const QVariantList&) { fullscreen(); return QVariant(); }},
+      {"minimize",
+       [this](const QVariantList&) {
+         window()->showMinimized();
+         return QVariant();
+       }},
+      {"close",
+       [this](const QVariantList&) {
+         window()->close();
+         return QVariant();
+       }},
+      {"fullscreen",
+       [this](const QVariantList&) {
+         fullscreen();
+         return QVariant();
+       }},
       {"is_fullscreen", [this](const QVariantList&) -> QVariant { return window()->isFullScreen(); }},
   };
 }
@@ -45,10 +57,8 @@ void WindowStateManager::init() {
 void WindowStateManager::fullscreen() {
   QWidget* w = window();
   if (w->isFullScreen()) {
-    if (ctx.is_maximized_pre_fullscreen)
-      w->showMaximized();
-    else
-      w->showNormal();
+    if (ctx.is_maximized_pre_fullscreen) w->showMaximized();
+    else w->showNormal();
     ctx.is_maximized_pre_fullscreen = false;
   } else {
     ctx.is_maximized_pre_fullscreen = w->windowState() == Qt::WindowMaximized;

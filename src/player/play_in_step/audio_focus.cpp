@@ -48,10 +48,8 @@ void AudioFocus::set_single_mode(bool is_single_mode) {
 
 bool AudioFocus::is_focused(const VideoBlock* block) const {
   switch (mode_) {
-    case AudioFocusMode::ALL:
-      return true;
-    case AudioFocusMode::POINTER:
-      return block == pointer_;
+    case AudioFocusMode::ALL: return true;
+    case AudioFocusMode::POINTER: return block == pointer_;
     case AudioFocusMode::CHOSEN:
       if (is_single_mode_) return block->is_active();
       // Until a cell is chosen, the first one is heard.

@@ -68,8 +68,9 @@ void SharedClock::add(VideoBlock* block) {
 
 void SharedClock::forget(const QObject* block) {
   if (stepping_ == block) stepping_ = nullptr;
-  cells_.erase(std::remove_if(cells_.begin(), cells_.end(), [block](const Cell& c) { return c.block == block || !c.block; }),
-               cells_.end());
+  cells_.erase(
+      std::remove_if(cells_.begin(), cells_.end(), [block](const Cell& c) { return c.block == block || !c.block; }),
+      cells_.end());
 }
 
 SharedClock::Cell* SharedClock::cell_of(const VideoBlock* block) {
@@ -246,7 +247,8 @@ void SharedClock::tick() {
     // A paused cell shows the picture it was sent to before it plays on.
     if (cell->needs_align) {
       cell->needs_align = false;
-      if (std::abs(current_ms(*cell, now) - target_of(*cell).time_ms) > ms_per_frame(*cell->block)) seek_cell(*cell, now);
+      if (std::abs(current_ms(*cell, now) - target_of(*cell).time_ms) > ms_per_frame(*cell->block))
+        seek_cell(*cell, now);
     } else if (!cell->is_desired_paused && !is_held_) {
       correct(*cell, now);
     }
@@ -272,8 +274,7 @@ void SharedClock::align_paused(const std::vector<Cell*>& ready, TimePoint now) {
     return;
   int sought = 0;
   for (Cell* cell : ready) {
-    const bool is_off =
-        std::abs(cell->block->time() - target_of(*cell).time_ms) > ms_per_frame(*cell->block);
+    const bool is_off = std::abs(cell->block->time() - target_of(*cell).time_ms) > ms_per_frame(*cell->block);
     if (!cell->is_picture_unsure && !is_off) continue;
     seek_cell(*cell, now);
     ++sought;
@@ -324,9 +325,7 @@ void SharedClock::correct(Cell& cell, TimePoint now) {
       }
       show_status(cell, now, false);
       return;
-    case step_math::Kind::Keep:
-      restore_rate(cell);
-      return;
+    case step_math::Kind::Keep: restore_rate(cell); return;
   }
 }
 
@@ -348,7 +347,8 @@ void SharedClock::log_errors(TimePoint now) {
     const QString error = cell.error_ms ? QString::number(qint64(*cell.error_ms)) : QStringLiteral("-");
     parts << QStringLiteral("%1 %2 (%3/s)").arg(cell.block->id(), error, QString::number(reports / seconds, 'f', 1));
   }
-  if (is_logged) log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
+  if (is_logged)
+    log_.debug(QStringLiteral("Clock %1 ms, errors: %2").arg(qint64(now_ms())).arg(parts.join(QStringLiteral(", "))));
 }
 
 void SharedClock::seek_from(VideoBlock* origin, qint64 time_ms) {
@@ -385,6 +385,15 @@ void SharedClock::seek_clock(qint64 clock_ms) {
   base_ms_ = static_cast<double>(clock_ms);
   anchor_ = now;
   for (Cell* cell : ready_cells()) seek_cell(*cell, now);
+}
+
+VideoBlock* SharedClock::lead(VideoBlock* preferred) const {
+  if (!is_active_) return nullptr;
+  const Cell* chosen = cell_of(preferred);
+  if (chosen && chosen->state == State::Ready) return preferred;
+  const auto first =
+      std::find_if(cells_.begin(), cells_.end(), [](const Cell& c) { return c.state == State::Ready && c.block; });
+  return first == cells_.end() ? nullptr : first->block.data();
 }
 
 void SharedClock::shift_offset(VideoBlock* block, qint64 delta_ms) {

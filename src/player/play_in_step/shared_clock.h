@@ -60,6 +60,9 @@ class SharedClock : public QObject {
   void frame_step_from(VideoBlock* origin);
   // The clock's own time, for every cell.
   void seek_clock(qint64 clock_ms);
+  // The cell a seek on all cells runs on, as the user's own seek that the others follow by their
+  // offsets: `preferred` if it plays in step, else the first cell that does; none while none does.
+  VideoBlock* lead(VideoBlock* preferred) const;
   void shift_offset(VideoBlock* block, qint64 delta_ms);
   void shift_offset_frames(VideoBlock* block, int frames);
   void set_offset(VideoBlock* block, qint64 offset_ms);

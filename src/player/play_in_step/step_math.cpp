@@ -38,7 +38,8 @@ Target cell_target(double clock_ms, qint64 offset_ms, const CellRange& range) {
   const qint64 wanted = static_cast<qint64>(std::llround(clock_ms)) + offset_ms;
   if (wanted < range.start) return {range.start, true};
   if (wanted <= range.end) return {wanted, false};
-  if (range.is_looping && range.end > range.start) return {range.start + (wanted - range.start) % (range.end - range.start), false};
+  if (range.is_looping && range.end > range.start)
+    return {range.start + (wanted - range.start) % (range.end - range.start), false};
   return {range.end, true};
 }
 

@@ -15,8 +15,8 @@ QString text(qint64 offset_ms, std::optional<double> error_ms) {
   const QString offset = offset_text(offset_ms);
   if (!error_ms) return translate("Play In Step", "Offset: {OFFSET}").replace(QStringLiteral("{OFFSET}"), offset);
   const qint64 error = std::llround(*error_ms);
-  const QString error_text = (error < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(std::abs(error)) +
-                             QStringLiteral(" ms");
+  const QString error_text = (error < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+                             QString::number(std::abs(error)) + QStringLiteral(" ms");
   return translate("Play In Step", "Offset: {OFFSET}, error: {ERROR}")
       .replace(QStringLiteral("{OFFSET}"), offset)
       .replace(QStringLiteral("{ERROR}"), error_text);

@@ -163,7 +163,8 @@ MprisBus::MprisBus(MprisPlayer& player, const QString& name) : impl_(std::make_u
     log().debug(QStringLiteral("Media player published as %1").arg(service));
     return;
   }
-  log().warning(QStringLiteral("Cannot take the media player name %1: %2").arg(instance, impl_->bus.lastError().message()));
+  log().warning(
+      QStringLiteral("Cannot take the media player name %1: %2").arg(instance, impl_->bus.lastError().message()));
   impl_->bus.unregisterObject(OBJECT_PATH);
 }
 

@@ -131,15 +131,12 @@ bool probe_instance_endpoint(const QString& address, const QByteArray& probe) {
     return false;
   }
   switch (send_instance_bytes(address, probe)) {
-    case SendResult::Delivered:
-      log().debug(QStringLiteral("Socket already exists and responding"));
-      return true;
+    case SendResult::Delivered: log().debug(QStringLiteral("Socket already exists and responding")); return true;
     case SendResult::Refused:
       // Left behind by a program that ended without cleaning up.
       ::unlink(native.constData());
       return false;
-    case SendResult::Busy:
-      return true;
+    case SendResult::Busy: return true;
   }
   return true;
 }

@@ -36,8 +36,8 @@ void Listener::run() {
     }
     const std::optional<InstanceMessage> message = decode_instance_message(received.data);
     if (!message) {
-      log_.warning(QStringLiteral("Dropped a malformed message of %1 bytes from another instance")
-                       .arg(received.data.size()));
+      log_.warning(
+          QStringLiteral("Dropped a malformed message of %1 bytes from another instance").arg(received.data.size()));
       continue;
     }
     if (const auto* text = std::get_if<QString>(&*message)) {

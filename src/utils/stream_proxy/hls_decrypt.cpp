@@ -39,8 +39,8 @@ QByteArray decrypt_aes128(const QByteArray& segment, const QByteArray& key, cons
                reinterpret_cast<const uint8_t*>(segment.constData()), segment.size() / AES_128_BYTES,
                reinterpret_cast<uint8_t*>(chain.data()), 1);
   const int padding = static_cast<unsigned char>(plain.back());
-  const bool is_padded = padding >= 1 && padding <= AES_128_BYTES &&
-                         plain.endsWith(QByteArray(padding, static_cast<char>(padding)));
+  const bool is_padded =
+      padding >= 1 && padding <= AES_128_BYTES && plain.endsWith(QByteArray(padding, static_cast<char>(padding)));
   if (!is_padded) throw HlsDecryptError("An HLS segment does not decrypt with its key");
   plain.chop(padding);
   return plain;

@@ -91,9 +91,7 @@ void HlsLiveReader::run() {
   std::exception_ptr error;
   try {
     follow_playlist();
-  } catch (...) {
-    error = std::current_exception();
-  }
+  } catch (...) { error = std::current_exception(); }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;

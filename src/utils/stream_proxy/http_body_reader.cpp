@@ -14,9 +14,7 @@ void HttpBodyReader::start() {
     try {
       transfer_->run();
       buffer_->finish(nullptr);
-    } catch (...) {
-      buffer_->finish(std::current_exception());
-    }
+    } catch (...) { buffer_->finish(std::current_exception()); }
   });
   try {
     head_ = buffer_->wait_head();

@@ -103,13 +103,11 @@ std::optional<qint64> HttpHead::content_length() const {
 }
 
 HttpRequestError::HttpRequestError(const QString& url, const QString& reason, long status)
-    : std::runtime_error(QStringLiteral("Request for %1 failed: %2").arg(url, reason).toStdString()),
-      status_(status) {}
+    : std::runtime_error(QStringLiteral("Request for %1 failed: %2").arg(url, reason).toStdString()), status_(status) {}
 
 HttpStatusError::HttpStatusError(const QString& url, HttpHead head, QByteArray body)
     : HttpRequestError(url, QStringLiteral("HTTP %1 %2").arg(head.status).arg(head.reason).trimmed(), head.status),
-      head_(std::move(head)),
-      body_(std::move(body)) {}
+      head_(std::move(head)), body_(std::move(body)) {}
 
 HttpSession::HttpSession(std::shared_ptr<const Cancellation> cancel, HttpTimeouts timeouts)
     : cancel_(std::move(cancel)), timeouts_(timeouts), share_(std::make_shared<CurlShare>()) {

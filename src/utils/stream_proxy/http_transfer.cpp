@@ -89,8 +89,7 @@ void HttpTransfer::set_header_list(const HeaderMap& headers) {
 
 void HttpTransfer::run() {
   if (cancel_) cancel_->throw_if_cancelled();
-  while (step()) {
-  }
+  while (step()) {}
 }
 
 void HttpTransfer::stop() {
@@ -117,15 +116,13 @@ std::size_t HttpTransfer::body_callback(char* data, std::size_t size, std::size_
   // The body of a redirect that curl follows.
   if (!transfer->is_head_final_) return length;
   try {
-    const bool goes_on = transfer->is_error_status() ? transfer->on_error_body(data, length)
-                                                     : transfer->sink_.on_body(data, length);
+    const bool goes_on =
+        transfer->is_error_status() ? transfer->on_error_body(data, length) : transfer->sink_.on_body(data, length);
     // The sink may have waited for room: that was no silence of upstream.
     transfer->last_activity_ = Clock::now();
     if (goes_on) return length;
     transfer->is_stopped_ = true;
-  } catch (...) {
-    transfer->escaped_error_ = std::current_exception();
-  }
+  } catch (...) { transfer->escaped_error_ = std::current_exception(); }
   return 0;
 }
 

@@ -27,8 +27,8 @@ class ResponseSink {
 // waits poll the cancellation's descriptor beside curl's sockets.
 class HttpTransfer {
  public:
-  HttpTransfer(const QString& url, const HeaderMap& headers, const HttpTimeouts& timeouts,
-               const Cancellation* cancel, std::shared_ptr<CurlShare> share, ResponseSink& sink);
+  HttpTransfer(const QString& url, const HeaderMap& headers, const HttpTimeouts& timeouts, const Cancellation* cancel,
+               std::shared_ptr<CurlShare> share, ResponseSink& sink);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;

@@ -52,8 +52,8 @@ struct MediaSegment {
   std::optional<QDateTime> date;  // with its own UTC offset kept; a date without one is UTC
   bool discontinuity = false;
   std::optional<ByteRange> byte_range;
-  std::optional<InitMap> map;     // the map in force for this segment (absolute URI)
-  std::vector<HlsKey> keys;       // the keys in force, at most one per key format; empty when clear
+  std::optional<InitMap> map;  // the map in force for this segment (absolute URI)
+  std::vector<HlsKey> keys;    // the keys in force, at most one per key format; empty when clear
 };
 
 struct MediaPlaylist {

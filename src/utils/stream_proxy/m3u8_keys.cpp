@@ -6,14 +6,13 @@ namespace {
 
 const QString AES_128 = QStringLiteral("AES-128");
 
-bool is_identity(const HlsKey& key) {
-  return key.key_format.isEmpty() || key.key_format == QLatin1String("identity");
-}
+bool is_identity(const HlsKey& key) { return key.key_format.isEmpty() || key.key_format == QLatin1String("identity"); }
 
 // The method as the log and the message name it: the server's text, bounded and printable.
 QString method_name(const HlsKey& key) {
   QString name = key.method.left(40);
-  std::replace_if(name.begin(), name.end(), [](QChar c) { return !c.isPrint(); }, QLatin1Char('?'));
+  std::replace_if(
+      name.begin(), name.end(), [](QChar c) { return !c.isPrint(); }, QLatin1Char('?'));
   if (name == AES_128) name += QStringLiteral(" with a key of format ") + key.key_format.left(80);
   return name;
 }

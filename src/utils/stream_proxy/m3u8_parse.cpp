@@ -122,9 +122,7 @@ std::optional<QDateTime> parse_date(const QString& text) {
   return date;
 }
 
-QString resolve(const QUrl& base, const QString& uri) {
-  return base.resolved(QUrl(uri)).toString(QUrl::FullyEncoded);
-}
+QString resolve(const QUrl& base, const QString& uri) { return base.resolved(QUrl(uri)).toString(QUrl::FullyEncoded); }
 
 // An EXT-X-KEY or EXT-X-SESSION-KEY tag; absent for METHOD=NONE and for a key without its method
 // or URI.
@@ -182,10 +180,8 @@ class MediaReader {
       if (!line.is_tag) forget_segment();
       return;
     }
-    if (line.is_tag)
-      take_tag(split_tag(*line.text));
-    else
-      take_uri(*line.text);
+    if (line.is_tag) take_tag(split_tag(*line.text));
+    else take_uri(*line.text);
   }
 
   MediaPlaylist playlist;
@@ -268,12 +264,9 @@ class MasterReader {
       return;
     }
     const Tag tag = split_tag(*line.text);
-    if (tag.name == QLatin1String("#EXT-X-STREAM-INF"))
-      take_variant(parse_attributes(tag.value));
-    else if (tag.name == QLatin1String("#EXT-X-MEDIA"))
-      take_rendition(parse_attributes(tag.value));
-    else if (tag.name == QLatin1String("#EXT-X-SESSION-KEY"))
-      take_session_key(parse_attributes(tag.value));
+    if (tag.name == QLatin1String("#EXT-X-STREAM-INF")) take_variant(parse_attributes(tag.value));
+    else if (tag.name == QLatin1String("#EXT-X-MEDIA")) take_rendition(parse_attributes(tag.value));
+    else if (tag.name == QLatin1String("#EXT-X-SESSION-KEY")) take_session_key(parse_attributes(tag.value));
   }
 
   MasterPlaylist playlist;
@@ -340,7 +333,5 @@ MasterPlaylist parse_master_playlist(const QByteArray& text, const QString& base
 bool is_master_playlist(const QByteArray& text) {
   try {
     return !parse_master_playlist(text, QString()).variants.empty();
-  } catch (const M3U8Error&) {
-    return false;
-  }
+  } catch (const M3U8Error&) { return false; }
 }

@@ -86,7 +86,8 @@ QString write_media_playlist(const MediaPlaylist& playlist) {
   const qint64 count = static_cast<qint64>(playlist.segments.size());
   const qint64 skipped = is_live ? std::max<qint64>(0, count - LIVESTREAM_EDGE) : 0;
   if (is_live)
-    lines << QStringLiteral("#EXT-X-MEDIA-SEQUENCE:") + QString::number(saturating_add(*playlist.media_sequence, skipped));
+    lines << QStringLiteral("#EXT-X-MEDIA-SEQUENCE:") +
+                 QString::number(saturating_add(*playlist.media_sequence, skipped));
   lines << QStringLiteral("#EXT-X-TARGETDURATION:") + QString::number(playlist.target_duration);
 
   // Maps are compared as written: an offset of 0 and none are the same map.
@@ -133,5 +134,6 @@ QString write_muxed_master(const QString& audio_name, const QString& audio_url, 
           .arg(audio_name, audio_url),
       QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=0,AUDIO=\"audio\""),
       video_url,
-  }.join(QLatin1Char('\n'));
+  }
+      .join(QLatin1Char('\n'));
 }

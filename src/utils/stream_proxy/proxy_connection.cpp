@@ -32,7 +32,8 @@ boost::system::error_code read_head(asio::ip::tcp::socket& socket, boost::beast:
       if (parser.is_done()) return {};
       if (parser.is_header_done()) return http::error::unexpected_body;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd ready{socket.native_handle(), POLLIN, 0};
     int result;
     do result = ::poll(&ready, 1, int(std::max<std::int64_t>(0, left.count())));
@@ -65,8 +66,8 @@ void serve_connection(StreamProxyServer& server, asio::ip::tcp::socket& socket, 
     parser.header_limit(MAX_REQUEST_HEAD);
     const boost::system::error_code error = read_head(socket, buffer, parser, timeout_ms);
     // The client closed, reset, went quiet past its deadline or was let go: nothing to answer.
-    if (error == http::error::end_of_stream || error == asio::error::connection_reset ||
-        error == asio::error::eof || error == asio::error::connection_aborted || error == asio::error::shut_down ||
+    if (error == http::error::end_of_stream || error == asio::error::connection_reset || error == asio::error::eof ||
+        error == asio::error::connection_aborted || error == asio::error::shut_down ||
         error == asio::error::bad_descriptor || error == asio::error::timed_out)
       break;
     ResponseWriter writer(send);
@@ -79,8 +80,9 @@ void serve_connection(StreamProxyServer& server, asio::ip::tcp::socket& socket, 
       const auto& request = parser.get();
       const QByteArray target(request.target().data(), static_cast<int>(request.target().size()));
       if (is_signed_target(server, target)) is_signed = true;
-      server.log().debug(client + QStringLiteral(" - \"") + QString::fromStdString(std::string(request.method_string())) +
-                         QLatin1Char(' ') + QString::fromUtf8(target) + QStringLiteral(" HTTP/1.1\""));
+      server.log().debug(client + QStringLiteral(" - \"") +
+                         QString::fromStdString(std::string(request.method_string())) + QLatin1Char(' ') +
+                         QString::fromUtf8(target) + QStringLiteral(" HTTP/1.1\""));
       if (request.method() != http::verb::get) {
         send_simple(writer, 501, "Not Implemented", "text/plain", "Only GET is served\n");
         break;

@@ -92,9 +92,7 @@ bool relay_body(const StreamProxyServer& server, ResponseWriter& writer, int sta
   QByteArray piece;
   try {
     piece = read(CHUNK_SIZE);
-  } catch (const OperationCancelled&) {
-    return false;
-  } catch (const std::exception& failure) {
+  } catch (const OperationCancelled&) { return false; } catch (const std::exception& failure) {
     server.log().error(QStringLiteral("Failed to read data from stream: ") + QString::fromStdString(failure.what()));
     return false;
   }
@@ -107,10 +105,9 @@ bool relay_body(const StreamProxyServer& server, ResponseWriter& writer, int sta
     writer.piece(piece);
     try {
       piece = read(CHUNK_SIZE);
-    } catch (const OperationCancelled&) {
-      return false;
-    } catch (const std::exception& failure) {
-      server.log().error(QStringLiteral("Error when reading from stream: %1, exiting").arg(QString::fromStdString(failure.what())));
+    } catch (const OperationCancelled&) { return false; } catch (const std::exception& failure) {
+      server.log().error(
+          QStringLiteral("Error when reading from stream: %1, exiting").arg(QString::fromStdString(failure.what())));
       return false;
     }
   }
@@ -119,8 +116,8 @@ bool relay_body(const StreamProxyServer& server, ResponseWriter& writer, int sta
 }
 
 // `cap`, when given, bounds the body's length.
-bool relay_http(StreamProxyServer& server, const StreamSession& session, const QString& url,
-                const HeaderMap& forwarded, ResponseWriter& writer, std::optional<qint64> cap = std::nullopt) {
+bool relay_http(StreamProxyServer& server, const StreamSession& session, const QString& url, const HeaderMap& forwarded,
+                ResponseWriter& writer, std::optional<qint64> cap = std::nullopt) {
   std::unique_ptr<HttpBodyReader> reader;
   if (!open_upstream(server, writer, [&] { reader = session.http.open_stream(url, forwarded); })) return false;
   const HttpHead& head = reader->head();
@@ -146,8 +143,9 @@ bool relay_hls_key(const StreamProxyServer& server, const StreamSession& session
                    const HeaderMap& forwarded, ResponseWriter& writer) {
   QByteArray key;
   // A failure's text holds the key's URI, a secret of the stream.
-  if (!open_upstream(server, writer, [&] { key = session.http.get_body(url, forwarded, MAX_KEY_BYTES); },
-                     QStringLiteral("the HLS key could not be fetched")))
+  if (!open_upstream(
+          server, writer, [&] { key = session.http.get_body(url, forwarded, MAX_KEY_BYTES); },
+          QStringLiteral("the HLS key could not be fetched")))
     return false;
   send_simple(writer, 200, "OK", "application/octet-stream", key);
   return true;
@@ -187,7 +185,8 @@ bool relay_hls_live(StreamProxyServer& server, const StreamSession& session, con
         HeaderMap extra;
         if (range) {
           const qint64 first = range->offset.value_or(0);
-          extra.insert(QStringLiteral("Range"), QStringLiteral("bytes=%1-%2").arg(first).arg(first + range->length - 1));
+          extra.insert(QStringLiteral("Range"),
+                       QStringLiteral("bytes=%1-%2").arg(first).arg(first + range->length - 1));
         }
         return session.http.get_body(address, extra);
       },
@@ -232,9 +231,10 @@ bool carries_valid_signature(const StreamProxyServer& server, const QMap<QString
   const QString stream_id = query.value(QStringLiteral("stream_id"));
   const QString key_id = query.value(QStringLiteral("key_id"));
   const QStringList signed_fields =
-      !key_id.isEmpty()      ? QStringList{key_id, session_id}
-      : !stream_id.isEmpty() ? QStringList{stream_id, session_id}
-                             : QStringList{query.value(QStringLiteral("url")), query.value(QStringLiteral("protocol")), session_id};
+      !key_id.isEmpty() ? QStringList{key_id, session_id}
+      : !stream_id.isEmpty()
+          ? QStringList{stream_id, session_id}
+          : QStringList{query.value(QStringLiteral("url")), query.value(QStringLiteral("protocol")), session_id};
   return server.signer().verify(signed_fields, query.value(QStringLiteral("sig")));
 }
 
@@ -243,9 +243,7 @@ bool carries_valid_signature(const StreamProxyServer& server, const QMap<QString
 bool is_signed_target(const StreamProxyServer& server, const QByteArray& target) {
   try {
     return carries_valid_signature(server, parse_query(target));
-  } catch (const InvalidQuery&) {
-    return false;
-  }
+  } catch (const InvalidQuery&) { return false; }
 }
 
 bool handle_get(StreamProxyServer& server, const QByteArray& target, const RawHeaders& request_headers,

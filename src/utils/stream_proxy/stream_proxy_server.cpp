@@ -54,7 +54,8 @@ namespace {
 void refuse_as_full(tcp::socket& socket) {
   static constexpr char ANSWER[] =
       "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 1\r\n\r\n";
-  [[maybe_unused]] const ssize_t sent = ::send(socket.native_handle(), ANSWER, sizeof(ANSWER) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+  [[maybe_unused]] const ssize_t sent =
+      ::send(socket.native_handle(), ANSWER, sizeof(ANSWER) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
   boost::system::error_code ignored;
   socket.shutdown(tcp::socket::shutdown_both, ignored);
 }
@@ -85,7 +86,8 @@ StreamProxyServer::~StreamProxyServer() {
 QString StreamProxyServer::session_id_for(const StreamSessionOpts& opts) {
   const QString session_id = proxy_identifier(namespace_, opts.hash());
   const std::lock_guard<std::mutex> lock(sessions_mutex_);
-  if (!sessions_.contains(session_id)) sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
+  if (!sessions_.contains(session_id))
+    sessions_.insert(session_id, std::make_shared<StreamSession>(opts, cancel_, timeouts_));
   return session_id;
 }
 

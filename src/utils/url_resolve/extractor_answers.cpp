@@ -19,6 +19,7 @@ QJsonObject ExtractorAnswers::answer(URLResolver extractor) {
     const QString from = answer.value(QStringLiteral("extractor")).toString();
     if (asked.contains(from) && !answers_.contains(from)) answers_.insert(from, answer);
   }
-  if (!answers_.contains(name)) throw ExtractorBridgeError("The extractor bridge gave no answer for " + name.toStdString());
+  if (!answers_.contains(name))
+    throw ExtractorBridgeError("The extractor bridge gave no answer for " + name.toStdString());
   return answers_.value(name);
 }

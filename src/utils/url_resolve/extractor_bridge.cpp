@@ -150,8 +150,7 @@ QJsonArray ExtractorBridge::resolve(const QString& url, const QStringList& extra
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       return serving_process()->resolve(url, extractors, cancel, log);
-    } catch (const BridgeProcess::Retired&) {
-    }
+    } catch (const BridgeProcess::Retired&) {}
   }
   fail(QStringLiteral("The extractor bridge took no resolution"));
 }

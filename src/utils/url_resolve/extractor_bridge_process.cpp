@@ -73,12 +73,14 @@ void drain_event(const UniqueFd& event) {
 
 UniqueFd make_event() {
   UniqueFd event(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-  if (!event.is_open()) fail(QStringLiteral("Cannot create an event for the extractor bridge: ") + system_error_text(errno));
+  if (!event.is_open())
+    fail(QStringLiteral("Cannot create an event for the extractor bridge: ") + system_error_text(errno));
   return event;
 }
 
 int milliseconds_until(std::chrono::steady_clock::time_point moment) {
-  const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
+  const auto remaining =
+      std::chrono::duration_cast<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
   // Rounded up, so that a wait never ends just before its moment.
   return static_cast<int>(std::max<qint64>(0, remaining.count() + 1));
 }
@@ -213,8 +215,8 @@ void BridgeProcess::send(const QByteArray& line, const Cancellation* cancel, Clo
     fail(text);
   };
   while (written < line.size()) {
-    const ssize_t count = ::send(requests_.get(), line.constData() + written, line.size() - written,
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t count =
+        ::send(requests_.get(), line.constData() + written, line.size() - written, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (count > 0) {
       written += count;
       continue;
@@ -279,9 +281,7 @@ QJsonArray BridgeProcess::resolve(const QString& url, const QStringList& extract
       const QJsonObject notice{{QStringLiteral("id"), call->id}, {QStringLiteral("cancel"), true}};
       try {
         send(QJsonDocument(notice).toJson(QJsonDocument::Compact) + '\n', nullptr, Clock::now() + NOTICE_TIME_LIMIT);
-      } catch (const ExtractorBridgeError& failure) {
-        bridge_log().debug(QString::fromStdString(failure.what()));
-      }
+      } catch (const ExtractorBridgeError& failure) { bridge_log().debug(QString::fromStdString(failure.what())); }
     }
     throw OperationCancelled();
   }
@@ -343,8 +343,7 @@ void BridgeProcess::handle_frame(const QByteArray& line) {
     const QJsonObject notice{{QStringLiteral("id"), id}, {QStringLiteral("cancel"), true}};
     try {
       send(QJsonDocument(notice).toJson(QJsonDocument::Compact) + '\n', nullptr, Clock::now() + NOTICE_TIME_LIMIT);
-    } catch (const ExtractorBridgeError&) {
-    }
+    } catch (const ExtractorBridgeError&) {}
   }
 }
 
@@ -372,8 +371,9 @@ void BridgeProcess::read_loop() {
         timeout = timeout < 0 ? until : std::min(timeout, until);
       }
       if (is_overdue && !is_retired_) {
-        bridge_log().warning(QStringLiteral("An abandoned resolution overran its time in the extractor bridge; "
-                                            "it is started anew"));
+        bridge_log().warning(
+            QStringLiteral("An abandoned resolution overran its time in the extractor bridge; "
+                           "it is started anew"));
         is_retired_ = true;
         kill_if_unwanted();
       }
@@ -411,8 +411,7 @@ void BridgeProcess::read_loop() {
   forget_group(pid_);
   process_->wait();
   QString reason = QStringLiteral("The extractor bridge ended");
-  if (fault)
-    reason = *fault;
+  if (fault) reason = *fault;
   else if (const int signal = process_->exit_signal())
     reason = QStringLiteral("The extractor bridge was ended by signal %1").arg(signal);
   else if (const int status = process_->exit_status())

@@ -5,11 +5,8 @@
 
 ExtractorResolver::ExtractorResolver(QString url, URLResolver kind, std::function<QJsonObject()> answer_for,
                                      LivenessProbe probe, bool is_hls_via_live_extractor)
-    : ResolverBase(std::move(url), resolver_class_name(kind)),
-      kind_(kind),
-      probe_(std::move(probe)),
-      is_hls_via_live_extractor_(is_hls_via_live_extractor),
-      answer_for_(std::move(answer_for)) {}
+    : ResolverBase(std::move(url), resolver_class_name(kind)), kind_(kind), probe_(std::move(probe)),
+      is_hls_via_live_extractor_(is_hls_via_live_extractor), answer_for_(std::move(answer_for)) {}
 
 QJsonObject ExtractorResolver::ask_extractor() const {
   QJsonObject answer = answer_for_();

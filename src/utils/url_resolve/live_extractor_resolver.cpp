@@ -26,8 +26,8 @@ LiveRawStream raw_stream(const QJsonObject& object) {
 
 }  // namespace
 
-LiveExtractorResolver::LiveExtractorResolver(QString url, std::function<QJsonObject()> answer_for,
-                                             LivenessProbe probe, bool is_hls_via_live_extractor)
+LiveExtractorResolver::LiveExtractorResolver(QString url, std::function<QJsonObject()> answer_for, LivenessProbe probe,
+                                             bool is_hls_via_live_extractor)
     : ExtractorResolver(std::move(url), URLResolver::LIVE_EXTRACTOR, std::move(answer_for), std::move(probe),
                         is_hls_via_live_extractor) {}
 
@@ -79,12 +79,9 @@ bool LiveExtractorResolver::is_live() {
   if (is_live_) return *is_live_;
   const LiveRawStream& best = raw_streams().back();
   const HeaderMap headers = session().session_headers();
-  if (best.is_multi)
-    is_live_ = probe_.hls(best.substreams.first(), headers);
-  else if (best.is_hls)
-    is_live_ = probe_.hls(best.url, headers);
-  else
-    is_live_ = probe_.http(best.url, headers);
+  if (best.is_multi) is_live_ = probe_.hls(best.substreams.first(), headers);
+  else if (best.is_hls) is_live_ = probe_.hls(best.url, headers);
+  else is_live_ = probe_.http(best.url, headers);
   return *is_live_;
 }
 
@@ -96,9 +93,9 @@ StreamSessionOpts LiveExtractorResolver::session() const {
 Stream LiveExtractorResolver::convert_plain(const QString& stream_url, const QString& type, bool is_live,
                                             bool is_audio_only) const {
   // A DASH manifest goes to libVLC's own DASH reader: the proxy rewrites only HLS.
-  const QString protocol = type == stream_protocol::HLS    ? hls_hand_over(is_live, is_hls_via_live_extractor_)
-                           : type == DASH_STREAM_TYPE      ? stream_protocol::DIRECT
-                                                           : type;
+  const QString protocol = type == stream_protocol::HLS ? hls_hand_over(is_live, is_hls_via_live_extractor_)
+                           : type == DASH_STREAM_TYPE   ? stream_protocol::DIRECT
+                                                        : type;
   return Stream(stream_url, protocol, is_audio_only, session());
 }
 
@@ -124,10 +121,8 @@ Streams LiveExtractorResolver::streams() {
   Streams video;
   Streams audio_only;
   for (const LiveRawStream& stream : raw) {
-    if (stream.name.contains(QLatin1String("audio")))
-      audio_only.set(stream.name, convert(stream, live, true));
-    else
-      video.set(stream.name, convert(stream, live, false));
+    if (stream.name.contains(QLatin1String("audio"))) audio_only.set(stream.name, convert(stream, live, true));
+    else video.set(stream.name, convert(stream, live, false));
   }
   QSet<QString> seen;
   int rendition = 0;

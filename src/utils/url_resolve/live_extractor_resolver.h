@@ -15,9 +15,9 @@ struct LiveRawStream {
   QString url;
   QString type;  // "hls" or "http"
   bool is_hls = false;
-  bool is_multi = false;    // HLS with separate audio renditions
-  QStringList substreams;   // of a multi stream: the video playlist, then the audio renditions
-  QString master_url;       // the master playlist, when it has audio or subtitle renditions
+  bool is_multi = false;   // HLS with separate audio renditions
+  QStringList substreams;  // of a multi stream: the video playlist, then the audio renditions
+  QString master_url;      // the master playlist, when it has audio or subtitle renditions
 };
 
 // Asks the live-stream extractor (through the bridge answer `answer_for` gives, fetched on first

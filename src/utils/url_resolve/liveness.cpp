@@ -11,8 +11,7 @@ namespace {
 void require_playable_media(const QByteArray& text, const QString& url) {
   try {
     require_playable(parse_media_playlist(text, url));
-  } catch (const M3U8Error&) {
-  }
+  } catch (const M3U8Error&) {}
 }
 
 }  // namespace
@@ -28,15 +27,12 @@ bool is_hls_playlist_live(const QByteArray& text) {
   try {
     const MediaPlaylist playlist = parse_media_playlist(text, QString());
     return !playlist.is_endlist && playlist.playlist_type != QLatin1String("VOD");
-  } catch (const M3U8Error&) {
-    return false;
-  }
+  } catch (const M3U8Error&) { return false; }
 }
 
 bool is_http_live_stream(const QString& url, const HttpSession& session) {
   const HttpHead head = session.get_head(url);
-  return is_http_head_live(url, head.header(QStringLiteral("content-type")).value_or(QString()),
-                           head.content_length());
+  return is_http_head_live(url, head.header(QStringLiteral("content-type")).value_or(QString()), head.content_length());
 }
 
 // The whole playlist, within the bound the proxy reads playlists with: one that is cut short

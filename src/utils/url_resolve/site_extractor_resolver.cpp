@@ -20,15 +20,14 @@ QString stream_protocol_of(const QJsonObject& format, bool is_live, bool is_hls_
 }
 
 bool is_audio_only(const QJsonObject& format) {
-  return !has_video(format) ||
-         (!text(format, "video_ext") && !text(format, "resolution") && !number(format, "width") &&
-          !text(format, "width"));
+  return !has_video(format) || (!text(format, "video_ext") && !text(format, "resolution") && !number(format, "width") &&
+                                !text(format, "width"));
 }
 
 }  // namespace
 
-SiteExtractorResolver::SiteExtractorResolver(QString url, std::function<QJsonObject()> answer_for,
-                                             LivenessProbe probe, bool is_hls_via_live_extractor)
+SiteExtractorResolver::SiteExtractorResolver(QString url, std::function<QJsonObject()> answer_for, LivenessProbe probe,
+                                             bool is_hls_via_live_extractor)
     : ExtractorResolver(std::move(url), URLResolver::SITE_EXTRACTOR, std::move(answer_for), std::move(probe),
                         is_hls_via_live_extractor) {}
 
@@ -103,12 +102,9 @@ bool SiteExtractorResolver::is_live() {
   const QString protocol = last.value(QLatin1String("protocol")).toString();
   const HeaderMap headers = session(last).session_headers();
   const QString address = last.value(QLatin1String("url")).toString();
-  if (protocol.contains(QLatin1String("m3u8")))
-    is_live_ = probe_.hls(address, headers);
-  else if (protocol.contains(QLatin1String("http")))
-    is_live_ = probe_.http(address, headers);
-  else
-    is_live_ = false;
+  if (protocol.contains(QLatin1String("m3u8"))) is_live_ = probe_.hls(address, headers);
+  else if (protocol.contains(QLatin1String("http"))) is_live_ = probe_.http(address, headers);
+  else is_live_ = false;
   return *is_live_;
 }
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url, const ResolutionEnvironment& environment,
-                                            ExtractorAnswers& answers) {
+std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url,
+                                            const ResolutionEnvironment& environment, ExtractorAnswers& answers) {
   const auto answer_of = [&answers, kind] { return answers.answer(kind); };
   switch (kind) {
     case URLResolver::LIVE_EXTRACTOR:
@@ -40,12 +40,18 @@ std::unique_ptr<ResolverBase> make_resolver(URLResolver kind, const QString& url
 // The server's own reason phrase; HTTP/2 sends none, and then the standard one stands in.
 QString http_status_text(const HttpHead& head) {
   static const QMap<long, QString> standard_reasons{
-      {400, QStringLiteral("Bad Request")},          {401, QStringLiteral("Unauthorized")},
-      {403, QStringLiteral("Forbidden")},            {404, QStringLiteral("Not Found")},
-      {405, QStringLiteral("Method Not Allowed")},   {408, QStringLiteral("Request Timeout")},
-      {410, QStringLiteral("Gone")},                 {429, QStringLiteral("Too Many Requests")},
-      {500, QStringLiteral("Internal Server Error")}, {502, QStringLiteral("Bad Gateway")},
-      {503, QStringLiteral("Service Unavailable")},  {504, QStringLiteral("Gateway Timeout")},
+      {400, QStringLiteral("Bad Request")},
+      {401, QStringLiteral("Unauthorized")},
+      {403, QStringLiteral("Forbidden")},
+      {404, QStringLiteral("Not Found")},
+      {405, QStringLiteral("Method Not Allowed")},
+      {408, QStringLiteral("Request Timeout")},
+      {410, QStringLiteral("Gone")},
+      {429, QStringLiteral("Too Many Requests")},
+      {500, QStringLiteral("Internal Server Error")},
+      {502, QStringLiteral("Bad Gateway")},
+      {503, QStringLiteral("Service Unavailable")},
+      {504, QStringLiteral("Gateway Timeout")},
   };
   const QString reason = head.reason.trimmed().isEmpty() ? standard_reasons.value(head.status) : head.reason.trimmed();
   return translate("Video Error", "HTTP {STATUS}: {REASON}")
@@ -79,15 +85,13 @@ ResolvedVideo resolve_url(const QString& url, const ResolutionEnvironment& envir
   // that cannot declines then, so every resolver is kept here.
   const std::optional<VideoURL> parsed = VideoURL::parse(url);
   // The live-stream extractor's own forms ("hls://...") mean nothing to the others.
-  const QList<URLResolver> order =
-      parsed && is_live_extractor_url_scheme(parsed->scheme())
-          ? QList<URLResolver>{URLResolver::LIVE_EXTRACTOR}
-          : pick_resolvers(url, is_youtube_url(url), environment.priority, environment.patterns,
-                           [](URLResolver) { return true; });
+  const QList<URLResolver> order = parsed && is_live_extractor_url_scheme(parsed->scheme())
+                                       ? QList<URLResolver>{URLResolver::LIVE_EXTRACTOR}
+                                       : pick_resolvers(url, is_youtube_url(url), environment.priority,
+                                                        environment.patterns, [](URLResolver) { return true; });
   ExtractorAnswers answers(url, order, environment.run_bridge);
   for (const URLResolver kind : order) {
-    if (kind == URLResolver::DIRECT)
-      status(translate("Video Status", "Playing URL directly"));
+    if (kind == URLResolver::DIRECT) status(translate("Video Status", "Playing URL directly"));
     else
       status(translate("Video Status", "Resolving URL via {RESOLVER_NAME}")
                  .replace(QStringLiteral("{RESOLVER_NAME}"), resolver_display_name(kind)));
@@ -107,9 +111,7 @@ std::optional<ResolvedVideo> resolve_url_reporting(const QString& url, const Res
                                                    const Logger& log) {
   try {
     return resolve_url(url, environment, status);
-  } catch (const OperationCancelled&) {
-    throw;
-  } catch (const StreamOfflineError&) {
+  } catch (const OperationCancelled&) { throw; } catch (const StreamOfflineError&) {
     log.debug(QStringLiteral("Stream is offline"));
     on_failure(translate("Video Error", "Stream is offline"));
   } catch (const HttpStatusError& failure) {

@@ -29,7 +29,8 @@ QThreadPool& resolver_pool() {
 
 }  // namespace
 
-VideoURLResolverWorker::VideoURLResolverWorker(std::shared_ptr<const Cancellation> cancel) : cancel_(std::move(cancel)) {}
+VideoURLResolverWorker::VideoURLResolverWorker(std::shared_ptr<const Cancellation> cancel)
+    : cancel_(std::move(cancel)) {}
 
 void VideoURLResolverWorker::resolve(const QString& url) {
   if (cancel_->is_cancelled()) return;
@@ -42,9 +43,7 @@ void VideoURLResolverWorker::resolve(const QString& url) {
         },
         logger());
     if (video) Q_EMIT url_resolved(*video);
-  } catch (const OperationCancelled&) {
-    logger().debug(QStringLiteral("URL resolution cancelled: ") + url);
-  }
+  } catch (const OperationCancelled&) { logger().debug(QStringLiteral("URL resolution cancelled: ") + url); }
 }
 
 VideoURLResolver::VideoURLResolver(QObject* parent) : QObject(parent), cancel_(std::make_shared<Cancellation>()) {

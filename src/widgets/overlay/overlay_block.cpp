@@ -25,19 +25,12 @@ qint64 whole_seconds(qint64 ms) { return ms / 1000; }
 }  // namespace
 
 OverlayBlock::OverlayBlock(QWidget* parent)
-    : QWidget(parent),
-      title_label_(new OverlayLabel(this)),
-      info_label_(new OverlayShortLabel(this)),
-      time_label_(new OverlayShortLabel(this)),
-      hover_tip_(new OverlayShortLabelFloating(this)),
-      progress_bar_(new OverlayProgressBar(this)),
-      placeholder_(new QWidget(this)),
-      volume_bar_(new OverlayVolumeBar(this)),
-      border_(new OverlayBorder(this)),
-      play_pause_button_(new OverlayPlayPauseButton(this)),
-      exit_button_(new OverlayExitButton(this)),
-      volume_button_(new OverlayVolumeButton(this)),
-      reload_button_(new OverlayReloadButton(this)),
+    : QWidget(parent), title_label_(new OverlayLabel(this)), info_label_(new OverlayShortLabel(this)),
+      time_label_(new OverlayShortLabel(this)), hover_tip_(new OverlayShortLabelFloating(this)),
+      progress_bar_(new OverlayProgressBar(this)), placeholder_(new QWidget(this)),
+      volume_bar_(new OverlayVolumeBar(this)), border_(new OverlayBorder(this)),
+      play_pause_button_(new OverlayPlayPauseButton(this)), exit_button_(new OverlayExitButton(this)),
+      volume_button_(new OverlayVolumeButton(this)), reload_button_(new OverlayReloadButton(this)),
       painted_controls_({title_label_, info_label_, time_label_, hover_tip_, progress_bar_, volume_bar_, border_,
                          play_pause_button_, exit_button_, volume_button_, reload_button_}) {
   auto* layers = new QStackedLayout(this);

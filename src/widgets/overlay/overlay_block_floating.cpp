@@ -66,8 +66,7 @@ void OverlayBlockFloating::follow_block() {
 bool OverlayBlockFloating::eventFilter(QObject* watched, QEvent* event) {
   if (watched == top_level_ && (event->type() == QEvent::Move || event->type() == QEvent::LayoutRequest))
     follow_block();
-  else if (watched == block() && event->type() == QEvent::Hide)
-    hide();
+  else if (watched == block() && event->type() == QEvent::Hide) hide();
   return false;
 }
 
@@ -84,9 +83,7 @@ bool OverlayBlockFloating::event(QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-      forward_to_block(event);
-      break;
+    case QEvent::DragEnter: forward_to_block(event); break;
     case QEvent::DragMove:
     case QEvent::DragLeave:
     case QEvent::Drop:
@@ -94,8 +91,7 @@ bool OverlayBlockFloating::event(QEvent* event) {
       // block, they would come straight back.
       forward_to_main_window(event);
       break;
-    default:
-      break;
+    default: break;
   }
   return OverlayBlock::event(event);
 }
@@ -121,9 +117,7 @@ void OverlayBlockFloating::forward_to_block(QEvent* event) {
       QCoreApplication::sendEvent(target, &forwarded);
       return;
     }
-    case QEvent::DragEnter:
-      QCoreApplication::sendEvent(target, event);
-      return;
+    case QEvent::DragEnter: QCoreApplication::sendEvent(target, event); return;
     default: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPointF local = mouse->localPos() + offset;

@@ -8,9 +8,7 @@ OverlayBorder::OverlayBorder(QWidget* parent) : OverlayWidget(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-void OverlayBorder::paint(QPainter& painter) {
-  painter.fillRect(rect(), color());
-}
+void OverlayBorder::paint(QPainter& painter) { painter.fillRect(rect(), color()); }
 
 void OverlayBorder::resizeEvent(QResizeEvent* event) {
   setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(WIDTH, WIDTH, -WIDTH, -WIDTH))));

@@ -51,10 +51,8 @@ void OverlayButton::set_off(bool is_off) {
 
 void OverlayButton::draw_glyph(const QRect& rect, QPainter& painter, const QColor& foreground,
                                const QColor& background) const {
-  if (is_off_)
-    icon_off(rect, painter, foreground, background);
-  else
-    icon(rect, painter, foreground, background);
+  if (is_off_) icon_off(rect, painter, foreground, background);
+  else icon(rect, painter, foreground, background);
 }
 
 void OverlayButton::paint(QPainter& painter) {

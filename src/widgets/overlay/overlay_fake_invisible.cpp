@@ -13,10 +13,8 @@ void OverlayFakeInvisible::setVisible(bool visible) {
 }
 
 void OverlayFakeInvisible::follow_block() {
-  if (is_marked_visible_)
-    OverlayBlockFloating::follow_block();
-  else
-    move(-width(), -height());
+  if (is_marked_visible_) OverlayBlockFloating::follow_block();
+  else move(-width(), -height());
 }
 
 void OverlayFakeInvisible::paintEvent(QPaintEvent* event) {

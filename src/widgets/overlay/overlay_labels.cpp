@@ -36,10 +36,8 @@ OverlayShortLabel::OverlayShortLabel(QWidget* parent) : OverlayWidget(parent) {
 void OverlayShortLabel::set_text(const QString& text) {
   const bool was_empty = text_.isEmpty();
   text_ = text;
-  if (was_empty)
-    fit_to_text();
-  else
-    is_fit_pending_ = true;
+  if (was_empty) fit_to_text();
+  else is_fit_pending_ = true;
   refresh();
 }
 

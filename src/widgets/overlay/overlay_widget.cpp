@@ -88,6 +88,4 @@ void OverlayWidget::notify_activity() const {
 
 // Asking where the pointer is costs a round trip to the window system and a search of the whole
 // window; a control the pointer is not over (nearly every paint) is known without either.
-bool OverlayWidget::is_under_cursor() const {
-  return underMouse() && QApplication::widgetAt(QCursor::pos()) == this;
-}
+bool OverlayWidget::is_under_cursor() const { return underMouse() && QApplication::widgetAt(QCursor::pos()) == this; }
