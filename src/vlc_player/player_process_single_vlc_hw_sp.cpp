@@ -22,6 +22,10 @@ PlayerProcessSingleVLCHWSP::PlayerProcessSingleVLCHWSP(std::optional<quint64> wi
 }
 
 void PlayerProcessSingleVLCHWSP::seek_paused(qint64 seek_ms) {
+  if (has_played()) {
+    step_to(seek_ms);
+    return;
+  }
   paused_seek_started_.start();
   begin_paused_seek(seek_ms);
   paused_seek_poll_.start();

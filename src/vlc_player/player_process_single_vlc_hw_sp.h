@@ -60,7 +60,8 @@ class PlayerProcessSingleVLCHWSP : public QThread, public VlcPlayerBase {
   TESSAMORPH_PLAYER_STAGES(TESSAMORPH_EMIT_LOOPBACK)
 #undef TESSAMORPH_EMIT_LOOPBACK
   void on_thread_failure(const QString& report) override;
-  // Without waiting: the interface thread polls the time until the picture has moved there.
+  // Without waiting: a player that has not played yet is polled on the interface thread until the
+  // picture has moved there.
   void seek_paused(qint64 seek_ms) override;
   void end_pending_paused_seek() override;
 

@@ -135,6 +135,8 @@ void VlcPlayerBase::set_time(qint64 seek_ms) {
   if (!loaded || is_live()) return;
   // Seeking into the last moments would end the video before the loop can take over.
   if (seek_ms > loaded->length - constants::VIDEO_END_LOOP_MARGIN_MS) return;
+  // A polled paused seek under way goes to the newest position instead.
+  if (is_peeking_) peek_target_ms_ = seek_ms;
   // A paused player already at the position (a block asks for it after the load) shows its picture.
   if (vlc().libvlc_media_player_get_state(media_player_) == libvlc_Paused &&
       vlc().libvlc_media_player_get_time(media_player_) != seek_ms)

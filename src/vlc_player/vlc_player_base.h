@@ -99,14 +99,20 @@ class VlcPlayerBase {
   int init_time_left() const;
 
  protected:
-  // Plays from the new position until the picture there shows, then pauses again
-  // (vlc_player_paused_seek.cpp). This one waits on the calling thread; a player on the interface
-  // thread must not, and polls instead: begin_paused_seek, then poll_paused_seek until it is over.
+  // Shows the picture at the new position and pauses there (vlc_player_paused_seek.cpp). A player
+  // that has played since its media was set only steps there, without waiting. One that has not
+  // first plays until the picture moves: this one waits on the calling thread; a player on the
+  // interface thread must not, and polls instead: begin_paused_seek, then poll_paused_seek until
+  // it is over.
   virtual void seek_paused(qint64 seek_ms);
+  bool has_played() const { return has_played_; }
+  // Seeks and takes a frame step: the frame at the new position shows, still paused.
+  void step_to(qint64 seek_ms);
   void begin_paused_seek(qint64 seek_ms);
   // True once the picture showed or the time ran out; the player is then paused again.
   bool poll_paused_seek(qint64 waited_ms);
-  // Gives the sound back and reports the player's events again.
+  // Gives the sound back and reports the player's events again; a pause or play request that ends
+  // a polled seek early calls it alone.
   void end_paused_seek();
   // Gives up a polled paused seek before a pause or play request; nothing for a waiting one.
   virtual void end_pending_paused_seek() {}
@@ -190,6 +196,11 @@ class VlcPlayerBase {
   MutedAudio muted_audio_;
   // libVLC reported a time while the paused seek played: the picture there is shown.
   std::atomic<bool> has_peek_moved_{false};
+  // Where the polled paused seek under way goes; the seeking thread's only.
+  qint64 peek_target_ms_ = 0;
+  // libVLC reported a time since the media was set: a frame step after a paused seek shows its
+  // picture.
+  std::atomic<bool> has_played_{false};
   // Monotonic milliseconds of the latest playing event.
   std::atomic<qint64> pass_start_ms_{0};
   // The media ended at once: the repeat mode is off and a timer starts each pass.

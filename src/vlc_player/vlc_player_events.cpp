@@ -127,6 +127,7 @@ void VlcPlayerBase::on_encountered_error(const PlayerEvent&) { error(player_erro
 void VlcPlayerBase::on_time_changed(const PlayerEvent& event) {
   const qint64 new_time = event.new_time;
   if (new_time == 0) return;
+  has_played_ = true;
   if (!is_video_initialized_) {
     const std::lock_guard<std::mutex> lock(state_mutex_);
     if (media_input_ && media_input_->is_live) media_input_->set_initial_time(new_time);

@@ -69,6 +69,7 @@ void VlcPlayerBase::load_video(const MediaInput& input) {
   // Attached before it is shared, so its parse event cannot be missed.
   event_manager_.attach_to_media(media);
   replace_vlc_media(media);
+  has_played_ = false;
 
   if (!input.is_live && input.video.is_paused) media_options_.append(QStringLiteral(":start-paused"));
   if (input.is_audio_only) media_options_.append(QStringLiteral(":no-video"));

@@ -105,6 +105,17 @@ class ProgramStep : public ProgramSoftware {
     std::cout << when << ": frames " << second.text() << "spread " << second.spread_ms() << " ms\n";
   }
 
+  // Pauses the group from the cell under the pointer, and waits until the clock has sent every cell
+  // that paused where the request found it to the group's time: a state, reached late on a busy
+  // machine.
+  void pause_and_wait_aligned() {
+    const QString aligned = QStringLiteral("Paused cells aligned");
+    const int before = run.log_text().count(aligned);
+    keys("ctrl+space");
+    ASSERT_TRUE(run.wait_for_log([&](const QString& log) { return log.count(aligned) > before; }, 30000))
+        << run.log_text().right(3000).toStdString();
+  }
+
   void point_at_cell(int i) {
     const QRect cell = frame_code::grid_cells(window_geometry(window).size(), 2, 2)[i];
     const QPoint at = window_origin(window) + cell.center();
@@ -138,20 +149,25 @@ TEST_P(ProgramStepGroups, CellsStayInStep) {
   expect_in_step(in_step, true, "after start");
 
   point_at_cell(0);
-  keys("ctrl+space");
-  // Each cell pauses where the clock's word finds it: about a frame of the slowest clip apart.
-  expect_in_step(frames_ms(2), false, "after pause");
-  // A frame step on the cell under the pointer steps every cell of the group. A paused player's
-  // seek lands where its next time report finds it, a few frames on, so each picture lands within
-  // half a second of where it was; playing on brings the group together again.
-  const Reading paused = read();
+  // Each cell pauses where the clock's word finds it; then the clock sends them to its time, where
+  // each shows the frame of its own clip that holds it: within one frame of the slowest clip.
+  ASSERT_NO_FATAL_FAILURE(pause_and_wait_aligned());
+  expect_in_step(frames_ms(1), false, "after pause");
+  // A frame step on the cell under the pointer moves the clock one frame of that cell's clip, and
+  // every cell goes to its new time: none back, none more than two frames on, all within one frame.
+  const auto [paused, paused_too] = wait_in_step(frames_ms(1), false);
   keys("s");
-  const auto [stepped, still] = wait_in_step(frames_ms(15), false);
+  const auto [stepped, still] =
+      wait_in_step(frames_ms(1), false, [&](const Reading& r) { return r.frames != paused.frames; });
   ASSERT_TRUE(paused.is_whole() && still.is_whole()) << paused.text() << "then " << still.text();
-  for (size_t i = 0; i < rates.size(); ++i)
-    EXPECT_LE(std::abs(still.times_ms[i] - paused.times_ms[i]), 500)
+  EXPECT_LE(still.spread_ms(), frames_ms(1)) << "after a frame step: " << paused.text() << "then " << still.text();
+  for (size_t i = 0; i < rates.size(); ++i) {
+    EXPECT_GE(still.times_ms[i], paused.times_ms[i]) << i << ": " << paused.text() << "then " << still.text();
+    EXPECT_LE(still.times_ms[i] - paused.times_ms[i], frames_ms(2))
         << i << ": " << paused.text() << "then " << still.text();
-  std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "\n";
+  }
+  std::cout << "after a frame step: frames " << paused.text() << "then " << still.text() << "spread "
+            << still.spread_ms() << " ms\n";
   keys("ctrl+space");
   expect_in_step(in_step, true, "after play");
 
@@ -204,8 +220,8 @@ TEST_F(ProgramStep, OffsetsFromThePlaylistAreKept) {
   ASSERT_NO_FATAL_FAILURE(start({path}, 3));
   expect_in_step(frames_ms(3), true, "with offsets, after start");
   point_at_cell(0);
-  keys("ctrl+space");
-  expect_in_step(frames_ms(2), false, "with offsets, paused");
+  ASSERT_NO_FATAL_FAILURE(pause_and_wait_aligned());
+  expect_in_step(frames_ms(1), false, "with offsets, paused");
   keys("ctrl+space");
   expect_in_step(frames_ms(3), true, "with offsets, after play");
 

@@ -148,21 +148,34 @@ TEST_F(StepTest, ACellFarOffIsSeekedBackAndACellAFewFramesOffIsNudgedWithItsErro
   EXPECT_GT(clock().error_ms(block(2)).value_or(0), frame_ms() / 2);
 }
 
-TEST_F(StepTest, AFrameStepMovesEveryCellOneFrameOfItsOwnAndAlignHereMakesTheirPicturesTimeZero) {
+TEST_F(StepTest, APausedGroupAndAFrameStepLandEveryCellOnTheClocksTimeAndAlignHereMakesTheirPicturesTimeZero) {
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::DISABLED)});
+  block(1)->set_sync_offset(1500);
+  command("set_seek_sync_mode", {QVariant::fromValue(SeekSyncMode::PLAY_IN_STEP)});
+  ASSERT_TRUE(QTest::qWaitFor([this] { return in_step(frame_ms()) && clock().error_ms(block(2)).has_value(); }, 5000));
+  // Pictures wherever the pause finds them, one two frames ahead (nudged, which the dummy ignores);
+  // once all stopped, each goes to the clock's time.
+  block(2)->video_driver()->set_time(block(2)->time() + 2 * frame_ms());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return clock().error_ms(block(2)).value_or(0) > 1.5 * frame_ms(); }, 5000));
   block(0)->play_pause();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return all_paused(true); }, 5000));
-  QTest::qWait(3 * SharedClock::TICK_MS);
-  QList<qint64> before;
-  for (VideoBlock* b : blocks()) before << b->time();
+  const auto on_clock = [this] {
+    for (VideoBlock* b : blocks())
+      if (std::abs(b->time() - b->video_params()->sync_offset_ms - clock().now_ms()) > 1) return false;
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return all_paused(true) && on_clock(); }, 5000));
+  const qint64 before = block(0)->time();
   block(0)->manual_seek("next_frame");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(block(i)->time(), before[i] + frame_ms()) << i;
+  EXPECT_EQ(block(0)->time(), before + frame_ms());
   EXPECT_NEAR(clock().now_ms(), block(0)->time(), 1);
+  EXPECT_TRUE(on_clock()) << block(1)->time() << " " << block(2)->time();
 
   block(1)->seek(block(1)->time() + 2'000);
   command("align_here");
   EXPECT_EQ(clock().now_ms(), 0);
   for (VideoBlock* b : blocks()) EXPECT_EQ(b->video_params()->sync_offset_ms, b->time());
-  EXPECT_EQ(block(1)->video_params()->sync_offset_ms - block(0)->video_params()->sync_offset_ms, 2'000);
+  // Its offset of 1500 ms and the 2 s it was moved on.
+  EXPECT_EQ(block(1)->video_params()->sync_offset_ms - block(0)->video_params()->sync_offset_ms, 3'500);
 }
 
 TEST_F(StepTest, OffsetKeysActOnTheCellUnderThePointer) {

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 class PlayerCommands : public RealPlayerTest {
@@ -55,8 +57,11 @@ TEST_F(PlayerCommands, SeeksAreRefusedNearTheEnd) {
   // Just before the margin a seek is done.
   h->driver.set_pause(true);
   ASSERT_TRUE(process_events_until([&] { return h->player->is_paused(); }));
+  // The frame step that shows a paused seek's picture leaves libVLC's time near the target, not on
+  // it; the player stood seconds before.
   h->driver.set_time(length - 600);
-  ASSERT_TRUE(process_events_until([&] { return player_time(*h) == length - 600; })) << player_time(*h);
+  ASSERT_TRUE(process_events_until([&] { return std::abs(player_time(*h) - (length - 600)) < 500; }))
+      << player_time(*h);
 }
 
 TEST_F(PlayerCommands, PauseAndResumeAreReportedFromLibVlc) {

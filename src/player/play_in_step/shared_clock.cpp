@@ -63,7 +63,7 @@ void SharedClock::add(VideoBlock* block) {
   connect(block, &VideoBlock::time_change, this, [this, block](qint64 time_ms, qint64) { on_time(block, time_ms); });
   connect(block, &VideoBlock::is_paused_change, this, [this, block](bool is_paused) { on_paused(block, is_paused); });
   connect(block, &VideoBlock::sync_time, this, [this, block](qint64 time_ms) { seek_from(block, time_ms); });
-  connect(block, &VideoBlock::sync_frame_step, this, [this, block](int frames) { frame_step_from(block, frames); });
+  connect(block, &VideoBlock::sync_frame_step, this, [this, block](int) { frame_step_from(block); });
 }
 
 void SharedClock::forget(const QObject* block) {
@@ -143,6 +143,7 @@ void SharedClock::on_paused(VideoBlock* block, bool is_paused) {
   if (!is_active_ || !cell || cell->state != State::Ready || !block->isVisible()) return;
   cell->report_ms.reset();
   cell->heard_at = now_();
+  cell->is_picture_unsure = is_paused;
   // The answer to the clock's own request comes late, maybe after the clock changed its mind.
   const bool is_answer = cell->requested_paused == is_paused;
   cell->requested_paused.reset();
@@ -235,8 +236,6 @@ void SharedClock::tick() {
     if (!is_holding)
       for (Cell* cell : ready_cells()) cell->needs_align = true;
   }
-  // A paused group is not sent to the clock's picture: a paused player's seek lands where its next
-  // time report finds it, further off than each cell paused.
   const std::vector<Cell*> ready = ready_cells();
   for (Cell* cell : ready) {
     const bool was_waiting = cell->is_waiting;
@@ -255,6 +254,7 @@ void SharedClock::tick() {
     }
     reconcile_pause(*cell);
   }
+  if (is_paused_ && !is_held_) align_paused(ready, now);
   if (elapsed_ms(logged_at_, now) >= LOG_EVERY_MS) log_errors(now);
 }
 
@@ -265,7 +265,28 @@ void SharedClock::reconcile_pause(Cell& cell) {
   block.set_pause(cell.is_desired_paused);
 }
 
+void SharedClock::align_paused(const std::vector<Cell*>& ready, TimePoint now) {
+  const auto is_unsure = [](const Cell* cell) { return cell->is_picture_unsure; };
+  const auto is_stopped = [](const Cell* cell) {
+    return cell->block->video_params()->is_paused && !cell->block->is_state_change_in_progress();
+  };
+  if (std::none_of(ready.begin(), ready.end(), is_unsure) || !std::all_of(ready.begin(), ready.end(), is_stopped))
+    return;
+  int sought = 0;
+  for (Cell* cell : ready) {
+    const bool is_off = std::abs(cell->block->time() - target_of(*cell).time_ms) > ms_per_frame(*cell->block);
+    if (!cell->is_picture_unsure && !is_off) continue;
+    seek_cell(*cell, now);
+    ++sought;
+  }
+  log_.debug(QStringLiteral("Paused cells aligned at %1 ms: %2 of %3 sought")
+                 .arg(qint64(base_ms_))
+                 .arg(sought)
+                 .arg(ready.size()));
+}
+
 void SharedClock::seek_cell(Cell& cell, TimePoint now) {
+  cell.is_picture_unsure = false;
   restore_rate(cell);
   cell.report_ms.reset();
   cell.error_ms.reset();
@@ -346,14 +367,16 @@ void SharedClock::seek_from(VideoBlock* origin, qint64 time_ms) {
     if (cell != from) seek_cell(*cell, now);
 }
 
-void SharedClock::frame_step_from(VideoBlock* origin, int frames) {
+void SharedClock::frame_step_from(VideoBlock* origin) {
   Cell* from = cell_of(origin);
   if (!is_active_ || !from || from->state != State::Ready) return;
   stepping_ = origin;
+  const TimePoint now = now_();
   base_ms_ = static_cast<double>(origin->time() - origin->video_params()->sync_offset_ms);
-  anchor_ = now_();
+  anchor_ = now;
+  from->is_picture_unsure = false;
   for (Cell* cell : ready_cells())
-    if (cell != from) cell->block->step_frame(frames);
+    if (cell != from) seek_cell(*cell, now);
 }
 
 void SharedClock::seek_clock(qint64 clock_ms) {

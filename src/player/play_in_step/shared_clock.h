@@ -55,9 +55,9 @@ class SharedClock : public QObject {
 
   // A seek by the user on a cell: it reports its new time; the clock and every other cell follow.
   void seek_from(VideoBlock* origin, qint64 time_ms);
-  // A frame step by the user on a paused cell: every other cell steps one frame of its own video,
-  // and the clock follows the cell that stepped.
-  void frame_step_from(VideoBlock* origin, int frames);
+  // A frame step by the user on a paused cell: the clock follows the cell that stepped, and every
+  // other cell goes to the clock's new time (a paused seek lands on its frame there).
+  void frame_step_from(VideoBlock* origin);
   // The clock's own time, for every cell.
   void seek_clock(qint64 clock_ms);
   // The cell a seek on all cells runs on, as the user's own seek that the others follow by their
@@ -99,6 +99,9 @@ class SharedClock : public QObject {
     bool is_desired_paused = false;
     bool is_waiting = false;
     bool needs_align = false;
+    // Paused while playing: the picture stands past the last time report, by up to the time
+    // between two reports, so nothing tells how far off the clock's time it is.
+    bool is_picture_unsure = false;
   };
 
   Cell* cell_of(const VideoBlock* block);
@@ -113,6 +116,9 @@ class SharedClock : public QObject {
   void join(Cell& cell, TimePoint now);
   bool update_hold(TimePoint now);
   void reconcile_pause(Cell& cell);
+  // Once every cell of the paused group has stopped, sends those that paused while playing, or
+  // that stand more than a frame off, to the clock's time with a paused seek (which lands there).
+  void align_paused(const std::vector<Cell*>& ready, TimePoint now);
   void correct(Cell& cell, TimePoint now);
   void seek_cell(Cell& cell, TimePoint now);
   void restore_rate(Cell& cell);
