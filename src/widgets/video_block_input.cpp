@@ -16,6 +16,8 @@ namespace {
 
 constexpr int WHEEL_SEEK_PERCENT = 1;
 constexpr int WHEEL_SEEK_PERCENT_SHIFT = 5;
+// How often a title bar kept under the pointer looks again whether the pointer has left.
+constexpr int KEPT_TITLE_RECHECK_MS = 500;
 
 bool is_overlay_hide_on() { return Settings::instance().value<bool>(QStringLiteral("misc/overlay_hide")); }
 
@@ -43,6 +45,12 @@ void VideoBlock::show_status_overlay() {
 
 void VideoBlock::hide_overlay() {
   if (!is_overlay_hide_on()) return;
+  // A loading or failed block's title bar holds its only controls (close, reload): it stays while
+  // the pointer rests on the block, else a click meant for them would land on the bare block.
+  if (isVisible() && !is_video_initialized() && is_under_cursor()) {
+    overlay_hide_timer_.start(std::max(overlay_hide_timer_.interval(), KEPT_TITLE_RECHECK_MS));
+    return;
+  }
   overlay_->hide();
 }
 

@@ -102,6 +102,28 @@ TEST_F(VideoBlockOverlay, AFailedBlockReloadsAndClosesFromItsTitleBar) {
   EXPECT_EQ(closing.count(), 1);
 }
 
+// A failed block's title bar holds its only controls: the hiding timeout leaves it while the pointer
+// rests on the block, and takes it once the pointer has gone.
+TEST_F(VideoBlockOverlay, AFailedBlockKeepsItsTitleBarWhileThePointerRestsOnIt) {
+  set_setting("misc/overlay_hide", true);
+  set_setting("misc/overlay_timeout", 0);
+  VideoBlock* block = make_block();
+  block->set_video(local_video());
+  block->resize(300, 200);
+  show_at(host, {640, 360});
+  Q_EMIT block->video_driver()->error("Failed to load media");
+  QCursor::setPos(block->mapToGlobal(QPoint(150, 100)));
+  block->show_overlay();
+  ASSERT_EQ(block->overlay_hide_timer().interval(), 0);
+  // The timeout has come once the timer runs again with the longer interval of its next look.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return block->overlay_hide_timer().interval() > 0; }, 5000));
+  EXPECT_TRUE(block->overlay()->isVisible()) << "the title bar went from under the pointer";
+  EXPECT_TRUE(block->overlay()->exit_button()->isVisible());
+
+  QCursor::setPos(block->mapToGlobal(QPoint(450, 100)));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return block->overlay()->isHidden(); }, 5000)) << "the title bar stayed";
+}
+
 struct ActiveCase {
   bool show_border;
   bool is_active;
