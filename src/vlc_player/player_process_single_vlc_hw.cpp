@@ -16,9 +16,14 @@ PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW() {
   release_player_objects();
 }
 
-void PlayerProcessSingleVLCHW::load_video(const MediaInput& input) {
-  acquire_semaphore();
-  VlcPlayerThreaded::load_video(input);
+void PlayerProcessSingleVLCHW::init_player() {
+  // X11 video outputs of one process that start at the same moment can get in each other's way.
+  if (env().IS_LINUX && init_semaphore_) {
+    init_semaphore_->acquire();
+    holds_semaphore_ = true;
+    log().debug(QStringLiteral("Semaphore acquired"));
+  }
+  VlcPlayerThreaded::init_player();
 }
 
 void PlayerProcessSingleVLCHW::notify_load_finished(const Media& media) {
@@ -33,14 +38,6 @@ void PlayerProcessSingleVLCHW::cleanup() {
 }
 
 void PlayerProcessSingleVLCHW::cleanup_final() { VlcPlayerThreaded::cleanup_final(); }
-
-void PlayerProcessSingleVLCHW::acquire_semaphore() {
-  // X11 video outputs of one process that start at the same moment can get in each other's way.
-  if (!env().IS_LINUX || !init_semaphore_ || holds_semaphore_) return;
-  init_semaphore_->acquire();
-  holds_semaphore_ = true;
-  log().debug(QStringLiteral("Semaphore acquired"));
-}
 
 void PlayerProcessSingleVLCHW::release_semaphore() {
   if (!holds_semaphore_) return;

@@ -14,10 +14,9 @@ using InitSemaphore = std::shared_ptr<QSemaphore>;
 Q_DECLARE_METATYPE(InitSemaphore)
 
 // The player of the hardware back-end: libVLC draws into the interface's native window "win_id".
-// On Linux each load waits for the worker's start-up semaphore ("init_semaphore" in the init
-// data) and holds it until the load is done or the player is cleaned up, so that the players of
-// one worker open their video outputs one after the other. Taken at the load, not at the set-up:
-// a player whose block still resolves its URL would hold back every other player of its worker.
+// On Linux its set-up waits for the worker's start-up semaphore ("init_semaphore" in the init
+// data) and holds it until its load is done or it is cleaned up, so that the players of one
+// worker open their video outputs one after the other.
 class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded, public ProcessPlayer {
  public:
   static constexpr const char* INIT_SEMAPHORE = "init_semaphore";
@@ -27,7 +26,7 @@ class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded, public ProcessP
                            CrashFunc crash, ChannelPair pipe);
   ~PlayerProcessSingleVLCHW() override;
 
-  void load_video(const MediaInput& input) override;
+  void init_player() override;
   void cleanup() override;
   void cleanup_final() override;
 
@@ -35,9 +34,7 @@ class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded, public ProcessP
   void notify_load_finished(const Media& media) override;
 
  private:
-  // Takes the semaphore unless this player holds it already (a load after a load).
-  void acquire_semaphore();
-  // Gives the semaphore back when this player still holds it.
+  // Gives the semaphore back when this player still holds it: exactly once per player.
   void release_semaphore();
 
   InitSemaphore init_semaphore_;

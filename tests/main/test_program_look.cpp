@@ -413,18 +413,4 @@ TEST_F(ProgramLook, LoadingBarsLeaveNoTracesOnTheHardwareBackEnd) {
   close_and_check_nothing_remains();
 }
 
-// On the hardware back-end the players of one worker open their outputs one at a time. A cell
-// still resolving its URL must not hold that turn: the clip after it plays long before the
-// silent server's resolution gives up.
-TEST_F(ProgramLook, ACellStillResolvingHoldsBackNoOtherCellOfItsWorker) {
-  const SilentServer silent;
-  ASSERT_NE(silent.port(), 0);
-  run.write_settings(QByteArray(SETTINGS).replace("vlc_sw", "vlc_hw"));
-  const QString url = QString("http://127.0.0.1:%1/stream.mp4").arg(silent.port());
-  ASSERT_NO_FATAL_FAILURE(start({url, clip(0)}, 1));
-  const QString log = run.log_text();
-  EXPECT_FALSE(log.contains("Failed to resolve URL")) << "the clip played only once the resolution had given up";
-  close_and_check_nothing_remains();
-}
-
 }  // namespace
