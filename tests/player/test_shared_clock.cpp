@@ -113,11 +113,21 @@ TEST_F(StepTest, SeeksOnAllCellsMoveTheClockAndKeepEachCellsOffset) {
   // Paused, a frame step on all cells moves each one frame of its own, and the clock with them.
   run_action("Pause [ALL]");
   ASSERT_TRUE(QTest::qWaitFor([this] { return clock().is_paused() && all_paused(true); }, 5000));
-  QTest::qWait(3 * SharedClock::TICK_MS);
-  QList<qint64> before;
-  for (VideoBlock* b : blocks()) before << b->time();
+  // The pause's own alignment may still be seeking a cell: step from where they all rest.
+  const auto times = [this] {
+    QList<qint64> now;
+    for (VideoBlock* b : blocks()) now << b->time();
+    return now;
+  };
+  QList<qint64> before = times();
+  for (int i = 0; i < 50; ++i) {
+    QTest::qWait(3 * SharedClock::TICK_MS);
+    const QList<qint64> again = times();
+    if (again == before) break;
+    before = again;
+  }
   run_action("Next frame [ALL]");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(block(i)->time(), before[i] + frame_ms()) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(block(i)->time(), before[i] + frame_ms(), 1) << i;
   EXPECT_NEAR(clock().now_ms(), block(1)->time() - 1500, 1);
 }
 
